@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs every position of an EPD perft file to every depth it lists and compares the counts.
+set -u
+exe=$1; epd=$2; failed=0; passed=0
+while IFS= read -r line; do
+    [ -z "$line" ] && continue
+    fen=${line%% ;*}
+    rest=${line#* ;}
+    IFS=';' read -ra fields <<<"$rest"
+    for f in "${fields[@]}"; do
+        f=$(echo "$f" | xargs)
+        depth=${f%% *}; depth=${depth#D}; want=${f##* }
+        got=$("$exe" perft "$depth" "$fen" | awk '/^Nodes:/ {print $2}')
+        if [ "$got" = "$want" ]; then passed=$((passed+1)); else
+            echo "FAIL perft $depth [$fen]: got $got, want $want"; failed=$((failed+1)); fi
+    done
+done <"$epd"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
