@@ -1,0 +1,41 @@
+// The user-interface operations the engine calls: the only way the engine talks to the outside.
+// The game window, the UCI front end and the tests each implement them.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+#include "engine/types.h"
+
+namespace brisane {
+
+struct Engine;
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    // Copies the board into the displayed board and repaints the squares of the move
+    // (or the whole board when redraw_all is non-zero).
+    virtual void UpdateBoardDisplay(const Engine&, int /*from*/, int /*to*/, int /*redraw_all*/,
+                                    uint16_t /*move_flags*/) {}
+    virtual void ShowTurn(const Engine&) {}
+    virtual void ShowClock(const Engine&) {}
+    virtual void ShowSearchDepth(const Engine&, int /*marker*/) {}
+    virtual void ShowSearchPosition(const Engine&, int /*index*/, int /*from*/, int /*to*/) {}
+    // line is indexed by ply from 1 and ended by 0.
+    virtual void ShowBestLine(const Engine&, int /*score*/, const Move* /*line*/, int /*marker*/) {}
+    virtual void ShowComputerMove(const Engine&) {}
+    virtual void CloseStatsWindow(const Engine&) {}
+    virtual void ShowWarning(const Engine&, const char* /*text*/) {}
+    // Two texts of the string table (ids 1000 to 1023).
+    virtual void ShowStringMessage(const Engine&, int /*text_id*/, int /*caption_id*/) {}
+    // Hands one waiting user-interface message to its handler, if there is one. The handler may
+    // change nothing of the engine but stop_search, both_sides and stats_window_open.
+    virtual void PumpOneMessage(Engine&) {}
+
+    // Calendar time in whole seconds; tests replace it to drive the clock.
+    virtual int32_t Now() { return static_cast<int32_t>(std::time(nullptr)); }
+};
+
+}  // namespace brisane

@@ -1,0 +1,202 @@
+// The engine object: every variable of the engine under its own name, grouped in plain structs,
+// and the operations on the state as a whole (random numbers, recomputation, clearing).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/display.h"
+#include "engine/tables.h"
+#include "engine/types.h"
+#include "eval/eval_state.h"
+#include "mechanics/mechanics_state.h"
+
+namespace brisane {
+
+// Sizes ----------------------------------------------------------------------------------------
+constexpr int TREE_SIZE = 2000;
+constexpr int GAME_RECORD_SIZE = 512;
+constexpr int TTABLE_SLOTS = 2048;  // per side to move
+// Deepest nominal iteration the search may run. A search at depth d expands nodes up to ply
+// d + 11, evaluates one ply further, and such a node writes one index beyond its own ply.
+constexpr int MAX_SEARCH_DEPTH = 29;
+constexpr int MAX_PLY = 48;  // size of the per-ply arrays (largest index used: 42)
+constexpr int HISTORY_LIMIT = 150;
+
+// The board ------------------------------------------------------------------------------------
+struct BoardState {
+    std::array<PieceKind, 64> piece_on{};
+    std::array<Side, 64> side_on{};
+    std::array<int16_t, 64> moved_count{};  // moves made from (and captures made on) each square
+    int16_t ep_square = -1;
+    std::array<int16_t, 2> castled{};
+    int16_t last_move_to = -1;
+};
+
+// Piece lists and material, kept move by move.
+struct PieceState {
+    int16_t piece_list[2][16]{};  // entry 0 is the king
+    std::array<int16_t, 64> piece_index{};
+    std::array<int16_t, 2> piece_count{};  // highest used index: pieces other than the king
+    std::array<int16_t, 2> material{};
+    std::array<int16_t, 2> pawn_material{};
+    int16_t pawn_count[2][8]{};
+};
+
+// Hash key of the position and the repetition counts.
+struct HashState {
+    HashKeyPair (*hash_keys)[7][64] = nullptr;  // block [2][7][64]
+    uint32_t hash_key = 0;
+    uint32_t hash_check = 0;
+    int16_t rep_count[2][256]{};
+    int16_t repetition_start = 1;
+};
+
+struct GameState {
+    GameRecordEntry* game_record = nullptr;  // block of 512; entry 0 unused
+    int16_t game_count = 0;
+};
+
+// The move tree and the per-ply arrays of the search.
+struct TreeState {
+    TreeEntry* tree = nullptr;  // block of 2000
+    std::array<int16_t, MAX_PLY + 1> tree_start{};
+    std::array<Move, MAX_PLY> pv{};
+    std::array<Move, MAX_PLY> prior_pv{};
+    std::array<Move, MAX_PLY> killer1{};
+    std::array<Move, MAX_PLY> killer2{};
+    std::array<Move, MAX_PLY> killer3{};
+    std::array<int16_t, MAX_PLY> move_score_at_ply{};
+    std::array<int16_t, MAX_PLY> capture_at_ply{};
+    std::array<int16_t, MAX_PLY> pawn_advance_flag{};
+    std::array<int16_t, MAX_PLY> check_marker{};
+    std::array<int16_t, MAX_PLY> positional_score{};
+    Move ttable_move = 0;
+    uint8_t (*history)[4096] = nullptr;  // block [2][4096], WHITE's half first
+    TTableEntry (*ttable)[TTABLE_SLOTS] = nullptr;  // block [2][2048], WHITE's table first
+};
+
+// State shared by the move mechanics and the evaluation.
+struct SharedScoreState {
+    std::array<int16_t, 64> square_score{};
+    int16_t last_move_gain = 0;
+    std::array<int16_t, 2> knight_count{};
+    std::array<int16_t, 2> bishop_count{};
+    std::array<int16_t, 2> rook_count{};
+    std::array<int16_t, 2> queen_count{};
+    std::array<int16_t, 2> hung_count{};
+    int16_t stage = -1;
+    int16_t ending_stage = -1;
+    std::array<int16_t, 2> minors_developed{};
+    int16_t lazy_margin = 90;
+};
+
+// Options and game-state flags.
+struct OptionState {
+    Side computer_side = BLACK;
+    Side opponent_side = WHITE;
+    Side side_to_move = WHITE;
+    int16_t game_over = 0;
+    int16_t force_mode = 0;
+    int16_t both_sides = 0;
+    int16_t easy_mode = 1;
+    int16_t hash_enabled = 1;
+    int16_t beep_enabled = 1;
+    int16_t reverse_board = 0;
+    int16_t stats_window_open = 0;
+    int16_t stop_search = 0;
+    int16_t random_range = 0;
+    Move hint_move = MakeMove(12, 20);
+    int16_t book = 0;
+};
+
+// Search limits and the move selection's running figures.
+struct LimitState {
+    int16_t max_search_depth = MAX_SEARCH_DEPTH;
+    int16_t a_window = 90;
+    int16_t b_window = 90;
+    int16_t contempt = 0;
+    int16_t rehash_limit = 6;
+    int16_t search_depth = 0;
+    int16_t prior_score = 0;
+    int16_t score_margin = 20;
+    int16_t root_score = 0;
+    int16_t root_alpha = 0;
+    int16_t root_beta = 0;
+    int16_t root_repetitions = 0;
+};
+
+// Clock and time control; times are whole seconds.
+struct ClockState {
+    int16_t time_control_on = 0;
+    int16_t period_moves = 60;
+    int16_t period_minutes = 5;
+    int16_t time_overhead = 0;
+    std::array<int16_t, 2> moves_left{};
+    std::array<int32_t, 2> clock_left{};
+    int32_t fixed_move_time = 0;
+    int32_t move_start_time = 0;
+    int32_t elapsed_time = 0;
+    int32_t last_elapsed_time = 0;
+    int32_t node_count = 0;
+    int32_t time_budget = 0;
+    int32_t bonus_time = 0;
+    int32_t ponder_time = 0;
+    int32_t next_time_check = 0;
+    int32_t nodes_per_second = 0;
+};
+
+// The engine ------------------------------------------------------------------------------------
+struct Engine : BoardState,
+                PieceState,
+                HashState,
+                GameState,
+                TreeState,
+                SharedScoreState,
+                OptionState,
+                LimitState,
+                ClockState,
+                EvalState,
+                NotationState,
+                BookState {
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The nine memory blocks, in the order StartEngine obtains them.
+    uint8_t (*next_direction)[64][64] = nullptr;  // [8 types][64][64]
+    uint8_t (*next_square)[64][64] = nullptr;     // [8 types][64][64]
+    int16_t (*distance)[64] = nullptr;            // [64][64] king steps
+    int16_t (*taxicab_distance)[64] = nullptr;    // [64][64] rows plus columns
+    void* blocks[9]{};
+
+    uint32_t random_state = 0;  // the shared pseudo-random generator
+
+    Display* display;  // never null: a silent display until the caller sets its own
+    int fail_block_for_test = 0;  // when non-zero, obtaining that block (1..9) fails
+
+    const TreeEntry& root_best() const { return tree[0]; }
+};
+
+// Operations on the state as a whole ----------------------------------------------------------
+void SeedRandom(Engine& e, uint32_t seed);
+int16_t NextRandom(Engine& e);
+// Rebuilds piece lists, material, pawn counts, hash words and ep_square from the board alone.
+void RecomputeIncrementalState(Engine& e);
+void ClearRepetitionCounts(Engine& e);
+void ClearTTable(Engine& e);
+
+// Start-up, new game and clock -----------------------------------------------------------------
+// Returns 0 on success, 1 when a memory block cannot be obtained.
+int16_t StartEngine(Engine& e);
+void StopEngine(Engine& e);
+void StartNewGame(Engine& e);
+void UpdateClock(Engine& e, int restart);
+void ResetTimeControl(Engine& e);
+
+// Precomputed tables ---------------------------------------------------------------------------
+void ComputeDistances(Engine& e);
+void BuildMoveTables(Engine& e);
+
+}  // namespace brisane

@@ -1,0 +1,181 @@
+// Engine start-up and shutdown, the new-game reset, the clock and the time control.
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/engine.h"
+
+namespace brisane {
+
+namespace {
+
+// Sizes of the nine blocks in the order they are obtained.
+constexpr std::array<size_t, 9> block_bytes = {
+    2 * 4096,                              // history
+    8 * 64 * 64,                           // next_direction
+    8 * 64 * 64,                           // next_square
+    64 * 64 * sizeof(int16_t),             // distance
+    64 * 64 * sizeof(int16_t),             // taxicab_distance
+    2 * 7 * 64 * sizeof(HashKeyPair),      // hash_keys
+    TREE_SIZE * sizeof(TreeEntry),         // tree
+    GAME_RECORD_SIZE * sizeof(GameRecordEntry),  // game_record
+    2 * TTABLE_SLOTS * sizeof(TTableEntry),      // ttable
+};
+
+void BindBlocks(Engine& e) {
+    e.history = static_cast<uint8_t(*)[4096]>(e.blocks[0]);
+    e.next_direction = static_cast<uint8_t(*)[64][64]>(e.blocks[1]);
+    e.next_square = static_cast<uint8_t(*)[64][64]>(e.blocks[2]);
+    e.distance = static_cast<int16_t(*)[64]>(e.blocks[3]);
+    e.taxicab_distance = static_cast<int16_t(*)[64]>(e.blocks[4]);
+    e.hash_keys = static_cast<HashKeyPair(*)[7][64]>(e.blocks[5]);
+    e.tree = static_cast<TreeEntry*>(e.blocks[6]);
+    e.game_record = static_cast<GameRecordEntry*>(e.blocks[7]);
+    e.ttable = static_cast<TTableEntry(*)[TTABLE_SLOTS]>(e.blocks[8]);
+}
+
+}  // namespace
+
+int16_t StartEngine(Engine& e) {
+    // 1. The nine zero-filled blocks; the first failure ends the start-up.
+    for (int i = 0; i < 9; ++i) {
+        e.blocks[i] = (e.fail_block_for_test == i + 1) ? nullptr : std::calloc(1, block_bytes[i]);
+        if (e.blocks[i] == nullptr) return 1;
+    }
+    BindBlocks(e);
+    // 2. No time control yet: the new game installs the default one.
+    e.fixed_move_time = 0;
+    e.time_control_on = 0;
+    e.time_overhead = 0;
+    // 3. The tables.
+    ComputeDistances(e);
+    BuildMoveTables(e);
+    // 4. A new game.
+    StartNewGame(e);
+    // 5. Options.
+    e.easy_mode = 1;
+    e.hash_enabled = 1;
+    return 0;
+}
+
+void StopEngine(Engine& e) {
+    for (void*& block : e.blocks) {
+        std::free(block);
+        block = nullptr;
+    }
+    BindBlocks(e);
+}
+
+void StartNewGame(Engine& e) {
+    // 1. Force the evaluation to recompute its stage weights.
+    e.stage = -1;
+    e.ending_stage = -1;
+    // 2.
+    if (e.stats_window_open) {
+        e.display->CloseStatsWindow(e);
+        e.stats_window_open = 0;
+    }
+    // 3-7. Counters, limits and options.
+    e.last_elapsed_time = 0;
+    e.node_count = 0;
+    e.a_window = 90;
+    e.b_window = 90;
+    e.lazy_margin = 90;
+    e.max_search_depth = MAX_SEARCH_DEPTH;
+    e.both_sides = 0;
+    e.reverse_board = 0;
+    e.game_over = 0;
+    e.force_mode = 0;
+    e.ep_square = 0;
+    e.random_range = 0;
+    e.contempt = 0;
+    e.game_count = 0;
+    e.beep_enabled = 1;
+    e.easy_mode = 1;
+    e.hash_enabled = 1;
+    e.repetition_start = 1;
+    e.hint_move = MakeMove(12, 20);
+    // 8-11.
+    ClearRepetitionCounts(e);
+    e.positional_score[0] = 12000;
+    e.move_score_at_ply[0] = 12000;
+    e.minors_developed[WHITE] = e.minors_developed[BLACK] = 0;
+    e.castled[WHITE] = e.castled[BLACK] = 0;
+    e.capture_at_ply[1] = 0;
+    e.pawn_advance_flag[1] = 0;
+    e.opponent_side = WHITE;
+    e.computer_side = BLACK;
+    // 12. An empty tree.
+    for (int i = 0; i < TREE_SIZE; ++i) e.tree[i].from = e.tree[i].to = 0;
+    // 13.
+    e.rehash_limit = 6;
+    ClearTTable(e);
+    // 14. The same hash keys in every game.
+    SeedRandom(e, 1);
+    for (Side s = WHITE; s <= BLACK; ++s)
+        for (PieceKind k = PAWN; k <= KING; ++k)
+            for (int q = 0; q < 64; ++q) {
+                const uint32_t r1 = static_cast<uint32_t>(NextRandom(e));
+                const uint32_t r2 = static_cast<uint32_t>(NextRandom(e));
+                const uint32_t r3 = static_cast<uint32_t>(NextRandom(e));
+                const uint32_t r4 = static_cast<uint32_t>(NextRandom(e));
+                e.hash_keys[s][k][q].key = r1 + r2 * 65536u;
+                e.hash_keys[s][k][q].check = r3 + r4 * 65536u;
+            }
+    // 15. The starting position.
+    e.moved_count.fill(0);
+    e.side_on = initial_side_on;
+    e.piece_on = initial_piece_on;
+    // 16. Time control: keep one that is set, else install 60 moves in 5 minutes.
+    if (e.time_control_on == 1) {
+        ResetTimeControl(e);
+    } else if (e.fixed_move_time == 0) {
+        e.period_moves = 60;
+        e.period_minutes = 5;
+        e.time_overhead = 1;
+        e.time_control_on = 1;
+        ResetTimeControl(e);
+    }
+    // 17-19.
+    RecomputeIncrementalState(e);
+    e.move_start_time = e.display->Now();
+    UpdateClock(e, 1);
+    e.display->UpdateBoardDisplay(e, 0, 0, 1, 0);
+}
+
+void UpdateClock(Engine& e, int restart) {
+    const int32_t now = e.display->Now();
+    // 1. A clock that goes backwards gives 0, never a negative time.
+    e.elapsed_time = now - e.move_start_time;
+    if (e.elapsed_time < 0) e.elapsed_time = 0;
+    // 2-3. At most one update a second.
+    e.next_time_check += 50;
+    if (e.elapsed_time <= e.last_elapsed_time && restart != 1) return;
+    // 4. The first iteration is never cut by time.
+    if (e.elapsed_time > e.time_budget + e.bonus_time && e.search_depth > 1) e.stop_search = 1;
+    // 5.
+    e.last_elapsed_time = e.elapsed_time;
+    if (restart == 1) {
+        e.move_start_time = now;
+        e.last_elapsed_time = 0;
+    }
+    // 6-8.
+    const int32_t spent = e.ponder_time + e.elapsed_time;
+    e.nodes_per_second = (e.elapsed_time > 0 && spent > 0) ? e.node_count / spent : 0;
+    e.next_time_check = e.node_count + 50;
+    e.display->ShowClock(e);
+}
+
+void ResetTimeControl(Engine& e) {
+    if (e.time_control_on) {
+        e.moves_left[WHITE] = e.moves_left[BLACK] = e.period_moves;
+        e.clock_left[WHITE] = e.clock_left[BLACK] = 60 * static_cast<int32_t>(e.period_minutes);
+    } else {
+        e.moves_left[WHITE] = e.moves_left[BLACK] = 0;
+        e.clock_left[WHITE] = e.clock_left[BLACK] = 0;
+        e.fixed_move_time = 60 * static_cast<int32_t>(e.period_minutes);
+    }
+    e.elapsed_time = 0;
+    UpdateClock(e, 1);
+}
+
+}  // namespace brisane

@@ -1,0 +1,50 @@
+// Constant tables of the engine: piece values, move types, the starting position.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/types.h"
+
+namespace brisane {
+
+constexpr std::array<Side, 3> opponent_of = {BLACK, WHITE, NEUTRAL};
+
+constexpr std::array<int16_t, 7> piece_value = {0, 100, 350, 355, 550, 1100, 1200};
+
+// Move-table type of each kind per side: the kind itself, a Black pawn has type 7.
+constexpr int16_t move_type[2][8] = {{0, 1, 2, 3, 4, 5, 6, 0}, {0, 7, 2, 3, 4, 5, 6, 0}};
+
+// By move-table type 0..7: bishop, rook and queen slide.
+constexpr std::array<int16_t, 8> is_sliding = {0, 0, 0, 1, 1, 1, 0, 0};
+
+constexpr std::array<Square, 2> king_home_square = {4, 60};
+
+// Row from which a pawn of the side promotes.
+constexpr std::array<int16_t, 2> seventh_row = {6, 1};
+
+// Attack-map bits of each kind; knight and bishop share 0x0800 (a minor piece).
+constexpr std::array<uint16_t, 7> attack_bits = {0, 0x4000, 0x2800, 0x1800, 0x0400, 0x0200, 0x0100};
+constexpr uint16_t ATTACK_COUNT_MASK = 0x00FF;
+
+constexpr std::array<PieceKind, 64> initial_piece_on = {
+    ROOK, KNIGHT, BISHOP, QUEEN, KING, BISHOP, KNIGHT, ROOK,  //
+    PAWN, PAWN,   PAWN,   PAWN,  PAWN, PAWN,   PAWN,   PAWN,  //
+    0,    0,      0,      0,     0,    0,      0,      0,     //
+    0,    0,      0,      0,     0,    0,      0,      0,     //
+    0,    0,      0,      0,     0,    0,      0,      0,     //
+    0,    0,      0,      0,     0,    0,      0,      0,     //
+    PAWN, PAWN,   PAWN,   PAWN,  PAWN, PAWN,   PAWN,   PAWN,  //
+    ROOK, KNIGHT, BISHOP, QUEEN, KING, BISHOP, KNIGHT, ROOK};
+
+constexpr std::array<Side, 64> initial_side_on = {
+    WHITE,   WHITE,   WHITE,   WHITE,   WHITE,   WHITE,   WHITE,   WHITE,    //
+    WHITE,   WHITE,   WHITE,   WHITE,   WHITE,   WHITE,   WHITE,   WHITE,    //
+    NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL,  //
+    NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL,  //
+    NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL,  //
+    NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL,  //
+    BLACK,   BLACK,   BLACK,   BLACK,   BLACK,   BLACK,   BLACK,   BLACK,    //
+    BLACK,   BLACK,   BLACK,   BLACK,   BLACK,   BLACK,   BLACK,   BLACK};
+
+}  // namespace brisane

@@ -1,0 +1,106 @@
+// Basic types, flag bits and record layouts shared by the whole engine.
+#pragma once
+
+#include <cstdint>
+
+namespace brisane {
+
+// Squares, sides, piece kinds ------------------------------------------------------------------
+// Square: row * 8 + column, row 0 = rank 1, column 0 = file a (a1 = 0, h8 = 63).
+using Square = int16_t;
+using Side = int16_t;
+using PieceKind = int16_t;
+// Move: from * 256 + to; 0 = no move (also ends move arrays).
+using Move = uint16_t;
+
+constexpr Side WHITE = 0;
+constexpr Side BLACK = 1;
+constexpr Side NEUTRAL = 2;
+
+constexpr PieceKind NO_PIECE = 0;
+constexpr PieceKind PAWN = 1;
+constexpr PieceKind KNIGHT = 2;
+constexpr PieceKind BISHOP = 3;
+constexpr PieceKind ROOK = 4;
+constexpr PieceKind QUEEN = 5;
+constexpr PieceKind KING = 6;
+
+constexpr Move MakeMove(int from, int to) { return static_cast<Move>(from * 256 + to); }
+constexpr int MoveFrom(Move m) { return m >> 8; }
+constexpr int MoveTo(Move m) { return m & 0xFF; }
+
+// Tree entry flags -----------------------------------------------------------------------------
+constexpr uint16_t PROMOTION_KIND_MASK = 0x0007;
+constexpr uint16_t FLAG_PROMOTION = 0x0008;
+constexpr uint16_t FLAG_CASTLE = 0x0010;
+constexpr uint16_t FLAG_EN_PASSANT = 0x0020;
+constexpr uint16_t FLAG_EXACT = 0x0040;
+constexpr uint16_t FLAG_PAWN_TO_SEVENTH = 0x0080;
+constexpr uint16_t FLAG_CAPTURE = 0x0200;
+constexpr uint16_t FLAG_DRAW = 0x0400;
+
+// Modes of the operations that make or take back a change.
+constexpr int MODE_MAKE = 1;
+constexpr int MODE_UNMAKE = 2;
+
+// Modes of the move selection.
+constexpr int MODE_MOVE = 1;
+constexpr int MODE_PONDER = 2;
+
+// Transposition-table entry flags and probe results.
+constexpr uint8_t TT_EXACT = 1;
+constexpr uint8_t TT_LOWER = 2;
+constexpr uint8_t TT_UPPER = 4;
+constexpr int PROBE_MISS = 0;
+constexpr int PROBE_HIT = 1;
+constexpr int PROBE_EXACT = 2;
+
+// Records --------------------------------------------------------------------------------------
+struct HashKeyPair {
+    uint32_t key;
+    uint32_t check;
+};
+
+// One generated move in the search's move tree.
+struct TreeEntry {
+    int16_t from;
+    int16_t to;
+    int16_t score;  // ordering score at generation, search score once searched
+    Move reply;     // best reply found by the last search of this move
+    uint16_t flags;
+};
+
+// One played move of the game.
+struct GameRecordEntry {
+    Move move;
+    int16_t score;
+    int16_t depth;
+    int16_t time;
+    int16_t captured_kind;
+    int16_t captured_side;
+    int32_t nodes;
+};
+
+#pragma pack(push, 2)
+struct TTableEntry {
+    uint32_t check;
+    Move move;
+    uint8_t flags;
+    uint8_t depth;  // remaining depth of the search that stored it; 0 = empty
+    int16_t score;
+};
+#pragma pack(pop)
+
+// What ApplyMove hands back and RetractMove needs.
+struct MoveUndoInfo {
+    int16_t captured_kind;
+    int16_t captured_side;
+    int16_t from_square_score;
+    int16_t to_square_score;
+};
+
+static_assert(sizeof(TreeEntry) == 10);
+static_assert(sizeof(GameRecordEntry) == 16);
+static_assert(sizeof(TTableEntry) == 10);
+
+}  // namespace brisane

@@ -1,0 +1,15 @@
+// Making and taking back moves with every incremental quantity kept exact.
+#pragma once
+
+#include "engine/engine.h"
+
+namespace brisane {
+
+void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
+               int16_t& last_move_gain);
+void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInfo& undo);
+void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, int mode);
+void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, int mode);
+void AdjustPieceList(Engine& e, Side side, Square square, int mode);
+
+}  // namespace brisane
