@@ -1,0 +1,218 @@
+// The alpha-beta search: one node, its extensions, table probe, move loop, draw rules and the
+// abort protocol; and the exact repetition scan.
+#include "engine/search.h"
+
+#include <cstdlib>
+
+#include "engine/ttable.h"
+#include "eval/evaluate.h"
+#include "mechanics/make.h"
+#include "mechanics/movegen.h"
+#include "mechanics/pick_best.h"
+
+namespace brisane {
+
+namespace {
+
+inline int16_t S16(int v) { return static_cast<int16_t>(v); }
+
+// Extra time for the root move about to be searched, by how the root score is developing.
+int32_t RootBonusTime(const Engine& e, int16_t best, int16_t alpha, const TreeEntry& entry) {
+    const int16_t d1 = S16(best - e.prior_score);
+    const int16_t d2 = S16(best - entry.score);
+    const int u = e.score_margin;
+    if (best < alpha) return 10 * e.time_budget;
+    if (d1 > -u && d2 > 4 * u) return -(e.time_budget / 3);
+    if (d1 > -u) return 0;
+    if (d1 > -3 * u) return e.time_budget;
+    if (d1 > -9 * u) return 3 * e.time_budget;
+    return 5 * e.time_budget;
+}
+
+}  // namespace
+
+int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,
+               int16_t& repetitions) {
+    // 1.
+    e.node_count += 1;
+    const Side opponent = opponent_of[side];
+
+    // 2. A position seen once before since the last irreversible move scores 0.
+    if (ply <= e.search_depth + 3 && e.rep_count[side][e.hash_key & 0xFF] > 0)
+        repetitions = RepetitionCount(e);
+    else
+        repetitions = 0;
+    if (repetitions == 1 && ply > 1) return 0;
+
+    // 3. The evaluation; above 9000 the side to move can take the king.
+    int16_t lone_king = 0, in_check = 0;
+    int16_t score = Evaluate(e, side, ply, alpha, beta, e.last_move_gain, lone_king, in_check);
+    if (score > 9000) {
+        line[ply] = 0;
+        return score;
+    }
+
+    // 4. Extensions.
+    if (depth > 0) {
+        if (in_check) {
+            if (depth < 2) depth = 2;
+        } else if (e.pawn_advance_flag[ply] != 0) {
+            depth += 1;
+        } else if (alpha < score && score < beta && ply > 2 && e.capture_at_ply[ply] != 0 &&
+                   e.capture_at_ply[ply - 1] != 0) {
+            depth += 1;
+        }
+    } else {
+        bool extended = false;
+        if (score >= alpha) {
+            if (in_check || e.pawn_advance_flag[ply] != 0 ||
+                (e.hung_count[side] > 1 && ply == e.search_depth + 1)) {
+                depth += 1;
+                extended = true;
+            }
+        }
+        if (!extended && score <= beta && ply < e.search_depth + 4 && ply > 4 &&
+            e.check_marker[ply - 1] != 0 && e.check_marker[ply - 3] != 0 &&
+            e.check_marker[ply - 1] != e.check_marker[ply - 3])
+            depth += 1;
+    }
+
+    // 5. Transposition table.
+    if (depth > 0 && e.hash_enabled && ply > 1) {
+        const int r = LookUpTTable(e, side, depth, alpha, score);
+        line[ply] = e.ttable_move;
+        line[ply + 1] = 0;
+        if (r == PROBE_EXACT) return score;
+        if (beta < alpha) return alpha;
+    }
+
+    // 6. Ply limit.
+    if (ply > e.search_depth + (e.search_depth == 1 ? 7 : 11)) return score;
+
+    // 7. Stand pat.
+    if (depth < 1 && score > beta) return score;
+
+    // 8. Moves (the driver generates and sorts the root list).
+    if (ply > 1) {
+        if (depth > 0) GenerateAllMoves(e, side, ply);
+        else GenerateCaptures(e, side, ply);
+    }
+    if (e.tree_start[ply] == e.tree_start[ply + 1]) return score;
+
+    // 9. Futility.
+    const bool futile =
+        depth < 1 && ply > e.search_depth + 1 && e.check_marker[ply - 1] == 0 && !lone_king;
+
+    // 10.
+    int16_t best = depth > 0 ? S16(-12000) : score;
+    if (best > alpha) alpha = best;
+    int best_index = e.tree_start[ply];
+    Move next_line[MAX_PLY + 2] = {};
+
+    // 11. The move loop.
+    for (int i = e.tree_start[ply]; i < e.tree_start[ply + 1] && best <= beta; ++i) {
+        // 11.1 Keep the user interface alive: one message per move tried.
+        if (e.stop_search == 0) e.display->PumpOneMessage(e);
+        // 11.2-11.3
+        if (ply > 1) PickBest(e, i, e.tree_start[ply + 1] - 1);
+        TreeEntry& entry = e.tree[i];
+        const Move mv = MakeMove(entry.from, entry.to);
+        next_line[ply + 1] = 0;
+        // 11.4 No remaining capture can lift the score to alpha.
+        if (futile && S16(entry.score + score) < alpha) break;
+        // 11.5
+        if (ply == 1) {
+            if (e.stats_window_open) e.display->ShowSearchPosition(e, i, entry.from, entry.to);
+            if (i > e.tree_start[1]) e.bonus_time = RootBonusTime(e, best, alpha, entry);
+        }
+        // 11.6-11.7
+        if (!(entry.flags & FLAG_EXACT)) {
+            MoveUndoInfo undo;
+            ApplyMove(e, side, entry, undo, e.last_move_gain);
+            e.capture_at_ply[ply + 1] = entry.flags & FLAG_CAPTURE;
+            e.pawn_advance_flag[ply + 1] = entry.flags & FLAG_PAWN_TO_SEVENTH;
+            e.move_score_at_ply[ply] = entry.score;
+            e.ttable_move = entry.reply;
+            int16_t child_repetitions = 0;
+            entry.score = S16(-Search(e, opponent, ply + 1, depth > 0 ? depth - 1 : 0, S16(-beta),
+                                      S16(-alpha), next_line, child_repetitions));
+            if (std::abs(entry.score) > 9000) entry.flags |= FLAG_EXACT;
+            if (child_repetitions >= 2 || e.game_count - e.repetition_start > 99 ||
+                (entry.score + ply == 9999 && e.check_marker[ply + 1] == 0)) {
+                entry.flags |= FLAG_EXACT | FLAG_DRAW;
+                entry.score = side == e.computer_side ? e.contempt : S16(-e.contempt);
+            }
+            entry.reply = next_line[ply + 1];
+            RetractMove(e, side, entry, undo);
+        }
+        // 11.8 A new best move.
+        if (entry.score > best && e.stop_search == 0) {
+            if (depth > 0 && entry.score > alpha && !(entry.flags & FLAG_EXACT))
+                entry.score = S16(entry.score + depth);
+            best = entry.score;
+            best_index = i;
+            if (best > alpha) alpha = best;
+            int j = ply + 1;
+            for (; next_line[j] != 0; ++j) line[j] = next_line[j];
+            line[j] = 0;
+            line[ply] = mv;
+            if (ply == 1) {
+                // The best root move always stands in front.
+                if (best > e.tree[0].score) {
+                    const TreeEntry saved = e.tree[i];
+                    for (int k = i; k > 0; --k) e.tree[k] = e.tree[k - 1];
+                    e.tree[0] = saved;
+                    best_index = 0;
+                }
+                if (e.search_depth > 2) e.display->ShowBestLine(e, best, line, best > beta ? 0xAB : 0xB1);
+            }
+        }
+        // 11.9-11.10 The clock, and the abort: the move keeps its previous score above.
+        if (e.node_count > e.next_time_check) UpdateClock(e, 0);
+        if (e.stop_search != 0) return S16(-e.move_score_at_ply[ply - 1]);
+    }
+
+    // 12. Store, history, killers.
+    const TreeEntry& chosen = e.tree[best_index];
+    const Move mv = MakeMove(chosen.from, chosen.to);
+    if (e.hash_enabled && ply <= e.search_depth && repetitions == 0 && best == alpha)
+        StoreInTTable(e, side, best, depth, alpha, beta, mv);
+    if (depth > 0) {
+        uint8_t& h = e.history[side][chosen.from * 64 + chosen.to];
+        if (h < HISTORY_LIMIT) h = static_cast<uint8_t>(h + 2 * depth);
+        if (MoveTo(mv) != MoveTo(e.game_record[e.game_count].move)) {
+            if (best > beta) {
+                if (e.killer1[ply] != mv) {
+                    e.killer2[ply] = e.killer1[ply];
+                    e.killer1[ply] = mv;
+                }
+            } else {
+                e.killer3[ply] = mv;
+            }
+        }
+        e.prior_pv[ply] = best > 9000 ? mv : 0;
+    }
+    // 13.
+    return best;
+}
+
+int16_t RepetitionCount(const Engine& e) {
+    // 1. Fewer than four moves since the last irreversible move.
+    if (e.repetition_start + 3 >= e.game_count) return 0;
+    // 2-3. Walk back; when no square is displaced the placement was the same.
+    int8_t counter[64] = {};
+    int displaced = 0;
+    int16_t n = 0;
+    for (int k = e.game_count; k >= e.repetition_start + 1; --k) {
+        const Move m = e.game_record[k].move;
+        const int from = MoveFrom(m), to = MoveTo(m);
+        counter[from] += 1;
+        displaced += counter[from] != 0 ? 1 : -1;
+        counter[to] -= 1;
+        displaced += counter[to] != 0 ? 1 : -1;
+        if (displaced == 0) ++n;
+    }
+    return n;
+}
+
+}  // namespace brisane

@@ -1,0 +1,19 @@
+// The alpha-beta search, the exact repetition scan and the move selection driver.
+#pragma once
+
+#include "engine/engine.h"
+
+namespace brisane {
+
+// Scores the node at `ply` for `side` (negamax). `line` receives the node's best line from
+// line[ply] on, ended by 0; `repetitions` the node's repetition count.
+int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,
+               int16_t& repetitions);
+// Earlier positions since repetition_start with the current piece placement.
+int16_t RepetitionCount(const Engine& e);
+
+// Chooses and plays the computer's move (MODE_MOVE), or thinks on the user's time without
+// moving (MODE_PONDER).
+void ChooseComputerMove(Engine& e, Side side, int mode);
+
+}  // namespace brisane

@@ -1,0 +1,190 @@
+// The move selection: time budget, fresh or continued search, book move, iterative deepening
+// with aspiration windows, the stop rules, and playing and recording the move.
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/search.h"
+#include "eval/evaluate.h"
+#include "eval/examine.h"
+#include "mechanics/book.h"
+#include "mechanics/make.h"
+#include "mechanics/movegen.h"
+#include "mechanics/notation.h"
+#include "mechanics/pick_best.h"
+
+namespace brisane {
+
+namespace {
+
+inline int16_t S16(int v) { return static_cast<int16_t>(v); }
+
+void CopyPvToPrior(Engine& e) {
+    for (int p = 1; p <= e.search_depth && p < MAX_PLY; ++p) e.prior_pv[p] = e.pv[p];
+}
+
+// The root list has one entry when the second slot lies beyond it.
+bool SingleRootMove(const Engine& e) { return e.tree_start[2] - e.tree_start[1] < 2; }
+
+}  // namespace
+
+void ChooseComputerMove(Engine& e, Side side, int mode) {
+    // 1.
+    e.stop_search = 0;
+    const Side opponent = opponent_of[side];
+    if (mode != MODE_PONDER) e.side_to_move = side;
+
+    // 2. Time budget (32-bit, truncating divisions).
+    if (e.time_control_on) {
+        if (e.moves_left[side] == -3) {
+            e.time_budget = 0;
+        } else {
+            e.time_budget = e.clock_left[side] / (e.moves_left[side] + 3) - e.time_overhead;
+        }
+        e.time_budget += e.time_budget * e.moves_left[side] / (2 * e.period_moves + 1);
+    } else {
+        e.time_budget = e.fixed_move_time;
+    }
+    if (mode == MODE_PONDER) e.time_budget = 99999;
+    if (e.search_depth > 0 && e.tree[0].score > e.prior_score - e.score_margin) {
+        e.time_budget -= e.ponder_time;  // the thinking done on the user's time counts
+    } else if (e.time_budget < 1) {
+        e.time_budget = 1;
+    }
+    // 3-4.
+    e.bonus_time = 0;
+    SurveyRootPosition(e);
+    ScoreInFull(e, side, e.root_score);
+    e.display->ShowTurn(e);
+
+    // 5. A fresh search.
+    if (e.search_depth == 0) {
+        std::memset(e.history, 0, 2 * 4096);
+        e.last_move_to = -1;
+        e.ttable_move = 0;
+        if (mode != MODE_PONDER) e.hint_move = 0;
+        e.pv.fill(0);
+        e.prior_pv.fill(0);
+        e.killer1.fill(0);
+        e.killer2.fill(0);
+        e.killer3.fill(0);
+        e.root_alpha = S16(e.root_score - 90);
+        e.root_beta = S16(e.root_score + 90);
+        e.root_repetitions = 0;
+        e.tree_start[1] = 0;
+        GenerateAllMoves(e, side, 1);
+        for (int i = e.tree_start[1]; i < e.tree_start[2]; ++i) PickBest(e, i, e.tree_start[2] - 1);
+        if (e.book) {
+            ChooseBookMove(e, e.hint_move);
+            if (e.book) e.stop_search = 1;  // the book move is in tree[0]
+        }
+        e.eval_count = 0;
+        e.node_count = 0;
+        e.next_time_check = 0;
+        e.prior_score = 0;
+        e.score_margin = 20;
+    }
+
+    // 6. Iterative deepening.
+    const int16_t max_depth = e.max_search_depth < MAX_SEARCH_DEPTH ? e.max_search_depth : MAX_SEARCH_DEPTH;
+    while (e.stop_search == 0 && e.search_depth < max_depth) {
+        // 6.1-6.2
+        e.search_depth += 1;
+        e.display->ShowSearchDepth(e, ' ');
+        e.root_score = Search(e, side, 1, e.search_depth, e.root_alpha, e.root_beta, e.pv.data(),
+                              e.root_repetitions);
+        CopyPvToPrior(e);
+        // 6.3 Fail low: open the window downwards and grant extra time.
+        if (e.root_score < e.root_alpha) {
+            e.display->ShowSearchDepth(e, 0xBB);
+            e.bonus_time = 10 * e.time_budget;
+            e.root_score = Search(e, side, 1, e.search_depth, -9000, e.root_score, e.pv.data(),
+                                  e.root_repetitions);
+        }
+        // 6.4 Fail high.
+        if (e.root_score > e.root_beta && !(e.tree[0].flags & FLAG_EXACT)) {
+            e.display->ShowSearchDepth(e, 0xAB);
+            e.bonus_time = 0;
+            e.root_score = Search(e, side, 1, e.search_depth, e.root_score, 9000, e.pv.data(),
+                                  e.root_repetitions);
+        }
+        // 6.5-6.7
+        e.root_score = e.tree[0].score;
+        if (e.stop_search == 0)
+            for (int i = e.tree_start[1] + 1; i < e.tree_start[2]; ++i) PickBest(e, i, e.tree_start[2] - 1);
+        e.display->ShowBestLine(e, e.root_score, e.pv.data(), 0xB7);
+        CopyPvToPrior(e);
+        // 6.8 Extra time after the iteration. With a single root move there is no second
+        // entry to compare: it counts as clearly ahead.
+        const int16_t second = SingleRootMove(e) ? S16(-12000) : e.tree[1].score;
+        if (e.root_score > e.prior_score - e.score_margin && e.root_score > second + 250) {
+            e.bonus_time = 0;
+        } else if (e.root_score > e.prior_score - 3 * e.score_margin) {
+            e.bonus_time = e.time_budget;
+        } else {
+            e.bonus_time = 3 * e.time_budget;
+        }
+        // 6.9 Stop rules; a single legal move needs no second iteration.
+        if ((e.tree[0].flags & FLAG_EXACT) || second < -9000 ||
+            2 * e.time_budget + e.bonus_time < 4 * e.elapsed_time)
+            e.stop_search = 1;
+        // 6.10-6.12
+        if (e.stop_search == 0) {
+            e.move_score_at_ply[0] = e.root_score;
+            e.prior_score = e.prior_score == 0 ? e.root_score : S16((e.root_score + e.prior_score) / 2);
+        }
+        e.score_margin = S16(std::abs(e.prior_score / 12) + 20);
+        e.root_beta = S16(e.root_score + e.b_window);
+        e.root_alpha = S16((e.root_score < e.prior_score ? e.root_score : e.prior_score) - e.a_window -
+                           e.score_margin);
+    }
+
+    // 7. A third repetition, or no search result at all: a draw.
+    e.root_score = e.tree[0].score;
+    if (e.root_repetitions >= 2 || e.root_score < -12000) e.tree[0].flags |= FLAG_DRAW;
+    // 8.
+    if (mode == MODE_PONDER) return;
+    // 9-10.
+    if (!e.book) e.hint_move = e.pv[2];
+    UpdateClock(e, 1);
+    // 11. Play the move.
+    const TreeEntry best = e.tree[0];
+    bool moved = false;
+    if (e.root_score > -9999 && e.root_repetitions <= 2) {
+        MoveUndoInfo undo;
+        ApplyMove(e, side, best, undo, e.last_move_gain);
+        FormatMove(e, best.from, best.to, best.flags);
+        moved = true;
+    } else {
+        FormatMove(e, 0, 0, 0);
+    }
+    // 12-13.
+    e.display->ShowComputerMove(e);
+    if (e.root_score == -9999 || e.root_score == 9998) e.game_over = 1;
+    if (e.game_over) e.hint_move = 0;
+    // 14. An irreversible move restarts the repetition window.
+    if (e.piece_on[best.to] == PAWN || (best.flags & (FLAG_CAPTURE | FLAG_CASTLE))) {
+        e.repetition_start = e.game_count;
+        ClearRepetitionCounts(e);
+    }
+    // 15.
+    if (moved) {
+        GameRecordEntry& r = e.game_record[e.game_count];
+        r.score = e.root_score;
+        r.nodes = e.node_count;
+        r.time = static_cast<int16_t>(e.elapsed_time);
+        r.depth = e.search_depth;
+    }
+    // 16. The clock.
+    if (e.time_control_on) {
+        e.clock_left[side] -= e.time_overhead + e.elapsed_time;
+        e.moves_left[side] -= 1;
+        if (e.moves_left[side] == 0) ResetTimeControl(e);
+    }
+    // 17-18.
+    if ((e.tree[0].flags & FLAG_DRAW) && e.both_sides) e.game_over = 1;
+    if (e.game_count > 470) e.game_over = 1;
+    e.side_to_move = opponent;
+    e.search_depth = 0;
+}
+
+}  // namespace brisane
