@@ -12,7 +12,7 @@ namespace brisane {
 struct Engine;
 
 class Display {
-public:
+  public:
     virtual ~Display() = default;
 
     // Copies the board into the displayed board and repaints the squares of the move

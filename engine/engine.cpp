@@ -11,9 +11,13 @@ Display silent_display;
 
 Engine::Engine() : display(&silent_display) {}
 
-Engine::~Engine() { StopEngine(*this); }
+Engine::~Engine() {
+    StopEngine(*this);
+}
 
-void SeedRandom(Engine& e, uint32_t seed) { e.random_state = seed; }
+void SeedRandom(Engine& e, uint32_t seed) {
+    e.random_state = seed;
+}
 
 int16_t NextRandom(Engine& e) {
     e.random_state = e.random_state * 214013u + 2531011u;
@@ -51,7 +55,9 @@ void RecomputeIncrementalState(Engine& e) {
     }
 }
 
-void ClearRepetitionCounts(Engine& e) { std::memset(e.rep_count, 0, sizeof(e.rep_count)); }
+void ClearRepetitionCounts(Engine& e) {
+    std::memset(e.rep_count, 0, sizeof(e.rep_count));
+}
 
 void ClearTTable(Engine& e) {
     if (!e.hash_enabled) return;

@@ -72,7 +72,7 @@ struct TreeState {
     std::array<int16_t, MAX_PLY> check_marker{};
     std::array<int16_t, MAX_PLY> positional_score{};
     Move ttable_move = 0;
-    uint8_t (*history)[4096] = nullptr;  // block [2][4096], WHITE's half first
+    uint8_t (*history)[4096] = nullptr;             // block [2][4096], WHITE's half first
     TTableEntry (*ttable)[TTABLE_SLOTS] = nullptr;  // block [2][2048], WHITE's table first
 };
 
@@ -173,7 +173,7 @@ struct Engine : BoardState,
 
     uint32_t random_state = 0;  // the shared pseudo-random generator
 
-    Display* display;  // never null: a silent display until the caller sets its own
+    Display* display;             // never null: a silent display until the caller sets its own
     int fail_block_for_test = 0;  // when non-zero, obtaining that block (1..9) fails
 
     const TreeEntry& root_best() const { return tree[0]; }

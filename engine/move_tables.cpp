@@ -12,7 +12,8 @@ constexpr std::array<int8_t, 120> mailbox = [] {
     std::array<int8_t, 120> m{};
     for (auto& v : m) v = -1;
     for (int row = 0; row < 8; ++row)
-        for (int col = 0; col < 8; ++col) m[21 + 10 * row + col] = static_cast<int8_t>(row * 8 + col);
+        for (int col = 0; col < 8; ++col)
+            m[21 + 10 * row + col] = static_cast<int8_t>(row * 8 + col);
     return m;
 }();
 
@@ -21,14 +22,14 @@ constexpr std::array<int, 8> max_steps = {0, 2, 1, 7, 7, 7, 1, 2};
 
 // Mailbox steps per type, in the order the targets are generated (+1 right, +10 towards Black).
 constexpr int move_offsets[8][8] = {
-    {0, 0, 0, 0, 0, 0, 0, 0},              // none
-    {10, 9, 11, 0, 0, 0, 0, 0},            // White pawn
-    {8, -8, 12, -12, 19, -19, 21, -21},    // knight
-    {9, 11, -9, -11, 0, 0, 0, 0},          // bishop
-    {1, 10, -1, -10, 0, 0, 0, 0},          // rook
-    {1, 10, -1, -10, 9, 11, -9, -11},      // queen
-    {1, 10, -1, -10, 9, 11, -9, -11},      // king
-    {-10, -9, -11, 0, 0, 0, 0, 0},         // Black pawn
+    {0, 0, 0, 0, 0, 0, 0, 0},            // none
+    {10, 9, 11, 0, 0, 0, 0, 0},          // White pawn
+    {8, -8, 12, -12, 19, -19, 21, -21},  // knight
+    {9, 11, -9, -11, 0, 0, 0, 0},        // bishop
+    {1, 10, -1, -10, 0, 0, 0, 0},        // rook
+    {1, 10, -1, -10, 9, 11, -9, -11},    // queen
+    {1, 10, -1, -10, 9, 11, -9, -11},    // king
+    {-10, -9, -11, 0, 0, 0, 0, 0},       // Black pawn
 };
 
 }  // namespace
@@ -105,7 +106,9 @@ void BuildMoveTables(Engine& e) {
                         const int s = ray[d][n];
                         e.next_square[t][from][cur] = static_cast<uint8_t>(s);
                         cur = s;
-                        if (j < 7) e.next_direction[t][from][s] = static_cast<uint8_t>(ray[order[j + 1]][0]);
+                        if (j < 7)
+                            e.next_direction[t][from][s] =
+                                static_cast<uint8_t>(ray[order[j + 1]][0]);
                     }
                 }
             }

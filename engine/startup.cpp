@@ -10,13 +10,13 @@ namespace {
 
 // Sizes of the nine blocks in the order they are obtained.
 constexpr std::array<size_t, 9> block_bytes = {
-    2 * 4096,                              // history
-    8 * 64 * 64,                           // next_direction
-    8 * 64 * 64,                           // next_square
-    64 * 64 * sizeof(int16_t),             // distance
-    64 * 64 * sizeof(int16_t),             // taxicab_distance
-    2 * 7 * 64 * sizeof(HashKeyPair),      // hash_keys
-    TREE_SIZE * sizeof(TreeEntry),         // tree
+    2 * 4096,                                    // history
+    8 * 64 * 64,                                 // next_direction
+    8 * 64 * 64,                                 // next_square
+    64 * 64 * sizeof(int16_t),                   // distance
+    64 * 64 * sizeof(int16_t),                   // taxicab_distance
+    2 * 7 * 64 * sizeof(HashKeyPair),            // hash_keys
+    TREE_SIZE * sizeof(TreeEntry),               // tree
     GAME_RECORD_SIZE * sizeof(GameRecordEntry),  // game_record
     2 * TTABLE_SLOTS * sizeof(TTableEntry),      // ttable
 };

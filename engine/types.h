@@ -25,9 +25,15 @@ constexpr PieceKind ROOK = 4;
 constexpr PieceKind QUEEN = 5;
 constexpr PieceKind KING = 6;
 
-constexpr Move MakeMove(int from, int to) { return static_cast<Move>(from * 256 + to); }
-constexpr int MoveFrom(Move m) { return m >> 8; }
-constexpr int MoveTo(Move m) { return m & 0xFF; }
+constexpr Move MakeMove(int from, int to) {
+    return static_cast<Move>(from * 256 + to);
+}
+constexpr int MoveFrom(Move m) {
+    return m >> 8;
+}
+constexpr int MoveTo(Move m) {
+    return m & 0xFF;
+}
 
 // Tree entry flags -----------------------------------------------------------------------------
 constexpr uint16_t PROMOTION_KIND_MASK = 0x0007;

@@ -1,0 +1,249 @@
+// Making and taking back moves; every derived quantity is updated incrementally, except after
+// an en passant capture, which rebuilds them from the board.
+#include "mechanics/make.h"
+
+#include <utility>
+
+namespace brisane {
+
+namespace {
+
+inline void Toggle(Engine& e, Side s, PieceKind k, int q) {
+    const HashKeyPair& p = e.hash_keys[s][k][q];
+    e.hash_key ^= p.key;
+    e.hash_check ^= p.check;
+}
+
+inline int16_t& KindCount(Engine& e, Side side, PieceKind k) {
+    switch (k) {
+        case QUEEN:
+            return e.queen_count[side];
+        case ROOK:
+            return e.rook_count[side];
+        case BISHOP:
+            return e.bishop_count[side];
+        default:
+            return e.knight_count[side];
+    }
+}
+
+}  // namespace
+
+void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
+               int16_t& last_move_gain) {
+    const int f = entry.from;
+    const int t = entry.to;
+    const Side opponent = opponent_of[side];
+    // 1-2.
+    e.ep_square = -1;
+    e.last_move_to = static_cast<int16_t>(t);
+    last_move_gain = 0;
+    e.game_count += 1;
+    GameRecordEntry& record = e.game_record[e.game_count];
+    record.move = MakeMove(f, t);
+    // 3. Castling.
+    if (entry.flags & FLAG_CASTLE) {
+        record.captured_kind = NO_PIECE;
+        record.captured_side = side;
+        MoveCastlingPieces(e, side, static_cast<Square>(f), static_cast<Square>(t), MODE_MAKE);
+        return;
+    }
+    // 4. Quiet piece moves count for repetitions, at the hash before the move.
+    if (!(entry.flags & FLAG_CAPTURE) && e.piece_on[f] != PAWN)
+        e.rep_count[side][e.hash_key & 0xFF] += 1;
+    // 5.
+    undo.captured_side = e.side_on[t];
+    undo.captured_kind = e.piece_on[t];
+    undo.from_square_score = e.square_score[f];
+    undo.to_square_score = e.square_score[t];
+    record.captured_kind = undo.captured_kind;
+    record.captured_side = undo.captured_side;
+    // 6. An ordinary capture.
+    if (undo.captured_side != NEUTRAL) {
+        AdjustPieceList(e, undo.captured_side, static_cast<Square>(t), MODE_MAKE);
+        if (undo.captured_kind == PAWN) e.pawn_count[undo.captured_side][t % 8] -= 1;
+        if (e.piece_on[f] == PAWN) {
+            // A pawn capture changes the pawn's file.
+            const int fc = f % 8;
+            const int tc = t % 8;
+            e.pawn_count[side][fc] -= 1;
+            e.pawn_count[side][tc] += 1;
+            const int a = e.pawn_count[side][fc];
+            const int b = e.pawn_count[side][tc];
+            if (a + 1 < b) {
+                last_move_gain -= 15;
+            } else if (a + 1 > b) {
+                last_move_gain += 15;
+            } else if (tc == 0 || tc == 7 || e.pawn_count[side][2 * tc - fc] == 0) {
+                last_move_gain -= 15;
+            }
+        }
+        e.material[opponent] -= piece_value[undo.captured_kind];
+        if (undo.captured_kind == PAWN) e.pawn_material[opponent] -= 100;
+        Toggle(e, opponent, undo.captured_kind, t);
+        last_move_gain += undo.to_square_score;
+        e.moved_count[t] += 1;
+    }
+    // 7. Move the piece.
+    e.side_on[t] = e.side_on[f];
+    e.piece_on[t] = e.piece_on[f];
+    e.square_score[t] = e.square_score[f];
+    e.piece_index[t] = e.piece_index[f];
+    e.piece_list[side][e.piece_index[t]] = static_cast<int16_t>(t);
+    e.side_on[f] = NEUTRAL;
+    e.piece_on[f] = NO_PIECE;
+    // 8. A double step opens en passant.
+    if (e.piece_on[t] == PAWN) {
+        if (t - f == 16) e.ep_square = static_cast<int16_t>(f + 8);
+        if (f - t == 16) e.ep_square = static_cast<int16_t>(f - 8);
+    }
+    // 9-11.
+    if (entry.flags & FLAG_PROMOTION) {
+        const PieceKind k = entry.flags & PROMOTION_KIND_MASK;
+        e.piece_on[t] = k;
+        KindCount(e, side, k) += 1;
+        e.pawn_count[side][t % 8] -= 1;
+        e.material[side] += piece_value[k] - 100;
+        e.pawn_material[side] -= 100;
+        last_move_gain -= undo.from_square_score;
+        Toggle(e, side, PAWN, f);
+        Toggle(e, side, k, t);
+    } else if (entry.flags & FLAG_EN_PASSANT) {
+        ApplyEnPassant(e, opponent, static_cast<Square>(f), static_cast<Square>(t), MODE_MAKE);
+    } else {
+        Toggle(e, side, e.piece_on[t], f);
+        Toggle(e, side, e.piece_on[t], t);
+    }
+    // 12.
+    e.moved_count[f] += 1;
+}
+
+void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInfo& undo) {
+    const int f = entry.from;
+    const int t = entry.to;
+    const Side opponent = opponent_of[side];
+    // 1.
+    e.ep_square = -1;
+    e.game_count -= 1;
+    // 2.
+    if (entry.flags & FLAG_CASTLE) {
+        MoveCastlingPieces(e, side, static_cast<Square>(f), static_cast<Square>(t), MODE_UNMAKE);
+        return;
+    }
+    // 3-4.
+    e.side_on[f] = e.side_on[t];
+    e.piece_on[f] = e.piece_on[t];
+    e.square_score[f] = undo.from_square_score;
+    e.piece_index[f] = e.piece_index[t];
+    e.piece_list[side][e.piece_index[f]] = static_cast<int16_t>(f);
+    e.side_on[t] = undo.captured_side;
+    e.piece_on[t] = undo.captured_kind;
+    e.square_score[t] = undo.to_square_score;
+    // 5. Undo a promotion so that the rest treats the move as a pawn move.
+    if (entry.flags & FLAG_PROMOTION) {
+        const PieceKind k = entry.flags & PROMOTION_KIND_MASK;
+        e.piece_on[f] = PAWN;
+        e.pawn_count[side][t % 8] += 1;
+        e.material[side] += 100 - piece_value[k];
+        e.pawn_material[side] += 100;
+        KindCount(e, side, k) -= 1;
+        Toggle(e, side, k, t);
+        Toggle(e, side, PAWN, t);
+    }
+    // 6.
+    if (undo.captured_side != NEUTRAL) {
+        AdjustPieceList(e, undo.captured_side, static_cast<Square>(t), MODE_UNMAKE);
+        if (undo.captured_kind == PAWN) e.pawn_count[undo.captured_side][t % 8] += 1;
+        if (e.piece_on[f] == PAWN) {
+            e.pawn_count[side][t % 8] -= 1;
+            e.pawn_count[side][f % 8] += 1;
+        }
+        e.material[opponent] += piece_value[undo.captured_kind];
+        if (undo.captured_kind == PAWN) e.pawn_material[opponent] += 100;
+        Toggle(e, opponent, undo.captured_kind, t);
+        e.moved_count[t] -= 1;
+    }
+    // 7-8.
+    if (entry.flags & FLAG_EN_PASSANT) {
+        ApplyEnPassant(e, opponent, static_cast<Square>(f), static_cast<Square>(t), MODE_UNMAKE);
+    } else {
+        Toggle(e, side, e.piece_on[f], f);
+        Toggle(e, side, e.piece_on[f], t);
+    }
+    // 9-10.
+    e.moved_count[f] -= 1;
+    if (!(entry.flags & FLAG_CAPTURE) && e.piece_on[f] != PAWN)
+        e.rep_count[side][e.hash_key & 0xFF] -= 1;
+}
+
+void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, int mode) {
+    // 1.
+    int kf = king_from, kt = king_to;
+    int rf, rt;
+    if (king_to > king_from) {
+        rf = king_from + 3;
+        rt = king_to - 1;
+    } else {
+        rf = king_from - 4;
+        rt = king_to + 1;
+    }
+    // 2.
+    if (mode == MODE_MAKE) {
+        e.castled[side] = 1;
+        e.moved_count[kf] += 1;
+        e.moved_count[rf] += 1;
+    } else {
+        e.castled[side] = 0;
+        e.moved_count[kf] -= 1;
+        e.moved_count[rf] -= 1;
+        std::swap(kf, kt);
+        std::swap(rf, rt);
+    }
+    // 3.
+    e.side_on[kt] = side;
+    e.piece_on[kt] = KING;
+    e.piece_index[kt] = 0;
+    e.side_on[kf] = NEUTRAL;
+    e.piece_on[kf] = NO_PIECE;
+    e.side_on[rt] = side;
+    e.piece_on[rt] = ROOK;
+    e.piece_index[rt] = e.piece_index[rf];
+    e.side_on[rf] = NEUTRAL;
+    e.piece_on[rf] = NO_PIECE;
+    e.piece_list[side][0] = static_cast<int16_t>(kt);
+    e.piece_list[side][e.piece_index[rt]] = static_cast<int16_t>(rt);
+    // 4.
+    Toggle(e, side, KING, kf);
+    Toggle(e, side, KING, kt);
+    Toggle(e, side, ROOK, rf);
+    Toggle(e, side, ROOK, rt);
+}
+
+void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, int mode) {
+    const int q = from < to ? to - 8 : to + 8;
+    if (mode == MODE_MAKE) {
+        e.piece_on[q] = NO_PIECE;
+        e.side_on[q] = NEUTRAL;
+    } else {
+        e.piece_on[q] = PAWN;
+        e.side_on[q] = captured_side;
+    }
+    RecomputeIncrementalState(e);
+}
+
+void AdjustPieceList(Engine& e, Side side, Square square, int mode) {
+    if (mode == MODE_MAKE) {
+        const int i = e.piece_index[square];
+        e.piece_count[side] -= 1;
+        for (int j = i; j <= e.piece_count[side]; ++j) {
+            e.piece_list[side][j] = e.piece_list[side][j + 1];
+            e.piece_index[e.piece_list[side][j]] = static_cast<int16_t>(j);
+        }
+    } else {
+        e.piece_count[side] += 1;
+        e.piece_list[side][e.piece_count[side]] = square;
+        e.piece_index[square] = e.piece_count[side];
+    }
+}
+
+}  // namespace brisane
