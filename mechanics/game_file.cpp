@@ -113,6 +113,8 @@ constexpr long SHORT_MAX = 32767;
 constexpr long LONG32_MIN = -2147483647L - 1;
 constexpr long LONG32_MAX = 2147483647L;
 
+bool RecordFitsBoard(const SavedGame& g, std::string& error);
+
 // Reads and checks the whole file; the engine is not touched.
 bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
     NumberReader in(file);
@@ -166,6 +168,10 @@ bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
         }
         if ((kind == NO_PIECE) != (side_code == 0)) {
             error = name + " holds a piece without a side or a side without a piece";
+            return false;
+        }
+        if (kind == PAWN && (q / 8 == 0 || q / 8 == 7)) {
+            error = name + " holds a pawn on the first or last rank";
             return false;
         }
         g.piece_on[q] = static_cast<PieceKind>(kind);
