@@ -1,0 +1,253 @@
+// The game stage and its weights, and the examination of the root position.
+#include "eval/examine.h"
+
+#include "eval/eval_tables.h"
+#include "mechanics/attacks.h"
+
+namespace brisane {
+
+namespace {
+
+constexpr uint16_t PAWN_ATTACK = 0x4000;
+
+int16_t I16(int v) {
+    return static_cast<int16_t>(v);
+}
+
+void AssignWeights(Engine& e) {
+    const int16_t st = e.stage;
+    e.pawn_stage_bonus = st;
+    e.pawn_shield_bonus = I16(10 - st);
+    e.normal_file_factor = 10;
+    e.isolated_file_factor = 7;
+    e.knight_proximity_bonus = I16((st + 2) / 3);
+    e.knight_outpost_bonus = I16((st + 6) / 2);
+    e.bishop_outpost_bonus = I16((st + 6) / 2);
+    e.bishop_stage_bonus = I16(2 * st);
+    e.king_zone_bonus = I16((10 - st) / 2);
+    e.blocked_center_pawn_penalty = -15;
+    e.doubled_pawn_penalty = -14;
+    e.weak_pawn_blocked_penalty = -4;
+    e.weak_pawn_open_file_penalty = -4;
+    e.rook_stage_bonus = I16(6 * st);
+    e.rook_half_open_file_bonus = 10;
+    e.rook_open_file_bonus = 4;
+    e.pin_bonus = 10;
+    e.xray_bonus = 8;
+    e.king_file_penalty = I16(3 * (st - 10) / 2);
+    e.king_file_half_penalty = I16(e.king_file_penalty / 2);
+    e.castled_bonus = I16(10 - st);
+    e.king_moved_penalty = I16(-40 / (st + 1));
+    e.king_safety_weight = st < 8 ? I16(2 * (8 - st)) : int16_t{0};
+    e.attacked_penalty = -6;
+    e.hung_penalty = -8;
+    e.multiple_hung_penalty = -12;
+}
+
+// Counts the knights, bishops, rooks and queens of both sides from the piece lists.
+void CountPieceKinds(Engine& e) {
+    for (Side s = WHITE; s <= BLACK; ++s) {
+        e.knight_count[s] = e.bishop_count[s] = e.rook_count[s] = e.queen_count[s] = 0;
+        for (int i = e.piece_count[s]; i >= 0; --i) {
+            switch (e.piece_on[e.piece_list[s][i]]) {
+                case KNIGHT:
+                    ++e.knight_count[s];
+                    break;
+                case BISHOP:
+                    ++e.bishop_count[s];
+                    break;
+                case ROOK:
+                    ++e.rook_count[s];
+                    break;
+                case QUEEN:
+                    ++e.queen_count[s];
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+}
+
+// A side counts as developed once none of its minor home squares holds its home kind (of
+// either colour: only the kind is looked at).
+void UpdateDevelopment(Engine& e) {
+    constexpr Square minor_home[2][4] = {{1, 2, 5, 6}, {57, 58, 61, 62}};
+    for (Side s = WHITE; s <= BLACK; ++s) {
+        if (e.minors_developed[s] != 0) continue;
+        const Square* h = minor_home[s];
+        const bool at_home = e.piece_on[h[0]] == KNIGHT || e.piece_on[h[1]] == BISHOP ||
+                             e.piece_on[h[2]] == BISHOP || e.piece_on[h[3]] == KNIGHT;
+        if (!at_home) e.minors_developed[s] = 1;
+    }
+}
+
+// A pawn's pull on the kings: the square it heads for and its weight (5 when its way is free).
+struct PawnPull {
+    Square target;
+    int16_t weight;
+};
+
+int CollectPawnPulls(const Engine& e, std::array<PawnPull, 16>& pulls) {
+    int n = 0;
+    for (Side s = WHITE; s <= BLACK; ++s) {
+        const AttackMap& enemy = e.attack_map[opponent_of[s]];
+        const int step = s == WHITE ? 8 : -8;
+        for (int i = e.piece_count[s]; i >= 1; --i) {
+            const Square p = e.piece_list[s][i];
+            if (e.piece_on[p] != PAWN) continue;
+            const int row = p >> 3;
+            const bool one_step = s == WHITE ? row == 6 : row == 1;
+            bool free = true;
+            for (int q = p + step; q >= 0 && q < 64; q += step) {
+                if ((enemy[q] & PAWN_ATTACK) != 0 || e.piece_on[q] == PAWN) {
+                    free = false;
+                    break;
+                }
+            }
+            // A pawn on its last row (only a set-up position has one) heads nowhere.
+            const int target = p + (one_step ? step : 2 * step);
+            if (target < 0 || target > 63) continue;
+            pulls[n++] = {I16(target), I16(free ? 5 : 1)};
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+void UpdateStage(Engine& e) {
+    // 1.
+    for (Side s = WHITE; s <= BLACK; ++s)
+        e.nonpawn_material[s] = I16(e.material[s] - e.pawn_material[s] - 1200);
+    const int16_t total = I16(e.nonpawn_material[WHITE] + e.nonpawn_material[BLACK]);
+    // 2-3. Nothing else changes while the stage stays.
+    const int16_t new_stage = total > 6600 ? 0 : total < 1400 ? 10 : I16((6600 - total) / 520);
+    if (new_stage == e.stage) return;
+    // 4.
+    e.stage = new_stage;
+    e.ending_stage = total > 3600 ? 0 : total < 1400 ? 10 : I16((3600 - total) / 220);
+    // 5.
+    AssignWeights(e);
+}
+
+void BlendTables(const Engine& e, const std::array<int16_t, 64>& opening,
+                 const std::array<int16_t, 64>& ending, std::array<int16_t, 64>& out) {
+    for (int i = 0; i < 64; ++i)
+        out[i] = I16((ending[i] * e.stage + opening[i] * (10 - e.stage)) / 10);
+}
+
+void SurveyRootPosition(Engine& e) {
+    // 1-5.
+    BuildAttackMap(e, WHITE, e.attack_map[WHITE].data());
+    BuildAttackMap(e, BLACK, e.attack_map[BLACK].data());
+    UpdateStage(e);
+    CountPieceKinds(e);
+    UpdateDevelopment(e);
+    const Square wk = e.piece_list[WHITE][0];
+    const Square bk = e.piece_list[BLACK][0];
+    const int wk_col = wk & 7, bk_col = bk & 7;
+    if (e.kings_on_opposite_wings == 0 && e.stage < 5 &&
+        ((wk_col < 3 && bk_col > 4) || (wk_col > 4 && bk_col < 3)))
+        e.kings_on_opposite_wings = 1;
+
+    // 6.
+    e.knight_square_value[WHITE] = e.knight_square_value[BLACK] = KNIGHT_TABLE;
+    e.bishop_square_value[WHITE] = e.bishop_square_value[BLACK] = BISHOP_TABLE;
+    BlendTables(e, KING_OPENING, KING_ENDING, e.king_square_value[WHITE]);
+    e.king_square_value[BLACK] = e.king_square_value[WHITE];
+
+    // Outposts: no enemy pawn attacks the square or any square ahead of it on its column.
+    const AttackMap& white_map = e.attack_map[WHITE];
+    const AttackMap& black_map = e.attack_map[BLACK];
+    std::array<bool, 64> white_outpost{}, black_outpost{};
+    for (int sq = 63; sq >= 0; --sq)
+        white_outpost[sq] =
+            (black_map[sq] & PAWN_ATTACK) == 0 && (sq >= 56 || white_outpost[sq + 8]);
+    for (int sq = 0; sq < 64; ++sq)
+        black_outpost[sq] = (white_map[sq] & PAWN_ATTACK) == 0 && (sq < 8 || black_outpost[sq - 8]);
+
+    std::array<PawnPull, 16> pulls;
+    const int pull_count = CollectPawnPulls(e, pulls);
+    const bool white_home_moved = e.moved_count[king_home_square[WHITE]] != 0;
+    const bool black_home_moved = e.moved_count[king_home_square[BLACK]] != 0;
+    const auto has_pawn = [&e](Side s, int col) {
+        return col >= 0 && col < 8 && e.pawn_count[s][col] != 0;
+    };
+
+    // 7.
+    for (int sq = 0; sq < 64; ++sq) {
+        const int r = sq >> 3, c = sq & 7;
+        const int dw = e.distance[sq][wk], db = e.distance[sq][bk];
+        // 7.2-7.3
+        const int fw = has_pawn(WHITE, c - 1) || has_pawn(WHITE, c + 1) ? e.normal_file_factor
+                                                                        : e.isolated_file_factor;
+        const int fb = has_pawn(BLACK, c - 1) || has_pawn(BLACK, c + 1) ? e.normal_file_factor
+                                                                        : e.isolated_file_factor;
+        int16_t pw = I16(PAWN_ADVANCE[sq] * fw / 10 + e.pawn_stage_bonus);
+        int16_t pb = I16(PAWN_ADVANCE[63 - sq] * fb / 10 + e.pawn_stage_bonus);
+        // 7.4 Pawn shield: around the king once it has left home, on the wings before.
+        if (white_home_moved) {
+            if (c != 3 && c != 4 && dw < 3) pw = I16(pw + e.pawn_shield_bonus);
+        } else if (r < 3 && (c < 2 || c > 5)) {
+            pw = I16(pw + e.pawn_shield_bonus / 2);
+        }
+        if (black_home_moved) {
+            if (c != 3 && c != 4 && db < 3) pb = I16(pb + e.pawn_shield_bonus);
+        } else if (r > 4 && (c < 2 || c > 5)) {
+            pb = I16(pb + e.pawn_shield_bonus / 2);
+        }
+        // 7.5 Pawn storm on the wing of the enemy king.
+        if (e.kings_on_opposite_wings == 1) {
+            if ((wk_col < 4 && c > 4) || (wk_col > 3 && c < 3)) pw = I16(pw + 3 * (r - 7));
+            if ((bk_col < 4 && c > 4) || (bk_col > 3 && c < 3)) pb = I16(pb - 3 * r);
+        }
+        e.pawn_square_value[WHITE][sq] = pw;
+        e.pawn_square_value[BLACK][sq] = pb;
+
+        // 7.6-7.7
+        int16_t nw = I16(e.knight_square_value[WHITE][sq] + (5 - db) + (5 - dw));
+        int16_t nb = I16(e.knight_square_value[BLACK][sq] + (5 - db) + (5 - dw));
+        int16_t bw = I16(e.bishop_square_value[WHITE][sq] + e.bishop_stage_bonus);
+        int16_t bb = I16(e.bishop_square_value[BLACK][sq] + e.bishop_stage_bonus);
+        // 7.8 Knights like to stand near enemy pieces.
+        for (int i = e.piece_count[BLACK]; i >= 0; --i)
+            if (e.distance[sq][e.piece_list[BLACK][i]] < 3) nw = I16(nw + e.knight_proximity_bonus);
+        for (int i = e.piece_count[WHITE]; i >= 0; --i)
+            if (e.distance[sq][e.piece_list[WHITE][i]] < 3) nb = I16(nb + e.knight_proximity_bonus);
+        // 7.9
+        if (white_outpost[sq]) {
+            nw = I16(nw + e.knight_outpost_bonus);
+            bw = I16(bw + e.bishop_outpost_bonus);
+        }
+        if (black_outpost[sq]) {
+            nb = I16(nb + e.knight_outpost_bonus);
+            bb = I16(bb + e.bishop_outpost_bonus);
+        }
+        // 7.10 Exactly two bishops or two knights make a pair.
+        if (e.bishop_count[WHITE] == 2) bw = I16(bw + 8);
+        if (e.bishop_count[BLACK] == 2) bb = I16(bb + 8);
+        if (e.knight_count[WHITE] == 2) nw = I16(nw + 5);
+        if (e.knight_count[BLACK] == 2) nb = I16(nb + 5);
+        e.knight_square_value[WHITE][sq] = nw;
+        e.knight_square_value[BLACK][sq] = nb;
+        e.bishop_square_value[WHITE][sq] = bw;
+        e.bishop_square_value[BLACK][sq] = bb;
+
+        // 7.11
+        e.king_zone_value[WHITE][sq] = db == 1 ? e.king_zone_bonus : int16_t{0};
+        e.king_zone_value[BLACK][sq] = dw == 1 ? e.king_zone_bonus : int16_t{0};
+
+        // 7.12 Pawns pull both kings towards the squares they are heading for.
+        int16_t pull = 0;
+        for (int i = 0; i < pull_count; ++i)
+            pull = I16(pull + e.taxicab_distance[sq][pulls[i].target] * pulls[i].weight);
+        if (pull != 0) {
+            const int16_t v = I16(e.ending_stage * pull / 10);
+            e.king_square_value[WHITE][sq] = I16(e.king_square_value[WHITE][sq] - v);
+            e.king_square_value[BLACK][sq] = I16(e.king_square_value[BLACK][sq] - v);
+        }
+    }
+}
+
+}  // namespace brisane

@@ -1,0 +1,105 @@
+// Pawn scoring.
+#include "eval/pawns.h"
+
+#include "eval/eval_tables.h"
+#include "eval/pieces.h"
+
+namespace brisane {
+
+namespace {
+
+int16_t I16(int v) {
+    return static_cast<int16_t>(v);
+}
+
+}  // namespace
+
+int16_t ScorePawn(Engine& e, Square sq, Side side) {
+    const Side c = e.scoring_side;
+    const Side x = opponent_of[c];
+    const AttackMap& A = e.attack_map[c];
+    const AttackMap& E = e.attack_map[x];
+    const bool white = c == WHITE;
+    const int r = sq >> 3;
+    const int col = sq & 7;
+    const int step = white ? 8 : -8;
+    // A pawn on its last row (only a set-up position has one) has no square ahead.
+    const int ahead = sq + step;
+    const bool has_ahead = ahead >= 0 && ahead < 64;
+    const uint16_t enemy = E[sq] & ATTACK_CLASS_MASK;
+    const uint16_t own = A[sq] & ATTACK_CLASS_MASK;
+
+    // 1.
+    int16_t s = e.pawn_square_value[c][sq];
+
+    // 2. A centre pawn at home that blocks its own bishop.
+    const bool blocked_center =
+        white
+            ? (sq == 11 && e.piece_on[19] != NO_PIECE) || (sq == 12 && e.piece_on[20] != NO_PIECE)
+            : (sq == 51 && e.piece_on[43] != NO_PIECE) || (sq == 52 && e.piece_on[44] != NO_PIECE);
+    if (blocked_center) s = I16(s + e.blocked_center_pawn_penalty);
+
+    // 3. Isolated, else doubled.
+    const bool left = col > 0 && e.pawn_count[c][col - 1] != 0;
+    const bool right = col < 7 && e.pawn_count[c][col + 1] != 0;
+    if (!left && !right)
+        s = I16(s + ISOLATED_PAWN_PENALTY[col]);
+    else if (e.pawn_count[c][col] > 1)
+        s = I16(s + e.doubled_pawn_penalty);
+
+    // 4. Weak: no own pawn defends it or can cover its stop square.
+    if (own < PAWN_CLASS && !(has_ahead && (A[ahead] & PAWN_CLASS) != 0)) {
+        s = I16(s + WEAK_PAWN_PENALTY[enemy & ATTACK_COUNT_MASK]);
+        if (e.pawn_count[x][col] == 0) s = I16(s + e.weak_pawn_open_file_penalty);
+        if (has_ahead && e.piece_on[ahead] != NO_PIECE) s = I16(s + e.weak_pawn_blocked_penalty);
+    }
+
+    // 5. Passed: no enemy pawn on its file.
+    if (e.pawn_count[x][col] == 0) {
+        // 5.1-5.2 Can the enemy king catch it? Its side to move gains it a row.
+        const Square enemy_king = e.piece_list[x][0];
+        const int king_row = enemy_king >> 3;
+        const int king_distance = e.distance[sq][enemy_king];
+        bool in_reach;
+        if (white) {
+            const int rr = side == BLACK ? r - 1 : r;
+            in_reach = king_row >= rr && king_distance < 8 - rr;
+        } else {
+            const int rr = side == WHITE ? r + 1 : r;
+            in_reach = king_row <= rr && king_distance < rr + 1;
+        }
+        // 5.3-5.4 How free its path is: 2 contested by an enemy pawn, 1 hindered.
+        int path = enemy != 0 && side == x ? 1 : 0;
+        for (int u = ahead; u >= 0 && u < 64; u += step) {
+            if ((E[u] & PAWN_CLASS) != 0) {
+                path = 2;
+                break;
+            }
+            if (E[u] != 0 || e.piece_on[u] != NO_PIECE) path = 1;
+        }
+        // 5.5
+        const int t = white ? r : 7 - r;
+        if (path == 2)
+            s = I16(s + PASSED_CONTESTED[t] * e.stage / 10);
+        else if (in_reach || path == 1)
+            s = I16(s + PASSED_HINDERED[t] * e.stage / 10);
+        else if (e.nonpawn_material[x] > 0)
+            s = I16(s + PASSED_FREE[t] * e.stage / 10);
+        else
+            s = I16(s + PASSED_UNSTOPPABLE[t]);
+    }
+
+    // 6. Attacked/hung: undefended, or attacked by two when the cheapest is a pawn.
+    if (enemy != 0) {
+        if (own == 0 || enemy > PAWN_CLASS + 1) {
+            s = I16(s + e.hung_penalty);
+            e.hung_count[c] += 1;
+            if (IsTrapped(e, sq)) e.hung_count[c] += 1;
+        } else if (enemy > own) {
+            s = I16(s + e.attacked_penalty);
+        }
+    }
+    return s;
+}
+
+}  // namespace brisane

@@ -1,0 +1,14 @@
+// Scoring of one pawn: the root's pawn table, the structure terms, the passed-pawn term with
+// its race against the enemy king, and the pawn's form of the attacked/hung rule.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/engine.h"
+
+namespace brisane {
+
+// The pawn of scoring_side on square; `side` is the side to move in the node being scored.
+int16_t ScorePawn(Engine& e, Square square, Side side);
+
+}  // namespace brisane

@@ -1,0 +1,255 @@
+// Piece scorers and the routines they share.
+#include "eval/pieces.h"
+
+#include "eval/eval_tables.h"
+
+namespace brisane {
+
+namespace {
+
+int16_t I16(int v) {
+    return static_cast<int16_t>(v);
+}
+
+// Files whose pawns shelter a king on each column (the king's own file first).
+struct KingFiles {
+    int count;
+    int files[3];
+};
+constexpr KingFiles KING_FILES[8] = {{2, {0, 1, 0}}, {2, {1, 0, 0}}, {3, {2, 0, 1}},
+                                     {2, {3, 2, 0}}, {2, {4, 5, 0}}, {3, {5, 7, 6}},
+                                     {2, {6, 7, 0}}, {2, {7, 6, 0}}};
+
+}  // namespace
+
+void ApplyHungRule(Engine& e, Square sq, uint16_t piece_class, int16_t& score) {
+    const Side c = e.scoring_side;
+    const uint16_t enemy = e.attack_map[opponent_of[c]][sq] & ATTACK_CLASS_MASK;
+    // 1. Not attacked.
+    if (enemy == 0) return;
+    const uint16_t own_word = e.attack_map[c][sq];
+    const uint16_t own = own_word & ATTACK_CLASS_MASK;
+    // 2. Undefended, attacked by a cheaper class, or by two of its own class or more.
+    if (own == 0 || enemy > piece_class + 1) {
+        score = I16(score + e.hung_penalty);
+        e.hung_count[c] += 1;
+        if (piece_class != KING_CLASS && IsTrapped(e, sq)) e.hung_count[c] += 1;
+        return;
+    }
+    // 3. Attacked but held: free only when a pawn defends it against dearer attackers.
+    if (piece_class == KING_CLASS || enemy >= piece_class || (own_word & PAWN_CLASS) == 0)
+        score = I16(score + e.attacked_penalty);
+}
+
+bool IsTrapped(const Engine& e, Square sq) {
+    const Side c = e.scoring_side;
+    const Side x = opponent_of[c];
+    const AttackMap& A = e.attack_map[c];
+    const AttackMap& E = e.attack_map[x];
+    const PieceKind k = e.piece_on[sq];
+    const int t = move_type[c][k];
+    const uint8_t* next_sq = e.next_square[t][sq];
+    const uint8_t* next_dir = e.next_direction[t][sq];
+
+    if (k == PAWN) {
+        // A safe push frees the pawn; with no pawn guarding the first square, so does a safe
+        // double step.
+        const int u = next_sq[sq];
+        if (e.piece_on[u] == NO_PIECE) {
+            if (E[u] <= A[u]) return false;
+            if ((E[u] & PAWN_CLASS) == 0) {
+                const int u2 = next_sq[u];
+                if (e.piece_on[u2] == NO_PIECE && A[u2] >= E[u2]) return false;
+            }
+        }
+        // Otherwise only a capture frees it.
+        const int c1 = next_dir[sq];
+        const int c2 = next_dir[c1];
+        return e.side_on[c1] != x && e.side_on[c2] != x;
+    }
+
+    // Any other piece: a destination out of the enemy's reach, or a capture of a piece at
+    // least as valuable, frees it.
+    int u = next_sq[sq];
+    while (u != sq) {
+        if (e.piece_on[u] == NO_PIECE) {
+            if (E[u] == 0) return false;
+            u = next_sq[u];
+        } else {
+            if (e.side_on[u] != c && (E[u] == 0 || e.piece_on[u] >= k)) return false;
+            u = next_dir[u];
+        }
+    }
+    return true;
+}
+
+void ScanLines(Engine& e, Square sq, int16_t& score, int16_t& mobility) {
+    const Side c = e.scoring_side;
+    const Side x = opponent_of[c];
+    const AttackMap& A = e.attack_map[c];
+    const AttackMap& E = e.attack_map[x];
+    const SquareTable& zone = e.king_zone_value[c];
+    const PieceKind k = e.piece_on[sq];
+    const uint8_t* next_sq = e.next_square[k][sq];
+    const uint8_t* next_dir = e.next_direction[k][sq];
+
+    int16_t s = score;
+    int16_t m = 0;
+    int pin = -1;  // the piece looked through on the current line
+    int u = next_sq[sq];
+    while (u != sq) {
+        s = I16(s + zone[u]);
+        if (e.piece_on[u] == NO_PIECE) {
+            ++m;
+            if (next_sq[u] == next_dir[u]) pin = -1;
+            u = next_sq[u];
+        } else if (pin < 0) {
+            const PieceKind ku = e.piece_on[u];
+            if (ku == PAWN || ku == KING || next_sq[u] == next_dir[u]) {
+                u = next_dir[u];  // no looking through pawns and kings, nor past the line's end
+            } else {
+                pin = u;
+                u = next_sq[u];
+            }
+        } else {
+            // Behind the first piece: a dearer or undefended enemy piece makes a pin (the first
+            // piece is the enemy's) or an x-ray (it is ours).
+            if (e.side_on[u] == x && (e.piece_on[u] > k || E[u] == 0)) {
+                if (e.side_on[pin] == x) {
+                    s = I16(s + e.pin_bonus);
+                    if (E[pin] == 0 || A[pin] > attack_bits[e.piece_on[pin]] + 1)
+                        e.hung_count[x] += 1;
+                } else {
+                    s = I16(s + e.xray_bonus);
+                }
+            }
+            pin = -1;
+            u = next_dir[u];
+        }
+    }
+    score = s;
+    mobility = m;
+}
+
+void KingSafety(Engine& e, Square sq, int16_t& score) {
+    const Side c = e.scoring_side;
+    const Side x = opponent_of[c];
+    const AttackMap& A = e.attack_map[c];
+    const AttackMap& E = e.attack_map[x];
+    int16_t s = score;
+    int count = 0;
+
+    // 1-4. Squares on the king's lines that enemy pieces reach: dangerous when we do not
+    // cover them or the enemy comes twice.
+    const auto scan = [&](int type, uint16_t bits) {
+        const uint8_t* next_sq = e.next_square[type][sq];
+        const uint8_t* next_dir = e.next_direction[type][sq];
+        int u = next_sq[sq];
+        while (u != sq) {
+            if ((E[u] & bits) != 0 && e.side_on[u] != x) {
+                if (A[u] == 0 || (E[u] & ATTACK_COUNT_MASK) > 1)
+                    ++count;
+                else
+                    s = I16(s - 3);
+            }
+            u = e.piece_on[u] == NO_PIECE ? next_sq[u] : next_dir[u];
+        }
+    };
+    if (e.bishop_count[x] != 0 || e.queen_count[x] != 0) scan(BISHOP, 0x1200);
+    if (e.rook_count[x] != 0 || e.queen_count[x] != 0) scan(ROOK, 0x0600);
+    if (e.knight_count[x] != 0) scan(KNIGHT, 0x2000);
+
+    // 5.
+    s = I16(s + KING_ATTACK_PENALTY[count] * e.king_safety_weight / 16);
+
+    // 6-7. The neighbour squares: pawn cover and squares the enemy holds.
+    const uint8_t* next_sq = e.next_square[KING][sq];
+    const uint8_t* next_dir = e.next_direction[KING][sq];
+    int count2 = 0;
+    bool pawn_near = false;
+    int u = next_sq[sq];
+    while (u != sq) {
+        if (e.piece_on[u] == PAWN) pawn_near = true;
+        if (A[u] < E[u]) {
+            ++count2;
+            if ((E[u] & QUEEN_CLASS) != 0 && E[u] > 0x0201 && A[u] < 0x0200)
+                s = I16(s - 4 * e.king_safety_weight);
+        }
+        u = e.piece_on[u] == NO_PIECE ? next_sq[u] : next_dir[u];
+    }
+    if (!pawn_near) s = I16(s - e.king_safety_weight);
+    if (count2 > 1) s = I16(s - e.king_safety_weight);
+    score = s;
+}
+
+int16_t ScoreKnight(Engine& e, Square sq) {
+    int16_t s = e.knight_square_value[e.scoring_side][sq];
+    ApplyHungRule(e, sq, MINOR_CLASS, s);
+    return s;
+}
+
+int16_t ScoreBishop(Engine& e, Square sq) {
+    int16_t s = e.bishop_square_value[e.scoring_side][sq];
+    int16_t m = 0;
+    ScanLines(e, sq, s, m);
+    s = I16(s + BISHOP_MOBILITY[m]);
+    ApplyHungRule(e, sq, MINOR_CLASS, s);
+    return s;
+}
+
+int16_t ScoreRook(Engine& e, Square sq) {
+    const Side c = e.scoring_side;
+    const Side x = opponent_of[c];
+    const Square enemy_king = e.piece_list[x][0];
+    // 1.
+    int16_t s = e.rook_stage_bonus;
+    int16_t m = 0;
+    ScanLines(e, sq, s, m);
+    s = I16(s + ROOK_MOBILITY[m]);
+    // 2. Half-open and open files.
+    const int col = sq & 7;
+    if (e.pawn_count[c][col] == 0) s = I16(s + e.rook_half_open_file_bonus);
+    if (e.pawn_count[x][col] == 0) s = I16(s + e.rook_open_file_bonus);
+    // 3. The seventh row, while the enemy has pawns there to eat.
+    if (e.pawn_material[x] > 100 && (sq >> 3) == seventh_row[c]) s = I16(s + 10);
+    // 4. Closer to the enemy king once the opening is over.
+    if (e.stage > 2) s = I16(s + 14 - e.taxicab_distance[sq][enemy_king]);
+    // 5.
+    ApplyHungRule(e, sq, ROOK_CLASS, s);
+    return s;
+}
+
+int16_t ScoreQueen(Engine& e, Square sq) {
+    const Square enemy_king = e.piece_list[opponent_of[e.scoring_side]][0];
+    int16_t s = e.distance[sq][enemy_king] < 3 ? 12 : 0;
+    if (e.stage > 2) s = I16(s + 14 - e.taxicab_distance[sq][enemy_king]);
+    ApplyHungRule(e, sq, QUEEN_CLASS, s);
+    return s;
+}
+
+int16_t ScoreKing(Engine& e, Square sq, Side /*side*/) {
+    const Side c = e.scoring_side;
+    const Side x = opponent_of[c];
+    // 1.
+    int16_t s = e.king_square_value[c][sq];
+    // 2. In the opening the king's safety counts once the opponent has developed.
+    if (e.king_safety_weight > 0 && (e.minors_developed[x] == 1 || e.stage > 0))
+        KingSafety(e, sq, s);
+    // 3.
+    if (e.castled[c] != 0)
+        s = I16(s + e.castled_bonus);
+    else if (e.moved_count[king_home_square[c]] != 0)
+        s = I16(s + e.king_moved_penalty);
+    // 4. Open files around the king.
+    const KingFiles& files = KING_FILES[sq & 7];
+    for (int i = 0; i < files.count; ++i) {
+        const int f = files.files[i];
+        if (e.pawn_count[c][f] == 0) s = I16(s + e.king_file_penalty);
+        if (e.pawn_count[x][f] == 0) s = I16(s + e.king_file_half_penalty);
+    }
+    // 5.
+    ApplyHungRule(e, sq, KING_CLASS, s);
+    return s;
+}
+
+}  // namespace brisane

@@ -1,0 +1,41 @@
+// Scoring of knights, bishops, rooks, queens and kings, and the routines the scorers share:
+// the attacked/hung rule, the trapped-piece test, the line scan and the king-safety scan.
+// Every scorer reads the scoring context (scoring_side and both attack maps) set by the full
+// scoring and returns the positional score of one piece from its owner's view.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/engine.h"
+
+namespace brisane {
+
+// Masking out the knight-only and bishop-only bits leaves one bit per attacker class, so
+// masked words compare by the cheapest attacking class first.
+constexpr uint16_t ATTACK_CLASS_MASK = 0x4FFF;
+constexpr uint16_t PAWN_CLASS = 0x4000;
+constexpr uint16_t MINOR_CLASS = 0x0800;
+constexpr uint16_t ROOK_CLASS = 0x0400;
+constexpr uint16_t QUEEN_CLASS = 0x0200;
+constexpr uint16_t KING_CLASS = 0x0100;
+
+// Scorers ---------------------------------------------------------------------------------------
+int16_t ScoreKnight(Engine& e, Square square);
+int16_t ScoreBishop(Engine& e, Square square);
+int16_t ScoreRook(Engine& e, Square square);
+int16_t ScoreQueen(Engine& e, Square square);
+// `side` is the side to move; the king's score does not depend on it.
+int16_t ScoreKing(Engine& e, Square square, Side side);
+
+// Shared routines -------------------------------------------------------------------------------
+// Mobility, pins, x-rays and lines into the enemy king's zone of the bishop or rook on square.
+void ScanLines(Engine& e, Square square, int16_t& score, int16_t& mobility);
+// Attacks on the lines and squares around the king of the scoring side.
+void KingSafety(Engine& e, Square square, int16_t& score);
+// True when every move of the piece lands on a square where it would be lost.
+bool IsTrapped(const Engine& e, Square square);
+// Penalises the piece on square (class bit `piece_class`) when it is attacked, and counts it
+// into hung_count when it is hung. Pawns have their own form of the rule.
+void ApplyHungRule(Engine& e, Square square, uint16_t piece_class, int16_t& score);
+
+}  // namespace brisane

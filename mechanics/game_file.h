@@ -1,0 +1,27 @@
+// Saved games, the printable game listing, and taking back moves of the game.
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+
+namespace brisane {
+
+// Writes the game to path ("*.chs"): sides, castling memory, clocks, board and game record.
+// Returns 1 when written; "Not saved" otherwise.
+int SaveGameFile(Engine& e, const char* path);
+
+// Replaces the current game with the one saved in path. A damaged file changes nothing: the
+// user gets "Loading saved game failed", and *error (when given) names the fault. Returns 1
+// when the game was loaded.
+int LoadGameFile(Engine& e, const char* path, std::string* error = nullptr);
+
+// Writes the game record in columns, one line per White move and Black reply. Returns 1 when
+// written; "Cannot write chess.lst" otherwise.
+int WriteGameListing(Engine& e, const char* path);
+
+// Takes back the last move of the game record; the side that made it is to move again and is
+// played by the user. Does nothing when the record is empty.
+void UndoLastMove(Engine& e);
+
+}  // namespace brisane

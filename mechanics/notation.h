@@ -1,0 +1,33 @@
+// Moves as text: the four notation forms of a move, and the user's move entered as text.
+#pragma once
+
+#include "engine/engine.h"
+
+namespace brisane {
+
+// Modes of EnterUserMove.
+constexpr int ENTER_PLAY = 0;       // play and record the move
+constexpr int ENTER_TRY = 1;        // make it, record nothing else (thinking on the user's time)
+constexpr int ENTER_TAKE_BACK = 2;  // take back the move of the last ENTER_TRY
+
+// String-table entries of the messages shown through the display.
+constexpr int STR_ILLEGAL_MOVE = 1000;
+constexpr int STR_AMBIGUOUS_MOVE = 1001;
+constexpr int STR_BOOK_TOO_LARGE = 1002;
+constexpr int STR_BOOK_NOT_FOUND = 1003;
+constexpr int STR_CAPTION = 1006;
+constexpr int STR_LOAD_FAILED = 1018;
+
+// The longest game a user move may extend: the record must keep room for a search's line
+// (40 entries) behind the game's last move.
+constexpr int MAX_GAME_MOVES = 471;
+
+// Fills move_text_long, move_text_short, move_text_rank and move_text_file. Only the promotion
+// bits and FLAG_CASTLE of flags are read; the piece letter is that of the piece on from.
+void FormatMove(Engine& e, int from, int to, uint16_t flags);
+
+// Accepts the user's move as text: it must equal one of the four forms of exactly one candidate.
+// Returns 1 when the move was accepted and made; *move receives it (0 otherwise).
+int EnterUserMove(Engine& e, const char* text, int mode, Move* move = nullptr);
+
+}  // namespace brisane
