@@ -124,6 +124,7 @@ struct LimitState {
     int16_t root_alpha = 0;
     int16_t root_beta = 0;
     int16_t root_repetitions = 0;
+    int16_t sel_depth = 0;  // deepest ply the current move selection has reached (for reports)
 };
 
 // Clock and time control; times are whole seconds.

@@ -14,7 +14,9 @@ namespace brisane {
 
 namespace {
 
-inline int16_t S16(int v) { return static_cast<int16_t>(v); }
+inline int16_t S16(int v) {
+    return static_cast<int16_t>(v);
+}
 
 // Extra time for the root move about to be searched, by how the root score is developing.
 int32_t RootBonusTime(const Engine& e, int16_t best, int16_t alpha, const TreeEntry& entry) {
@@ -35,6 +37,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
                int16_t& repetitions) {
     // 1.
     e.node_count += 1;
+    if (ply > e.sel_depth) e.sel_depth = static_cast<int16_t>(ply);
     const Side opponent = opponent_of[side];
 
     // 2. A position seen once before since the last irreversible move scores 0.
@@ -94,8 +97,10 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
 
     // 8. Moves (the driver generates and sorts the root list).
     if (ply > 1) {
-        if (depth > 0) GenerateAllMoves(e, side, ply);
-        else GenerateCaptures(e, side, ply);
+        if (depth > 0)
+            GenerateAllMoves(e, side, ply);
+        else
+            GenerateCaptures(e, side, ply);
     }
     if (e.tree_start[ply] == e.tree_start[ply + 1]) return score;
 
@@ -164,7 +169,8 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
                     e.tree[0] = saved;
                     best_index = 0;
                 }
-                if (e.search_depth > 2) e.display->ShowBestLine(e, best, line, best > beta ? 0xAB : 0xB1);
+                if (e.search_depth > 2)
+                    e.display->ShowBestLine(e, best, line, best > beta ? 0xAB : 0xB1);
             }
         }
         // 11.9-11.10 The clock, and the abort: the move keeps its previous score above.

@@ -16,14 +16,18 @@ namespace brisane {
 
 namespace {
 
-inline int16_t S16(int v) { return static_cast<int16_t>(v); }
+inline int16_t S16(int v) {
+    return static_cast<int16_t>(v);
+}
 
 void CopyPvToPrior(Engine& e) {
     for (int p = 1; p <= e.search_depth && p < MAX_PLY; ++p) e.prior_pv[p] = e.pv[p];
 }
 
 // The root list has one entry when the second slot lies beyond it.
-bool SingleRootMove(const Engine& e) { return e.tree_start[2] - e.tree_start[1] < 2; }
+bool SingleRootMove(const Engine& e) {
+    return e.tree_start[2] - e.tree_start[1] < 2;
+}
 
 }  // namespace
 
@@ -72,12 +76,18 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
         e.root_repetitions = 0;
         e.tree_start[1] = 0;
         GenerateAllMoves(e, side, 1);
+        if (e.tree_start[2] == e.tree_start[1]) {
+            // Not one move to try (every piece is blocked): no legal move, as when mated.
+            e.tree[0] = TreeEntry{0, 0, -9999, 0, 0};
+            e.stop_search = 1;
+        }
         for (int i = e.tree_start[1]; i < e.tree_start[2]; ++i) PickBest(e, i, e.tree_start[2] - 1);
         if (e.book) {
             ChooseBookMove(e, e.hint_move);
             if (e.book) e.stop_search = 1;  // the book move is in tree[0]
         }
         e.eval_count = 0;
+        e.sel_depth = 0;
         e.node_count = 0;
         e.next_time_check = 0;
         e.prior_score = 0;
@@ -85,7 +95,8 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
     }
 
     // 6. Iterative deepening.
-    const int16_t max_depth = e.max_search_depth < MAX_SEARCH_DEPTH ? e.max_search_depth : MAX_SEARCH_DEPTH;
+    const int16_t max_depth =
+        e.max_search_depth < MAX_SEARCH_DEPTH ? e.max_search_depth : MAX_SEARCH_DEPTH;
     while (e.stop_search == 0 && e.search_depth < max_depth) {
         // 6.1-6.2
         e.search_depth += 1;
@@ -110,7 +121,8 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
         // 6.5-6.7
         e.root_score = e.tree[0].score;
         if (e.stop_search == 0)
-            for (int i = e.tree_start[1] + 1; i < e.tree_start[2]; ++i) PickBest(e, i, e.tree_start[2] - 1);
+            for (int i = e.tree_start[1] + 1; i < e.tree_start[2]; ++i)
+                PickBest(e, i, e.tree_start[2] - 1);
         e.display->ShowBestLine(e, e.root_score, e.pv.data(), 0xB7);
         CopyPvToPrior(e);
         // 6.8 Extra time after the iteration. With a single root move there is no second
@@ -130,12 +142,13 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
         // 6.10-6.12
         if (e.stop_search == 0) {
             e.move_score_at_ply[0] = e.root_score;
-            e.prior_score = e.prior_score == 0 ? e.root_score : S16((e.root_score + e.prior_score) / 2);
+            e.prior_score =
+                e.prior_score == 0 ? e.root_score : S16((e.root_score + e.prior_score) / 2);
         }
         e.score_margin = S16(std::abs(e.prior_score / 12) + 20);
         e.root_beta = S16(e.root_score + e.b_window);
-        e.root_alpha = S16((e.root_score < e.prior_score ? e.root_score : e.prior_score) - e.a_window -
-                           e.score_margin);
+        e.root_alpha = S16((e.root_score < e.prior_score ? e.root_score : e.prior_score) -
+                           e.a_window - e.score_margin);
     }
 
     // 7. A third repetition, or no search result at all: a draw.

@@ -22,7 +22,8 @@ int LookUpTTable(Engine& e, Side side, int depth, int16_t& alpha, int16_t& score
         score = entry->score;
         return PROBE_EXACT;
     }
-    if (entry->flags == TT_LOWER && entry->score > alpha) alpha = static_cast<int16_t>(entry->score - 1);
+    if (entry->flags == TT_LOWER && entry->score > alpha)
+        alpha = static_cast<int16_t>(entry->score - 1);
     return PROBE_HIT;
 }
 

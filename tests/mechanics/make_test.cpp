@@ -16,6 +16,7 @@ namespace brisane {
 namespace {
 
 using testing::BoardText;
+using testing::ExpectIncrementalStateExact;
 using testing::NewEngine;
 using testing::Snapshot;
 using testing::Sq;
@@ -26,27 +27,6 @@ std::vector<std::string> PerftPositions() {
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) fens.push_back(line.substr(0, line.find(" ;")));
     return fens;
-}
-
-// After a make: the incremental state equals what the full recomputation builds from the board.
-// The engine's own lists, hash and ep square are put back afterwards so the walk goes on as is.
-void ExpectIncrementalStateExact(Engine& e, const std::string& where) {
-    for (int q = 0; q < 64; ++q) {
-        if (e.side_on[q] != NEUTRAL) {
-            ASSERT_EQ(e.piece_list[e.side_on[q]][e.piece_index[q]], q) << where << BoardText(e);
-        }
-    }
-    const Snapshot incremental(e);
-    int16_t lists[2][16];
-    std::memcpy(lists, e.piece_list, sizeof(lists));
-    const auto index = e.piece_index;
-    const int16_t ep = e.ep_square;
-    RecomputeIncrementalState(e);
-    const Snapshot full(e);
-    std::memcpy(e.piece_list, lists, sizeof(lists));
-    e.piece_index = index;
-    e.ep_square = ep;
-    ASSERT_TRUE(incremental == full) << where << BoardText(e);
 }
 
 void Walk(Engine& e, Side side, int depth, int ply, const std::string& fen) {

@@ -98,4 +98,25 @@ struct Snapshot {
     }
 };
 
+// After a make: the incremental state equals what the full recomputation builds from the board.
+// The engine's own lists, hash and ep square are put back afterwards so the walk goes on as is.
+inline void ExpectIncrementalStateExact(Engine& e, const std::string& where) {
+    for (int q = 0; q < 64; ++q) {
+        if (e.side_on[q] != NEUTRAL) {
+            ASSERT_EQ(e.piece_list[e.side_on[q]][e.piece_index[q]], q) << where << BoardText(e);
+        }
+    }
+    const Snapshot incremental(e);
+    int16_t lists[2][16];
+    std::memcpy(lists, e.piece_list, sizeof(lists));
+    const auto index = e.piece_index;
+    const int16_t ep = e.ep_square;
+    RecomputeIncrementalState(e);
+    const Snapshot full(e);
+    std::memcpy(e.piece_list, lists, sizeof(lists));
+    e.piece_index = index;
+    e.ep_square = ep;
+    ASSERT_TRUE(incremental == full) << where << BoardText(e);
+}
+
 }  // namespace brisane::testing

@@ -1,0 +1,246 @@
+// The search and the move selection: mates, draws and contempt, repetitions, pondering, the
+// time budget, the single-move rule and the abort protocol.
+#include "engine/search.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/board_text.h"
+#include "../support/recorder.h"
+#include "eval/examine.h"
+#include "mechanics/attacks.h"
+#include "mechanics/make.h"
+#include "mechanics/movegen.h"
+
+namespace brisane {
+namespace {
+
+using testing::BoardText;
+using testing::NewEngine;
+using testing::Recorder;
+using testing::Snapshot;
+using testing::Sq;
+
+// An engine on a position with the clock frozen, the book off and the given depth limit.
+struct Game {
+    Recorder rec;
+    std::unique_ptr<Engine> e;
+    Side side = WHITE;
+
+    explicit Game(const std::string& fen, int depth) {
+        e = NewEngine(START_FEN, &rec);
+        const FenResult r = SetPositionFromFen(*e, fen);
+        EXPECT_TRUE(r.ok) << r.error;
+        side = r.side_to_move;
+        e->book = 0;
+        e->max_search_depth = static_cast<int16_t>(depth);
+        e->computer_side = side;
+        e->opponent_side = opponent_of[side];
+    }
+};
+
+Move Played(const Engine& e) {
+    return e.game_record[e.game_count].move;
+}
+
+TEST(ChooseComputerMove, MateInOne) {
+    Game s("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 4);
+    ChooseComputerMove(*s.e, WHITE, MODE_MOVE);
+    EXPECT_EQ(Played(*s.e), MakeMove(Sq("a1"), Sq("a8")));
+    EXPECT_EQ(s.e->root_score, 9998);
+    EXPECT_EQ(s.e->game_over, 1);
+    EXPECT_EQ(s.e->hint_move, 0);
+    EXPECT_EQ(s.e->side_to_move, BLACK);
+    EXPECT_EQ(s.e->search_depth, 0);
+}
+
+TEST(ChooseComputerMove, MateInTwo) {
+    // 1 Ra6: bxa6 2 b7 mate, anything else 2 Rxa7 mate.
+    Game s("kbK5/pp6/1P6/8/8/8/8/R7 w - - 0 1", 5);
+    ChooseComputerMove(*s.e, WHITE, MODE_MOVE);
+    EXPECT_EQ(Played(*s.e), MakeMove(Sq("a1"), Sq("a6")));
+    EXPECT_GT(s.e->root_score, 9990);  // mate scores carry no distance correction in the table
+    EXPECT_EQ(s.e->game_over, 0);
+}
+
+TEST(ChooseComputerMove, MatedSideMakesNoMove) {
+    for (const char* fen :
+         {"R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", "k7/2Q5/1K6/8/8/8/8/8 b - - 0 1"}) {
+        Game s(fen, 3);
+        ChooseComputerMove(*s.e, BLACK, MODE_MOVE);
+        EXPECT_EQ(s.e->root_score, -9999) << fen;
+        EXPECT_EQ(s.e->game_count, 0) << fen;
+        EXPECT_EQ(s.e->game_over, 1) << fen;
+    }
+}
+
+TEST(Search, StalemateGetsDrawFlagAndContempt) {
+    for (int contempt : {0, 25}) {
+        // Qg1-b6 stalemates; no move mates at once.
+        Game s("k7/8/2K5/8/8/8/8/6Q1 w - - 0 1", 3);
+        s.e->contempt = static_cast<int16_t>(contempt);
+        ChooseComputerMove(*s.e, WHITE, MODE_PONDER);
+        bool found = false;
+        for (int i = s.e->tree_start[1]; i < s.e->tree_start[2]; ++i) {
+            const TreeEntry& t = s.e->tree[i];
+            if (t.from == Sq("g1") && t.to == Sq("b6")) {
+                found = true;
+                EXPECT_EQ(t.flags & (FLAG_DRAW | FLAG_EXACT), FLAG_DRAW | FLAG_EXACT);
+                EXPECT_EQ(t.score, contempt);
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(RepetitionCount, CountsEarlierPlacements) {
+    auto e = NewEngine();
+    const char* moves[][2] = {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}, {"g1", "f3"},
+                              {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}, {"g1", "f3"}};
+    // Nothing within four moves of the window's start; the window's first entry is not compared.
+    const int expected[] = {0, 0, 0, 0, 1, 1, 1, 1, 2};
+    Side side = WHITE;
+    for (int i = 0; i < 9; ++i) {
+        e->tree_start[1] = 0;
+        GenerateAllMoves(*e, side, 1);
+        for (int k = 0; k < e->tree_start[2]; ++k)
+            if (e->tree[k].from == Sq(moves[i][0]) && e->tree[k].to == Sq(moves[i][1])) {
+                MoveUndoInfo undo;
+                int16_t gain;
+                ApplyMove(*e, side, e->tree[k], undo, gain);
+                break;
+            }
+        side = opponent_of[side];
+        EXPECT_EQ(RepetitionCount(*e), expected[i]) << "after move " << i + 1;
+    }
+}
+
+// Plays the knights out and back from `fen` until the position before the last move has
+// occurred before, then lets the computer choose at depth 3.
+TEST(Search, RepetitionDrawScoresContemptForTheComputerOnly) {
+    for (Side computer : {WHITE, BLACK}) {
+        Game s("7k/8/8/8/8/8/8/N6K w - - 0 1", 3);
+        s.e->contempt = 25;
+        s.e->computer_side = computer;
+        // a1-b3, h8-g8, b3-a1, g8-h8: back to the start, twice over; then once more but for
+        // Black's last move. (The first entry is the window's start and is not compared.)
+        const char* moves[][2] = {{"a1", "b3"}, {"h8", "g8"}, {"b3", "a1"}, {"g8", "h8"},
+                                  {"a1", "b3"}, {"h8", "g8"}, {"b3", "a1"}, {"g8", "h8"},
+                                  {"a1", "b3"}, {"h8", "g8"}, {"b3", "a1"}};
+        Side side = WHITE;
+        for (auto& m : moves) {
+            s.e->tree_start[1] = 0;
+            GenerateAllMoves(*s.e, side, 1);
+            for (int k = 0; k < s.e->tree_start[2]; ++k)
+                if (s.e->tree[k].from == Sq(m[0]) && s.e->tree[k].to == Sq(m[1])) {
+                    MoveUndoInfo undo;
+                    int16_t gain;
+                    ApplyMove(*s.e, side, s.e->tree[k], undo, gain);
+                    break;
+                }
+            side = opponent_of[side];
+        }
+        // Black to move: g8-h8 brings back a placement seen twice since the window's start.
+        ChooseComputerMove(*s.e, BLACK, MODE_PONDER);
+        bool found = false;
+        for (int i = s.e->tree_start[1]; i < s.e->tree_start[2]; ++i) {
+            const TreeEntry& t = s.e->tree[i];
+            if (t.from == Sq("g8") && t.to == Sq("h8")) {
+                found = true;
+                EXPECT_TRUE(t.flags & FLAG_DRAW);
+                EXPECT_EQ(t.score, computer == BLACK ? 25 : -25);
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(ChooseComputerMove, PonderNeverMoves) {
+    Game s(START_FEN, 3);
+    s.e->side_to_move = WHITE;
+    SurveyRootPosition(*s.e);  // counts the piece kinds, as every move selection does
+    const Snapshot before(*s.e);
+    ChooseComputerMove(*s.e, BLACK, MODE_PONDER);
+    EXPECT_TRUE(Snapshot(*s.e) == before);
+    EXPECT_EQ(s.e->side_to_move, WHITE);
+    EXPECT_GT(s.e->search_depth, 0);
+    EXPECT_EQ(s.rec.computer_moves, 0);
+}
+
+TEST(ChooseComputerMove, TimeBudget) {
+    const struct {
+        int moves_left, clock_left, period_moves, expected;
+    } cases[] = {{60, 300, 60, 4}, {1, 10, 60, 1}, {-3, 100, 60, 1}, {30, 40, 40, 1}};
+    for (const auto& c : cases) {
+        Game s(START_FEN, 1);
+        s.e->time_control_on = 1;
+        s.e->time_overhead = 1;
+        s.e->period_moves = static_cast<int16_t>(c.period_moves);
+        s.e->moves_left[WHITE] = static_cast<int16_t>(c.moves_left);
+        s.e->clock_left[WHITE] = c.clock_left;
+        ChooseComputerMove(*s.e, WHITE, MODE_MOVE);
+        EXPECT_EQ(s.e->time_budget, c.expected)
+            << c.moves_left << " moves, " << c.clock_left << " s";
+    }
+}
+
+TEST(ChooseComputerMove, SingleLegalMoveStopsAfterTheFirstIteration) {
+    Game s("k7/8/8/8/8/7P/5q2/7K w - - 0 1", 10);  // only h3-h4: every king step is attacked
+    ChooseComputerMove(*s.e, WHITE, MODE_MOVE);
+    EXPECT_EQ(s.e->game_record[s.e->game_count].depth, 1) << BoardText(*s.e);
+}
+
+TEST(ChooseComputerMove, LastMoveOfThePeriodResetsBothClocks) {
+    Game s(START_FEN, 2);
+    s.e->time_control_on = 1;
+    s.e->period_moves = 40;
+    s.e->period_minutes = 2;
+    s.e->moves_left[WHITE] = 1;
+    s.e->moves_left[BLACK] = 7;
+    s.e->clock_left[WHITE] = 30;
+    ChooseComputerMove(*s.e, WHITE, MODE_MOVE);
+    EXPECT_EQ(s.e->moves_left[WHITE], 40);
+    EXPECT_EQ(s.e->moves_left[BLACK], 40);
+    EXPECT_EQ(s.e->clock_left[BLACK], 120);
+    EXPECT_EQ(s.e->elapsed_time, 0);
+}
+
+// Stops the search after k pump calls for many k: the position is exactly as before, and the
+// move kept is the best of the last completed work, the last best line reported.
+TEST(Search, AbortRestoresEverythingAndKeepsTheLastBest) {
+    for (int k = 0; k < 3000; k += 37) {
+        Game s("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4", 8);
+        s.rec.stop_after_pumps = k;
+        SurveyRootPosition(*s.e);
+        const Snapshot before(*s.e);
+        ChooseComputerMove(*s.e, WHITE, MODE_PONDER);
+        ASSERT_TRUE(Snapshot(*s.e) == before) << "stopped after " << k << BoardText(*s.e);
+    }
+    for (int k = 0; k < 3000; k += 37) {
+        struct Tracking : Recorder {
+            Move last_reported = 0;
+            void ShowBestLine(const Engine& e, int score, const Move* line, int marker) override {
+                Recorder::ShowBestLine(e, score, line, marker);
+                last_reported = line[1];
+            }
+        };
+        Tracking rec;
+        auto e =
+            NewEngine("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4", &rec);
+        e->book = 0;
+        e->max_search_depth = 8;
+        rec.stop_after_pumps = k;
+        const int16_t count = e->game_count;
+        ChooseComputerMove(*e, WHITE, MODE_MOVE);
+        const int depth = e->game_record[e->game_count].depth;
+        if (e->game_count == count) continue;  // stopped before any result: no move
+        const Move played = e->game_record[e->game_count].move;
+        if (depth >= 3) {
+            EXPECT_EQ(played, rec.last_reported) << "stopped after " << k;
+        }
+        // Every move played is legal.
+        EXPECT_FALSE(IsSquareAttacked(*e, e->piece_list[WHITE][0], BLACK));
+    }
+}
+
+}  // namespace
+}  // namespace brisane
