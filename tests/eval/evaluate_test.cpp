@@ -87,6 +87,19 @@ TEST_F(EvaluateTest, EstimateSubtractsTheLastMoveGain) {
     EXPECT_EQ(e.positional_score[2], -37);
 }
 
+TEST_F(EvaluateTest, PliesBeyondThePerPlyArrays) {
+    // Deeper than the search ever goes: the deepest entry stands in for the parent's, and
+    // nothing is stored.
+    Examine(START_FEN);
+    e.search_depth = 3;
+    e.positional_score[MAX_PLY - 1] = -20;
+    const auto before = e.positional_score;
+    const auto markers = e.check_marker;
+    EXPECT_EQ(Eval(WHITE, MAX_PLY + 5, 1000, 2000).score, 20);  // the estimate
+    EXPECT_EQ(e.positional_score, before);
+    EXPECT_EQ(e.check_marker, markers);
+}
+
 TEST_F(EvaluateTest, TakingTheKingIsIllegal) {
     // Black is in check from the h8 rook; scoring the position for White finds the king en prise.
     Examine("4k2R/4p3/8/8/8/8/4P3/4K3 b - - 0 1");

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "eval/eval_tables.h"
 #include "eval_fixture.h"
 
@@ -25,6 +28,10 @@ struct StageCase {
         xray, king_file, king_file_half, castled, king_moved, king_safety, attacked, hung,
         multiple_hung;
 };
+
+void PrintTo(const StageCase& c, std::ostream* os) {
+    *os << "non-pawn total " << c.total;
+}
 
 class StageWeights : public EvalTest, public ::testing::WithParamInterface<StageCase> {};
 
@@ -82,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         StageCase{1400, 10, 10, 10, 0,  10, 7, 4, 8, 8,  20, 0,  -15, -14, -4,
                   -4,   60, 10, 4,  10, 8,  0, 0, 0, -3, 0,  -6, -8,  -12},
         StageCase{0,  10, 10, 10, 0,  10, 7, 4, 8, 8,  20, 0,  -15, -14, -4,
-                  -4, 60, 10, 4,  10, 8,  0, 0, 0, -3, 0,  -6, -8,  -12}));
+                  -4, 60, 10, 4,  10, 8,  0, 0, 0, -3, 0,  -6, -8,  -12}),
+    [](const ::testing::TestParamInfo<StageCase>& info) {
+        return "NonPawnTotal" + std::to_string(info.param.total);
+    });
 
 struct Boundary {
     int total, stage, ending_stage;
