@@ -164,6 +164,37 @@ TEST_F(EvaluateTest, LoneMinorPieceCannotWin) {
     EXPECT_EQ(r.score, 0);
 }
 
+// The score before the adjustments for pawnless sides: the stored piece scores, the material
+// and the tempo (no piece is hung twice in these positions).
+int RawScore(const Engine& e, Side side) {
+    int total[2] = {0, 0};
+    for (int sq = 0; sq < 64; ++sq)
+        if (e.side_on[sq] != NEUTRAL) total[e.side_on[sq]] += e.square_score[sq];
+    const Side x = opponent_of[side];
+    return total[side] + e.material[side] - total[x] - e.material[x] + 10;
+}
+
+TEST_F(EvaluateTest, SmallEdgeWithoutPawnsIsHalved) {
+    // Rook against bishop, no pawns: the rook's side is ahead by less than 550 and halved.
+    Examine("4k3/8/8/3b4/8/8/8/R3K3 w - - 0 1");
+    int16_t s = FullScore(WHITE);
+    int raw = RawScore(e, WHITE);
+    ASSERT_GT(raw, 0);
+    ASSERT_LT(raw, 550);
+    EXPECT_EQ(s, raw / 2);
+    // The bishop's side to move: behind, the rook's side has no pawns: halved as well.
+    Examine("4k3/8/8/3b4/8/8/8/R3K3 b - - 0 1");
+    s = FullScore(BLACK);
+    raw = RawScore(e, BLACK);
+    ASSERT_LT(raw, 0);
+    ASSERT_GT(raw, -550);
+    EXPECT_EQ(s, raw / 2);
+    // A pawn for the rook's side: nothing is halved.
+    Examine("4k3/8/8/3b4/8/8/7P/R3K3 w - - 0 1");
+    s = FullScore(WHITE);
+    EXPECT_EQ(s, RawScore(e, WHITE));
+}
+
 struct EndingCase {
     const char* name;
     const char* fen;
