@@ -150,7 +150,9 @@ int16_t Evaluate(Engine& e, Side side, int ply, int16_t alpha, int16_t beta, int
     // 1. The estimate: material plus the parent's positional part, less the last move's gain.
     const Side x = opponent_of[side];
     const int16_t balance = I16(e.material[side] - e.material[x]);
-    int16_t s = I16(balance - e.positional_score[ply - 1] - incremental);
+    // Beyond the per-ply arrays (deeper than the search ever goes) the last entry stands in.
+    const int parent = ply - 1 < MAX_PLY ? ply - 1 : MAX_PLY - 1;
+    int16_t s = I16(balance - e.positional_score[parent] - incremental);
     // 2.
     e.hung_count[WHITE] = e.hung_count[BLACK] = 0;
     // 3. One side has only its king, the other no pawns or no pieces.

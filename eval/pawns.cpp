@@ -14,6 +14,21 @@ int16_t I16(int v) {
 
 }  // namespace
 
+void ApplyPawnHungRule(Engine& e, Square sq, int16_t& score) {
+    const Side c = e.scoring_side;
+    const uint16_t enemy = e.attack_map[opponent_of[c]][sq] & ATTACK_CLASS_MASK;
+    if (enemy == 0) return;
+    const uint16_t own = e.attack_map[c][sq] & ATTACK_CLASS_MASK;
+    // Undefended, or attacked by two when the cheapest attacker is a pawn.
+    if (own == 0 || enemy > PAWN_CLASS + 1) {
+        score = I16(score + e.hung_penalty);
+        e.hung_count[c] += 1;
+        if (IsTrapped(e, sq)) e.hung_count[c] += 1;
+    } else if (enemy > own) {
+        score = I16(score + e.attacked_penalty);
+    }
+}
+
 int16_t ScorePawn(Engine& e, Square sq, Side side) {
     const Side c = e.scoring_side;
     const Side x = opponent_of[c];
@@ -89,16 +104,8 @@ int16_t ScorePawn(Engine& e, Square sq, Side side) {
             s = I16(s + PASSED_UNSTOPPABLE[t]);
     }
 
-    // 6. Attacked/hung: undefended, or attacked by two when the cheapest is a pawn.
-    if (enemy != 0) {
-        if (own == 0 || enemy > PAWN_CLASS + 1) {
-            s = I16(s + e.hung_penalty);
-            e.hung_count[c] += 1;
-            if (IsTrapped(e, sq)) e.hung_count[c] += 1;
-        } else if (enemy > own) {
-            s = I16(s + e.attacked_penalty);
-        }
-    }
+    // 6.
+    ApplyPawnHungRule(e, sq, s);
     return s;
 }
 

@@ -10,5 +10,7 @@ namespace brisane {
 
 // The pawn of scoring_side on square; `side` is the side to move in the node being scored.
 int16_t ScorePawn(Engine& e, Square square, Side side);
+// The attacked/hung rule in the pawn's form: hung when undefended or attacked by two pawns.
+void ApplyPawnHungRule(Engine& e, Square square, int16_t& score);
 
 }  // namespace brisane
