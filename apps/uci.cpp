@@ -58,7 +58,11 @@ class UciDisplayWithMessages : public UciDisplay {
     using UciDisplay::UciDisplay;
     void ShowWarning(const Engine&, const char* text) override { Info(text); }
     void ShowStringMessage(const Engine&, int text_id, int) override {
-        Info("message " + std::to_string(text_id));
+        switch (text_id) {
+            case 1002: return Info("Warning: Opening book too large");
+            case 1003: return Info("Warning: Opening book not found");
+            default: return Info("message " + std::to_string(text_id));
+        }
     }
 };
 
