@@ -1,0 +1,243 @@
+// Making and taking back moves: whole perft trees restore every quantity, every make agrees
+// with a full recomputation, and the documented special cases.
+#include "mechanics/make.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "../support/board_text.h"
+#include "mechanics/attacks.h"
+#include "mechanics/movegen.h"
+
+namespace brisane {
+namespace {
+
+using testing::BoardText;
+using testing::NewEngine;
+using testing::Snapshot;
+using testing::Sq;
+
+std::vector<std::string> PerftPositions() {
+    std::vector<std::string> fens;
+    std::ifstream in(std::string(BRISANE_TEST_DATA) + "/perft.epd");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) fens.push_back(line.substr(0, line.find(" ;")));
+    return fens;
+}
+
+// After a make: the incremental state equals what the full recomputation builds from the board.
+// The engine's own lists, hash and ep square are put back afterwards so the walk goes on as is.
+void ExpectIncrementalStateExact(Engine& e, const std::string& where) {
+    for (int q = 0; q < 64; ++q) {
+        if (e.side_on[q] != NEUTRAL) {
+            ASSERT_EQ(e.piece_list[e.side_on[q]][e.piece_index[q]], q) << where << BoardText(e);
+        }
+    }
+    const Snapshot incremental(e);
+    int16_t lists[2][16];
+    std::memcpy(lists, e.piece_list, sizeof(lists));
+    const auto index = e.piece_index;
+    const int16_t ep = e.ep_square;
+    RecomputeIncrementalState(e);
+    const Snapshot full(e);
+    std::memcpy(e.piece_list, lists, sizeof(lists));
+    e.piece_index = index;
+    e.ep_square = ep;
+    ASSERT_TRUE(incremental == full) << where << BoardText(e);
+}
+
+void Walk(Engine& e, Side side, int depth, int ply, const std::string& fen) {
+    GenerateAllMoves(e, side, ply);
+    const int first = e.tree_start[ply], last = e.tree_start[ply + 1];
+    const int16_t ep = e.ep_square;
+    for (int i = first; i < last; ++i) {
+        const TreeEntry entry = e.tree[i];
+        const Snapshot before(e);
+        MoveUndoInfo undo;
+        int16_t gain;
+        ApplyMove(e, side, entry, undo, gain);
+        const std::string where = fen + " move " + std::to_string(entry.from) + "-" +
+                                  std::to_string(entry.to) + " ply " + std::to_string(ply);
+        ExpectIncrementalStateExact(e, where);
+        if (::testing::Test::HasFatalFailure()) return;
+        if (depth > 1 && !IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]))
+            Walk(e, opponent_of[side], depth - 1, ply + 1, fen);
+        if (::testing::Test::HasFatalFailure()) return;
+        RetractMove(e, side, entry, undo);
+        ASSERT_TRUE(Snapshot(e) == before) << "take back of " << where << BoardText(e);
+        e.ep_square = ep;
+    }
+}
+
+// Depth 3 in the unit run; the slow label runs depth 4 (BRISANE_DEEP=1).
+TEST(MakeTakeBack, WholeTreesRestoreEverything) {
+    const int depth = std::getenv("BRISANE_DEEP") ? 4 : 3;
+    for (const std::string& fen : PerftPositions()) {
+        auto e = NewEngine(fen);
+        const FenResult r = SetPositionFromFen(*e, fen);
+        ASSERT_TRUE(r.ok);
+        e->tree_start[1] = 0;
+        Walk(*e, r.side_to_move, depth, 1, fen);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Plays one move given in coordinates; returns the gain and keeps the undo for a take-back.
+struct Played {
+    TreeEntry entry;
+    MoveUndoInfo undo;
+    int16_t gain;
+};
+
+Played Play(Engine& e, Side side, const char* from, const char* to, PieceKind promote = NO_PIECE) {
+    e.tree_start[1] = 0;
+    GenerateAllMoves(e, side, 1);
+    for (int i = 0; i < e.tree_start[2]; ++i) {
+        const TreeEntry& t = e.tree[i];
+        if (t.from == Sq(from) && t.to == Sq(to) &&
+            (promote == NO_PIECE || (t.flags & PROMOTION_KIND_MASK) == promote)) {
+            Played p{t, {}, 0};
+            ApplyMove(e, side, p.entry, p.undo, p.gain);
+            return p;
+        }
+    }
+    ADD_FAILURE() << from << to << " is not generated" << BoardText(e);
+    return {};
+}
+
+TEST(ApplyMove, DoubleStepSetsEnPassantSquare) {
+    auto e = NewEngine();
+    Play(*e, WHITE, "e2", "e4");
+    EXPECT_EQ(e->ep_square, 20);
+    Play(*e, BLACK, "e7", "e5");
+    EXPECT_EQ(e->ep_square, 44);
+    Play(*e, WHITE, "g1", "f3");
+    EXPECT_EQ(e->ep_square, -1);
+}
+
+struct GainCase {
+    const char* fen;
+    const char* from;
+    const char* to;
+    int square_score_of_victim;
+    int expected_gain;
+};
+
+TEST(ApplyMove, PawnCaptureStructureGain) {
+    const GainCase cases[] = {
+        // e4xd5, no other White pawns on d/e, none on c: A + 1 = B and the c-file is empty.
+        {"4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1", "e4", "d5", 7, -15 + 7},
+        // the same with a White pawn on c2 next to the to-file: no cost.
+        {"4k3/8/8/3p4/4P3/8/2P5/4K3 w - - 0 1", "e4", "d5", 0, 0},
+        // onto the a-file A + 1 = B always costs 15.
+        {"4k3/8/8/p7/1P6/8/8/4K3 w - - 0 1", "b4", "a5", 0, -15},
+        // doubling on the to-file: A + 1 < B.
+        {"4k3/8/8/3p4/4P3/8/3P4/4K3 w - - 0 1", "e4", "d5", 0, -15},
+        // leaving a doubled file for an empty one: A + 1 > B.
+        {"4k3/8/8/3p4/4P3/4P3/8/4K3 w - - 0 1", "e4", "d5", 0, 15},
+    };
+    for (const GainCase& c : cases) {
+        auto e = NewEngine(c.fen);
+        e->square_score[Sq(c.to)] = static_cast<int16_t>(c.square_score_of_victim);
+        EXPECT_EQ(Play(*e, WHITE, c.from, c.to).gain, c.expected_gain) << c.fen;
+    }
+}
+
+TEST(ApplyMove, PromotionToQueenAndBack) {
+    auto e = NewEngine("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+    e->square_score[Sq("b7")] = 40;
+    const Snapshot before(*e);
+    const int16_t material = e->material[WHITE];
+    Played p = Play(*e, WHITE, "b7", "b8", QUEEN);
+    EXPECT_EQ(e->material[WHITE], material + 1000);
+    EXPECT_EQ(e->pawn_material[WHITE], 0);
+    EXPECT_EQ(p.gain, -40);
+    EXPECT_EQ(e->queen_count[WHITE], before.queens[WHITE] + 1);
+    EXPECT_EQ(e->piece_on[Sq("b8")], QUEEN);
+    RetractMove(*e, WHITE, p.entry, p.undo);
+    EXPECT_TRUE(Snapshot(*e) == before) << BoardText(*e);
+}
+
+TEST(ApplyMove, CastlingRecordAndCounts) {
+    const struct {
+        const char* fen;
+        Side side;
+        const char* king_to;
+        const char* rook_from;
+        const char* rook_to;
+    } cases[] = {
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", WHITE, "g1", "h1", "f1"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", WHITE, "c1", "a1", "d1"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", BLACK, "g8", "h8", "f8"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", BLACK, "c8", "a8", "d8"},
+    };
+    for (const auto& c : cases) {
+        auto e = NewEngine(c.fen);
+        const Snapshot before(*e);
+        const char* king_from = c.side == WHITE ? "e1" : "e8";
+        Played p = Play(*e, c.side, king_from, c.king_to);
+        ASSERT_TRUE(p.entry.flags & FLAG_CASTLE);
+        EXPECT_EQ(e->game_record[1].captured_kind, NO_PIECE);
+        EXPECT_EQ(e->game_record[1].captured_side, c.side);
+        EXPECT_EQ(e->moved_count[Sq(king_from)], 1);
+        EXPECT_EQ(e->moved_count[Sq(c.rook_from)], 1);
+        EXPECT_EQ(e->piece_on[Sq(c.rook_to)], ROOK);
+        EXPECT_EQ(e->castled[c.side], 1);
+        EXPECT_EQ(std::memcmp(e->rep_count, before.rep_count, sizeof(before.rep_count)), 0);
+        RetractMove(*e, c.side, p.entry, p.undo);
+        EXPECT_TRUE(Snapshot(*e) == before) << c.fen << BoardText(*e);
+    }
+}
+
+TEST(ApplyMove, EnPassantRemovesPawnAndRebuildsLists) {
+    auto e = NewEngine("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1");
+    const Snapshot before(*e);
+    Played p = Play(*e, WHITE, "e5", "d6");
+    EXPECT_EQ(p.entry.flags, FLAG_CAPTURE | FLAG_EN_PASSANT);
+    EXPECT_EQ(e->side_on[Sq("d5")], NEUTRAL);
+    EXPECT_EQ(e->moved_count[Sq("d6")], 0);
+    EXPECT_EQ(e->material[BLACK], 1200);
+    EXPECT_EQ(e->game_record[1].captured_kind, NO_PIECE);
+    RetractMove(*e, WHITE, p.entry, p.undo);
+    EXPECT_TRUE(Snapshot(*e) == before) << BoardText(*e);
+}
+
+TEST(ApplyMove, RepetitionCountsOnlyQuietPieceMoves) {
+    auto e = NewEngine("r3k3/8/8/3p4/4P3/8/8/R3K1N1 w - - 0 1");
+    const struct {
+        const char* from;
+        const char* to;
+        bool counts;
+    } cases[] = {{"g1", "f3", true}, {"e4", "e5", false}, {"e4", "d5", false}, {"a1", "a8", false}};
+    for (const auto& c : cases) {
+        const uint32_t key = e->hash_key & 0xFF;
+        const int16_t before = e->rep_count[WHITE][key];
+        Played p = Play(*e, WHITE, c.from, c.to);
+        EXPECT_EQ(e->rep_count[WHITE][key], before + (c.counts ? 1 : 0)) << c.from << c.to;
+        RetractMove(*e, WHITE, p.entry, p.undo);
+        EXPECT_EQ(e->rep_count[WHITE][key], before);
+    }
+}
+
+TEST(ApplyMove, HashAgreesWithRecomputationWhateverTheOrder) {
+    auto a = NewEngine();
+    auto b = NewEngine();
+    Play(*a, WHITE, "g1", "f3");
+    Play(*a, BLACK, "g8", "f6");
+    Play(*a, WHITE, "b1", "c3");
+    Play(*b, WHITE, "b1", "c3");
+    Play(*b, BLACK, "g8", "f6");
+    Play(*b, WHITE, "g1", "f3");
+    EXPECT_EQ(a->hash_key, b->hash_key);
+    EXPECT_EQ(a->hash_check, b->hash_check);
+    const uint32_t key = a->hash_key, check = a->hash_check;
+    RecomputeIncrementalState(*a);
+    EXPECT_EQ(a->hash_key, key);
+    EXPECT_EQ(a->hash_check, check);
+}
+
+}  // namespace
+}  // namespace brisane

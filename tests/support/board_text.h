@@ -1,0 +1,101 @@
+// Test helpers: an engine set up from a FEN, the board as text for failure messages, and a
+// snapshot of every quantity that making and taking back a move must restore.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "mechanics/fen.h"
+
+namespace brisane::testing {
+
+inline std::unique_ptr<Engine> NewEngine(const std::string& fen = START_FEN,
+                                         Display* display = nullptr) {
+    auto e = std::make_unique<Engine>();
+    if (display) e->display = display;
+    EXPECT_EQ(StartEngine(*e), 0);
+    if (fen != START_FEN) {
+        const FenResult r = SetPositionFromFen(*e, fen);
+        EXPECT_TRUE(r.ok) << fen << ": " << r.error;
+    }
+    return e;
+}
+
+inline std::string BoardText(const Engine& e) {
+    std::string s = "\n";
+    for (int row = 7; row >= 0; --row) {
+        s += static_cast<char>('1' + row);
+        s += ' ';
+        for (int col = 0; col < 8; ++col) {
+            const int q = row * 8 + col;
+            char c = " pnbrqk"[e.piece_on[q]];
+            if (e.side_on[q] == WHITE) c = static_cast<char>(c - 32);
+            if (e.side_on[q] == NEUTRAL) c = '.';
+            s += c;
+        }
+        s += '\n';
+    }
+    s += "  abcdefgh\n";
+    return s;
+}
+
+inline int Sq(const char* name) {
+    return (name[1] - '1') * 8 + (name[0] - 'a');
+}
+
+// Everything making and taking back must restore (piece lists compared as sets).
+struct Snapshot {
+    std::array<PieceKind, 64> piece_on;
+    std::array<Side, 64> side_on;
+    std::array<int16_t, 64> moved_count;
+    std::array<int16_t, 2> castled, material, pawn_material, piece_count;
+    std::array<int16_t, 2> knights, bishops, rooks, queens;
+    int16_t pawn_count[2][8];
+    int16_t rep_count[2][256];
+    std::vector<int16_t> lists[2];
+    uint32_t hash_key, hash_check;
+    int16_t game_count;
+
+    explicit Snapshot(const Engine& e)
+        : piece_on(e.piece_on),
+          side_on(e.side_on),
+          moved_count(e.moved_count),
+          castled(e.castled),
+          material(e.material),
+          pawn_material(e.pawn_material),
+          piece_count(e.piece_count),
+          knights(e.knight_count),
+          bishops(e.bishop_count),
+          rooks(e.rook_count),
+          queens(e.queen_count),
+          hash_key(e.hash_key),
+          hash_check(e.hash_check),
+          game_count(e.game_count) {
+        std::memcpy(pawn_count, e.pawn_count, sizeof(pawn_count));
+        std::memcpy(rep_count, e.rep_count, sizeof(rep_count));
+        for (int s = 0; s < 2; ++s) {
+            lists[s].assign(e.piece_list[s], e.piece_list[s] + e.piece_count[s] + 1);
+            std::sort(lists[s].begin() + 1, lists[s].end());  // the king stays first
+        }
+    }
+
+    bool operator==(const Snapshot& o) const {
+        return piece_on == o.piece_on && side_on == o.side_on && moved_count == o.moved_count &&
+               castled == o.castled && material == o.material && pawn_material == o.pawn_material &&
+               piece_count == o.piece_count && knights == o.knights && bishops == o.bishops &&
+               rooks == o.rooks && queens == o.queens &&
+               !std::memcmp(pawn_count, o.pawn_count, sizeof(pawn_count)) &&
+               !std::memcmp(rep_count, o.rep_count, sizeof(rep_count)) && lists[0] == o.lists[0] &&
+               lists[1] == o.lists[1] && hash_key == o.hash_key && hash_check == o.hash_check &&
+               game_count == o.game_count;
+    }
+};
+
+}  // namespace brisane::testing
