@@ -210,6 +210,10 @@ int LoadOpeningBook(Engine& e, const char* path) {
     return 1;
 }
 
+int LoadOpeningBook(Engine& e) {
+    return LoadOpeningBook(e, BookFilePath(ProgramDirectory()).c_str());
+}
+
 // The choice -----------------------------------------------------------------------------------
 
 void ChooseBookMove(Engine& e, Move& hint_move) {
