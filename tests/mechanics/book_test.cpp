@@ -388,6 +388,30 @@ TEST(ChooseBookMove, ReleasesTheBookWhenNoLineContinues) {
     }
 }
 
+// A line that ends exactly where the game stands takes part in the draw: when it wins, nothing
+// is marked and the book is released although another line goes on.
+TEST(ChooseBookMove, EndedLineCanWinTheDraw) {
+    int released = 0, continued = 0;
+    for (int second = 0; second < 200; ++second) {
+        Recorder display;
+        display.now = 7000 + second;
+        auto e = NewEngine(START_FEN, &display);
+        ASSERT_EQ(LoadOpeningBook(*e, WriteBook("e2e4 e7e5\n\ne2e4 e7e5 g1f3\n\n").c_str()), 1);
+        PlayMoves(*e, {"e2e4", "e7e5"});
+        GenerateAllMoves(*e, WHITE, 1);
+        Move hint = 0;
+        ChooseBookMove(*e, hint);
+        if (e->book) {
+            ++continued;
+            EXPECT_EQ(MakeMove(e->tree[0].from, e->tree[0].to), M("g1f3"));
+        } else {
+            ++released;
+        }
+    }
+    EXPECT_GT(released, 50);
+    EXPECT_GT(continued, 50);
+}
+
 // The only candidate drawing 0 (one chance in 32768) chooses nothing: the book is released.
 TEST(ChooseBookMove, ZeroDrawChoosesNothing) {
     Recorder display;

@@ -256,6 +256,17 @@ TEST(LoadGameFile, SoundFixtureLoads) {
     EXPECT_EQ(e->game_record[2].nodes, 4711);
     EXPECT_EQ(e->clock_left[BLACK], 290);
     EXPECT_EQ(e->repetition_start, 3);
+
+    // Any white space separates the numbers: carriage returns, tabs, several numbers a line.
+    std::string text;
+    for (const std::string& line : SoundFileLines())
+        text += line + (text.size() % 3 ? "\r\n" : "\t");
+    WriteFile(path, text);
+    Recorder again;
+    auto f = NewEngine(START_FEN, &again);
+    ASSERT_EQ(LoadGameFile(*f, path.c_str(), &error), 1) << error;
+    EXPECT_EQ(f->game_count, 3);
+    EXPECT_EQ(f->hash_key, e->hash_key);
 }
 
 // Each kind of damage: the current game stays exactly as it was and the user is told.
