@@ -169,7 +169,7 @@ int LoadOpeningBook(Engine& e, const char* path) {
     }
     // 3.
     e.book_first = BOOK_NO_LINE;
-    Move line[BOOK_MAX_LINE_MOVES];
+    Move line[BOOK_MAX_LINE_MOVES + 1];  // the moves and their terminator
     int n = 0;
     Side side = WHITE;
     // 4. Lines go to the head of the list as they are read.
@@ -196,8 +196,7 @@ int LoadOpeningBook(Engine& e, const char* path) {
         WriteOffset(e, node + 4, moves);
         e.book_first = node;
         line[n] = 0;
-        std::memcpy(e.book_block.get() + moves, line, 2 * static_cast<size_t>(n));
-        std::memset(e.book_block.get() + moves + 2 * n, 0, 2);
+        std::memcpy(e.book_block.get() + moves, line, 2 * static_cast<size_t>(n + 1));
         n = 0;
         side = WHITE;
     }
@@ -208,6 +207,10 @@ int LoadOpeningBook(Engine& e, const char* path) {
     }
     e.book = 1;
     return 1;
+}
+
+int LoadOpeningBook(Engine& e) {
+    return LoadOpeningBook(e, BookFilePath(ProgramDirectory()).c_str());
 }
 
 // The choice -----------------------------------------------------------------------------------

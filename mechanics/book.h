@@ -25,6 +25,8 @@ std::string BookFilePath(const std::string& directory);
 // Reads the book file at path into a new block; frees a book still loaded first. Warns when the
 // file is missing or does not fit. Returns 1 when a book is in use afterwards.
 int LoadOpeningBook(Engine& e, const char* path);
+// The same with brisane.boo beside the running program.
+int LoadOpeningBook(Engine& e);
 void FreeOpeningBook(Engine& e);
 // The next token of the book file: 1 with move set, 0 at the end of a book line, -1 at the end
 // of the file. side is the side to move in the line (for castling).

@@ -1,9 +1,10 @@
 // Saved games, the game listing and undo.
 //
+//   TakeBackOnBoard   one recorded move taken back: castling, promotion, en passant
 //   SaveGameFile      the text of decimal numbers
 //   LoadGameFile      read into a scratch copy, checked, then taken over whole
 //   WriteGameListing  the columns of the listing
-//   UndoLastMove      castling, promotion (traced back to the pawn), en passant
+//   UndoLastMove      TakeBackOnBoard on the game itself
 #include "mechanics/game_file.h"
 
 #include <algorithm>
@@ -12,9 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
-#include "mechanics/make.h"
 #include "mechanics/notation.h"
 
 namespace brisane {
@@ -28,6 +29,11 @@ int SideCode(Side side) {
 Side SideFromCode(int code) {
     return code == 0 ? NEUTRAL : static_cast<Side>(code - 1);
 }
+
+// The longest game the program plays: the computer may answer the user's 471st move, and then
+// the game is over. A longer record leaves a search no room behind the game's last move.
+constexpr int MAX_SAVED_MOVES = MAX_GAME_MOVES + 1;
+constexpr int LAST_MOVE_BEFORE_GAME_OVER = 470;
 
 // Everything a saved game holds, read in full before the current game is touched.
 struct SavedGame {
@@ -43,7 +49,7 @@ struct SavedGame {
     Side side_on[64]{};
     int16_t moved_count[64]{};
     int game_count = 0;
-    GameRecordEntry record[MAX_GAME_MOVES + 1]{};  // entries 1 .. game_count
+    GameRecordEntry record[MAX_SAVED_MOVES + 1]{};  // entries 1 .. game_count
 };
 
 // Whitespace-separated decimal numbers, each checked for its width.
@@ -112,6 +118,15 @@ constexpr long SHORT_MIN = -32768;
 constexpr long SHORT_MAX = 32767;
 constexpr long LONG32_MIN = -2147483647L - 1;
 constexpr long LONG32_MAX = 2147483647L;
+
+// The part of a position that taking back a recorded move changes, as plain arrays: the
+// engine's own board, or the loader's scratch copy.
+struct BoardArrays {
+    PieceKind* piece_on;
+    Side* side_on;
+    int16_t* moved_count;
+    int16_t* castled;
+};
 
 bool RecordFitsBoard(const SavedGame& g, std::string& error);
 
@@ -194,8 +209,8 @@ bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
     // Line 69 onwards: the game record, to the end of the file.
     g.game_count = 0;
     while (!in.AtEnd()) {
-        if (g.game_count == MAX_GAME_MOVES) {
-            error = "the game record holds more than " + std::to_string(MAX_GAME_MOVES) + " moves";
+        if (g.game_count == MAX_SAVED_MOVES) {
+            error = "the game record holds more than " + std::to_string(MAX_SAVED_MOVES) + " moves";
             return false;
         }
         const int i = g.game_count + 1;
@@ -232,79 +247,10 @@ bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
     return RecordFitsBoard(g, error);
 }
 
-// Can every move of the record be taken back from the saved board? Walks the record backwards
-// on a copy of the board: each move's to-square holds the mover and its from-square is empty,
-// a castling puts king and rook back home, and no side ever has more than 16 pieces. So undo
-// never meets an empty square or overfills a piece list.
-bool RecordFitsBoard(const SavedGame& g, std::string& error) {
-    PieceKind piece[64];
-    Side side[64];
-    int pieces[3] = {0, 0, 0};
-    for (int q = 0; q < 64; ++q) {
-        piece[q] = g.piece_on[q];
-        side[q] = g.side_on[q];
-        ++pieces[side[q]];
-    }
-    for (int i = g.game_count; i >= 1; --i) {
-        const GameRecordEntry& r = g.record[i];
-        const int f = MoveFrom(r.move);
-        const int t = MoveTo(r.move);
-        const std::string name = "move " + std::to_string(i);
-        const Side mover = side[t];
-        if (mover == NEUTRAL || side[f] != NEUTRAL) {
-            error = name + " does not fit the board (its piece is not where it went)";
-            return false;
-        }
-        const int steps = std::max(std::abs(f % 8 - t % 8), std::abs(f / 8 - t / 8));
-        if (piece[t] == KING && steps > 1) {
-            const bool king_side = t > f;
-            const int rook_from = king_side ? f + 3 : f - 4;
-            const int rook_to = king_side ? t - 1 : t + 1;
-            if (f != king_home_square[mover] || std::abs(t - f) != 2 || r.captured_side != mover ||
-                r.captured_kind != NO_PIECE || piece[rook_to] != ROOK || side[rook_to] != mover ||
-                side[rook_from] != NEUTRAL) {
-                error = name + " is a king's jump that is not a castling";
-                return false;
-            }
-            piece[f] = KING;
-            side[f] = mover;
-            piece[rook_from] = ROOK;
-            side[rook_from] = mover;
-            piece[t] = piece[rook_to] = NO_PIECE;
-            side[t] = side[rook_to] = NEUTRAL;
-            continue;
-        }
-        if (r.captured_side == mover) {
-            error = name + " captures a piece of its own side";
-            return false;
-        }
-        if (piece[t] == PAWN && f % 8 != t % 8 && r.captured_side == NEUTRAL) {
-            const int taken = f < t ? t - 8 : t + 8;
-            if (side[taken] != NEUTRAL) {
-                error = name + " is an en passant capture onto an occupied square";
-                return false;
-            }
-            piece[taken] = PAWN;
-            side[taken] = opponent_of[mover];
-            ++pieces[side[taken]];
-        }
-        piece[f] = piece[t];
-        side[f] = mover;
-        piece[t] = r.captured_kind;
-        side[t] = r.captured_side;
-        ++pieces[r.captured_side];
-        if (pieces[WHITE] > 16 || pieces[BLACK] > 16) {
-            error = "taking back " + name + " gives a side more than 16 pieces";
-            return false;
-        }
-    }
-    return true;
-}
-
-// Was the piece that moved f -> t (White: row 6 to row 7) a pawn all along? Its path is traced
-// back through the game record; it was a pawn if it started on its pawn row and every step
-// of the path was a pawn's step forward (a piece that had already promoted fails that).
-bool WasPawnBeforeMove(const Engine& e, Side side, int f, int t) {
+// Was the piece that moved f -> t onto its last row a pawn all along? Its path is traced back
+// through record[1 .. count - 1]: it was a pawn if it started on its pawn row and every step of
+// the path was a pawn's step forward (a piece that had already promoted fails that).
+bool WasPawnBeforeMove(const GameRecordEntry* record, int count, Side side, int f, int t) {
     const int forward = side == WHITE ? 1 : -1;
     const int start_row = side == WHITE ? 1 : 6;
     auto pawn_step = [&](int a, int b) {
@@ -314,13 +260,133 @@ bool WasPawnBeforeMove(const Engine& e, Side side, int f, int t) {
     };
     if (!pawn_step(f, t)) return false;
     int o = f;
-    for (int i = e.game_count - 1; i >= 1; --i) {
-        const Move m = e.game_record[i].move;
+    for (int i = count - 1; i >= 1; --i) {
+        const Move m = record[i].move;
         if (MoveTo(m) != o) continue;
         if (!pawn_step(MoveFrom(m), o)) return false;
         o = MoveFrom(m);
     }
     return o / 8 == start_row;
+}
+
+bool OnLastRows(int square) {
+    return square / 8 == 0 || square / 8 == 7;
+}
+
+// Takes back record[count] on the board. The record keeps no flags, so the kind of move is read
+// from the board: a king's jump is a castling, a pawn's way onto its last row a promotion, and a
+// pawn's diagonal step onto an empty square of the en passant row an en passant capture (the
+// pawn it took goes back beside it). A move that does not fit the board (its piece is not where
+// it went, a castling without its rook, a capture of one's own piece, a side with more than 16
+// pieces afterwards, a pawn put on its first or last row) is refused: error names it and the
+// board is left unchanged.
+bool TakeBackOnBoard(BoardArrays b, const GameRecordEntry* record, int count, std::string& error) {
+    const GameRecordEntry& r = record[count];
+    const int f = MoveFrom(r.move);
+    const int t = MoveTo(r.move);
+    const std::string name = "move " + std::to_string(count);
+    const Side mover = b.side_on[t];
+    if (f > 63 || t > 63 || mover == NEUTRAL || b.side_on[f] != NEUTRAL) {
+        error = name + " does not fit the board (its piece is not where it went)";
+        return false;
+    }
+    // 1. Castling: the record's captured side is the side that castled.
+    const int steps = std::max(std::abs(f % 8 - t % 8), std::abs(f / 8 - t / 8));
+    if (b.piece_on[t] == KING && steps > 1) {
+        const bool king_side = t > f;
+        const int rook_from = king_side ? f + 3 : f - 4;
+        const int rook_to = king_side ? t - 1 : t + 1;
+        if (f != king_home_square[mover] || std::abs(t - f) != 2 || r.captured_side != mover ||
+            r.captured_kind != NO_PIECE || b.piece_on[rook_to] != ROOK ||
+            b.side_on[rook_to] != mover || b.side_on[rook_from] != NEUTRAL) {
+            error = name + " is a king's jump that is not a castling";
+            return false;
+        }
+        b.piece_on[f] = KING;
+        b.side_on[f] = mover;
+        b.piece_on[rook_from] = ROOK;
+        b.side_on[rook_from] = mover;
+        b.piece_on[t] = b.piece_on[rook_to] = NO_PIECE;
+        b.side_on[t] = b.side_on[rook_to] = NEUTRAL;
+        b.moved_count[f] -= 1;
+        b.moved_count[rook_from] -= 1;
+        b.castled[mover] = 0;
+        return true;
+    }
+    const Side opponent = opponent_of[mover];
+    if (r.captured_kind == NO_PIECE ? r.captured_side != NEUTRAL
+                                    : r.captured_side != opponent || r.captured_kind == KING) {
+        error = name + " records a captured piece that cannot have stood there";
+        return false;
+    }
+    // 2. Promotion: a piece that came onto the last row as a pawn goes back as a pawn.
+    PieceKind kind = b.piece_on[t];
+    if (kind >= KNIGHT && kind <= QUEEN &&
+        ((mover == WHITE && f / 8 == 6 && t / 8 == 7) ||
+         (mover == BLACK && f / 8 == 1 && t / 8 == 0)) &&
+        WasPawnBeforeMove(record, count, mover, f, t))
+        kind = PAWN;
+    // En passant: the pawn it took stood beside the from-square, on the to-square's file.
+    int taken = -1;
+    if (kind == PAWN && r.captured_side == NEUTRAL && std::abs(f % 8 - t % 8) == 1 &&
+        ((mover == WHITE && f / 8 == 4 && t / 8 == 5) ||
+         (mover == BLACK && f / 8 == 3 && t / 8 == 2))) {
+        taken = f / 8 * 8 + t % 8;
+        if (b.side_on[taken] != NEUTRAL) {
+            error = name + " is an en passant capture whose pawn's square is taken";
+            return false;
+        }
+    }
+    if ((kind == PAWN && OnLastRows(f)) || (r.captured_kind == PAWN && OnLastRows(t))) {
+        error = "taking back " + name + " puts a pawn on its first or last row";
+        return false;
+    }
+    int pieces = 0;
+    for (int q = 0; q < 64; ++q) pieces += b.side_on[q] == opponent;
+    if (pieces + (r.captured_side != NEUTRAL) + (taken >= 0) > 16) {
+        error = "taking back " + name + " gives a side more than 16 pieces";
+        return false;
+    }
+    // 3. Move the piece back and restore the captured one.
+    if (taken >= 0) {
+        b.piece_on[taken] = PAWN;
+        b.side_on[taken] = opponent;
+    }
+    b.piece_on[f] = kind;
+    b.side_on[f] = mover;
+    b.piece_on[t] = r.captured_kind;
+    b.side_on[t] = r.captured_side;
+    if (r.captured_side != NEUTRAL) b.moved_count[t] -= 1;
+    b.moved_count[f] -= 1;
+    return true;
+}
+
+// Can every move of the record be taken back from the saved board? Takes them all back, last
+// first, on a copy: so undo never meets a record that does not fit.
+bool RecordFitsBoard(const SavedGame& g, std::string& error) {
+    PieceKind piece_on[64];
+    Side side_on[64];
+    int16_t moved_count[64];
+    int16_t castled[2] = {g.castled[WHITE], g.castled[BLACK]};
+    std::copy(g.piece_on, g.piece_on + 64, piece_on);
+    std::copy(g.side_on, g.side_on + 64, side_on);
+    std::copy(g.moved_count, g.moved_count + 64, moved_count);
+    const BoardArrays board{piece_on, side_on, moved_count, castled};
+    for (int i = g.game_count; i >= 1; --i)
+        if (!TakeBackOnBoard(board, g.record, i, error)) return false;
+    return true;
+}
+
+// After a take-back or a load the position is the one after the record's last move. When that
+// was a pawn's double step by the computer's side, the user may capture it en passant.
+void RestoreEnPassantSquare(Engine& e) {
+    e.ep_square = -1;
+    if (e.game_count < 1) return;
+    const Move m = e.game_record[e.game_count].move;
+    const int f = MoveFrom(m);
+    const int t = MoveTo(m);
+    if (e.piece_on[t] == PAWN && e.side_on[t] == e.computer_side && std::abs(t - f) == 16)
+        e.ep_square = static_cast<int16_t>((f + t) / 2);
 }
 
 }  // namespace
@@ -395,6 +461,9 @@ int LoadGameFile(Engine& e, const char* path, std::string* error) {
     e.opponent_side = SideFromCode(g.opponent_code);
     // 7. Rebuild what follows from the board.
     RecomputeIncrementalState(e);
+    RestoreEnPassantSquare(e);
+    // A game as long as the program plays is over: no search may start behind it.
+    if (e.game_count > LAST_MOVE_BEFORE_GAME_OVER) e.game_over = 1;
     e.search_depth = 0;
     e.display->UpdateBoardDisplay(e, 0, 0, 1, 0);
     if (error) error->clear();
@@ -428,36 +497,14 @@ int WriteGameListing(Engine& e, const char* path) {
 
 void UndoLastMove(Engine& e) {
     if (e.game_count < 1) return;
-    const GameRecordEntry& r = e.game_record[e.game_count];
-    const int f = MoveFrom(r.move);
-    const int t = MoveTo(r.move);
-    if (e.side_on[t] == NEUTRAL) return;  // a record that does not fit the board: keep it
-    if (e.piece_on[t] == KING && e.distance[t][f] > 1) {
-        // 1. Castling: the record's captured side is the side that castled.
-        MoveCastlingPieces(e, r.captured_side, f, t, MODE_UNMAKE);
-    } else {
-        // 2. Promotion: a piece that came onto the last row as a pawn goes back as a pawn.
-        const Side mover = e.side_on[t];
-        if ((mover == WHITE && f / 8 == 6 && t / 8 == 7) ||
-            (mover == BLACK && f / 8 == 1 && t / 8 == 0)) {
-            if (WasPawnBeforeMove(e, mover, f, t)) e.piece_on[t] = PAWN;
-        }
-        // En passant: the record shows a pawn that changed file onto an empty square; the pawn
-        // it took stood beside its from-square and goes back there.
-        if (e.piece_on[t] == PAWN && f % 8 != t % 8 && r.captured_side == NEUTRAL) {
-            const int taken = f < t ? t - 8 : t + 8;
-            e.piece_on[taken] = PAWN;
-            e.side_on[taken] = opponent_of[mover];
-        }
-        // 3. Move the piece back and restore the captured one.
-        e.piece_on[f] = e.piece_on[t];
-        e.side_on[f] = e.side_on[t];
-        e.piece_on[t] = r.captured_kind;
-        e.side_on[t] = r.captured_side;
-        if (e.side_on[t] != NEUTRAL) e.moved_count[t] -= 1;
-        e.moved_count[f] -= 1;
-    }
-    // 4.
+    // 1-3. Castling, promotion, en passant and the plain move, on the board itself. A record
+    // that does not fit the board (never one that was played or loaded) is left alone.
+    std::string misfit;
+    const BoardArrays board{e.piece_on.data(), e.side_on.data(), e.moved_count.data(),
+                            e.castled.data()};
+    if (!TakeBackOnBoard(board, e.game_record, e.game_count, misfit)) return;
+    // 4. The mover, now back on the from-square, gets its move back.
+    const int f = MoveFrom(e.game_record[e.game_count].move);
     if (e.time_control_on) e.moves_left[e.side_on[f]] += 1;
     // 5-7. The side whose move was taken back is to move again and is played by the user.
     e.game_count -= 1;
@@ -465,8 +512,9 @@ void UndoLastMove(Engine& e) {
     e.opponent_side = opponent_of[e.opponent_side];
     e.game_over = 0;
     e.search_depth = 0;
-    // 8.
+    // 8. Rebuild lists, material and hash from the board, then show it.
     RecomputeIncrementalState(e);
+    RestoreEnPassantSquare(e);
     e.display->UpdateBoardDisplay(e, 0, 0, 1, 0);
 }
 

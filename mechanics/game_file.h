@@ -13,7 +13,8 @@ int SaveGameFile(Engine& e, const char* path);
 
 // Replaces the current game with the one saved in path. A damaged file changes nothing: the
 // user gets "Loading saved game failed", and *error (when given) names the fault. Returns 1
-// when the game was loaded.
+// when the game was loaded. A game as long as the program plays (more than 470 moves) loads
+// as finished.
 int LoadGameFile(Engine& e, const char* path, std::string* error = nullptr);
 
 // Writes the game record in columns, one line per White move and Black reply. Returns 1 when
@@ -21,7 +22,9 @@ int LoadGameFile(Engine& e, const char* path, std::string* error = nullptr);
 int WriteGameListing(Engine& e, const char* path);
 
 // Takes back the last move of the game record; the side that made it is to move again and is
-// played by the user. Does nothing when the record is empty.
+// played by the user. Castling, promotion and en passant captures are put back whole, and an
+// en passant capture of the previous move's double step is open again. Does nothing when the
+// record is empty.
 void UndoLastMove(Engine& e);
 
 }  // namespace brisane

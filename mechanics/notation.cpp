@@ -1,6 +1,7 @@
 // Moves as text: formatting a move in its four forms and matching the user's text against them.
 #include "mechanics/notation.h"
 
+#include <array>
 #include <cstring>
 
 #include "mechanics/attacks.h"
@@ -99,6 +100,12 @@ int EnterUserMove(Engine& e, const char* text, int mode, Move* move) {
         return 0;
     }
     if (text == nullptr) return 0;
+    // The caller may hand over move_text_long itself, which FormatMove rewrites below: match a
+    // copy. A text longer than any form matches nothing.
+    std::array<char, 8> typed{};
+    if (std::strlen(text) >= typed.size()) return 0;
+    std::strcpy(typed.data(), text);
+    text = typed.data();
     // A full game record takes no further move: the search needs its room behind the game.
     if (e.game_count >= MAX_GAME_MOVES) {
         e.display->ShowWarning(e, "Game record full");

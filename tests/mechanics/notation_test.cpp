@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "mechanics/movegen.h"
@@ -16,7 +17,9 @@ constexpr const char* PAWNS_MET = "rnbqkbnr/ppp1pppp/8/3p4/4P3/8/PPPP1PPP/RNBQKB
 constexpr const char* PROMOTION = "k2r4/4P3/8/8/8/8/8/4K3 w - - 0 1";
 constexpr const char* CASTLING = "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1";
 
-int Sq(const char* name) { return (name[1] - '1') * 8 + (name[0] - 'a'); }
+int Sq(const char* name) {
+    return (name[1] - '1') * 8 + (name[0] - 'a');
+}
 
 // FormatMove ------------------------------------------------------------------------------------
 
@@ -65,17 +68,17 @@ struct AcceptCase {
 
 TEST(EnterUserMove, AcceptsEveryNotationForm) {
     const AcceptCase cases[] = {
-        {START, "e2e4", "e2", "e4", PAWN},         {START, "e4", "e2", "e4", PAWN},
-        {PAWNS_MET, "e4d5", "e4", "d5", PAWN},     {PAWNS_MET, "ed5", "e4", "d5", PAWN},
-        {PAWNS_MET, "ed", "e4", "d5", PAWN},       {PROMOTION, "e7e8q", "e7", "e8", QUEEN},
-        {PROMOTION, "e8q", "e7", "e8", QUEEN},     {PROMOTION, "e8r", "e7", "e8", ROOK},
-        {PROMOTION, "e7d8n", "e7", "d8", KNIGHT},  {PROMOTION, "ed8n", "e7", "d8", KNIGHT},
-        {PROMOTION, "edn", "e7", "d8", KNIGHT},    {PROMOTION, "edb", "e7", "d8", BISHOP},
-        {START, "g1f3", "g1", "f3", KNIGHT},       {START, "Nf3", "g1", "f3", KNIGHT},
-        {START, "N1f3", "g1", "f3", KNIGHT},       {START, "Ngf3", "g1", "f3", KNIGHT},
-        {CASTLING, "e1g1", "e1", "g1", KING},      {CASTLING, "o-o", "e1", "g1", KING},
-        {CASTLING, "O-O", "e1", "g1", KING},       {CASTLING, "Keg1", "e1", "g1", KING},
-        {CASTLING, "e1c1", "e1", "c1", KING},      {CASTLING, "o-o-o", "e1", "c1", KING},
+        {START, "e2e4", "e2", "e4", PAWN},        {START, "e4", "e2", "e4", PAWN},
+        {PAWNS_MET, "e4d5", "e4", "d5", PAWN},    {PAWNS_MET, "ed5", "e4", "d5", PAWN},
+        {PAWNS_MET, "ed", "e4", "d5", PAWN},      {PROMOTION, "e7e8q", "e7", "e8", QUEEN},
+        {PROMOTION, "e8q", "e7", "e8", QUEEN},    {PROMOTION, "e8r", "e7", "e8", ROOK},
+        {PROMOTION, "e7d8n", "e7", "d8", KNIGHT}, {PROMOTION, "ed8n", "e7", "d8", KNIGHT},
+        {PROMOTION, "edn", "e7", "d8", KNIGHT},   {PROMOTION, "edb", "e7", "d8", BISHOP},
+        {START, "g1f3", "g1", "f3", KNIGHT},      {START, "Nf3", "g1", "f3", KNIGHT},
+        {START, "N1f3", "g1", "f3", KNIGHT},      {START, "Ngf3", "g1", "f3", KNIGHT},
+        {CASTLING, "e1g1", "e1", "g1", KING},     {CASTLING, "o-o", "e1", "g1", KING},
+        {CASTLING, "O-O", "e1", "g1", KING},      {CASTLING, "Keg1", "e1", "g1", KING},
+        {CASTLING, "e1c1", "e1", "c1", KING},     {CASTLING, "o-o-o", "e1", "c1", KING},
         {CASTLING, "O-O-O", "e1", "c1", KING},
     };
     for (const AcceptCase& c : cases) {
@@ -89,7 +92,7 @@ TEST(EnterUserMove, AcceptsEveryNotationForm) {
         EXPECT_EQ(t.e.side_on[Sq(c.from)], NEUTRAL);
         EXPECT_EQ(t.e.game_count, 1);
         EXPECT_EQ(t.e.game_record[1].move, move);
-        EXPECT_TRUE(t.display.messages.empty());
+        EXPECT_TRUE(t.display.string_messages.empty());
         // The coordinate form of the move just played is left for the displays.
         EXPECT_EQ(std::string(t.e.move_text_long.data()).substr(0, 4), std::string(c.from) + c.to);
     }
@@ -103,10 +106,10 @@ TEST(EnterUserMove, AcceptsEveryNotationForm) {
 
 TEST(EnterUserMove, RefusesOtherTextsSilently) {
     const std::pair<const char*, const char*> cases[] = {
-        {START, "e2-e4"},    {START, "Ng1f3"},     {START, "E2E4"},     {START, "nf3"},
-        {START, ""},         {START, "e2e4 "},     {START, "e2e5"},     {START, "Nf4"},
-        {CASTLING, "0-0"},   {CASTLING, "0-0-0"},  {PAWNS_MET, "exd5"}, {PAWNS_MET, "e4xd5"},
-        {PROMOTION, "e7e8"}, {PROMOTION, "e8"},    {PROMOTION, "e7e8Q"}, {PROMOTION, "ed8"},
+        {START, "e2-e4"},     {START, "Ng1f3"},    {START, "E2E4"},      {START, "nf3"},
+        {START, ""},          {START, "e2e4 "},    {START, "e2e5"},      {START, "Nf4"},
+        {CASTLING, "0-0"},    {CASTLING, "0-0-0"}, {PAWNS_MET, "exd5"},  {PAWNS_MET, "e4xd5"},
+        {PROMOTION, "e7e8"},  {PROMOTION, "e8"},   {PROMOTION, "e7e8Q"}, {PROMOTION, "ed8"},
         {PROMOTION, "e7e8k"}, {START, "e7e5"},  // a Black move when White is to play
     };
     for (const auto& [fen, text] : cases) {
@@ -121,7 +124,7 @@ TEST(EnterUserMove, RefusesOtherTextsSilently) {
         EXPECT_EQ(t.e.game_count, 0);
         EXPECT_EQ(t.e.hash_key, hash);
         EXPECT_EQ(t.Board(), before);
-        EXPECT_TRUE(t.display.messages.empty());
+        EXPECT_TRUE(t.display.string_messages.empty());
         EXPECT_TRUE(t.display.warnings.empty());
     }
 }
@@ -136,9 +139,9 @@ TEST(EnterUserMove, AmbiguousTextsAreRefused) {
     const char* knights = "4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1";
     const char* pawns = "4k3/8/3p4/3pP3/4P3/8/8/4K3 w - - 0 1";
     const Case cases[] = {
-        {knights, "Nd2", true},  {knights, "Nbd2", false}, {knights, "Nfd2", false},
+        {knights, "Nd2", true},   {knights, "Nbd2", false}, {knights, "Nfd2", false},
         {knights, "N1d2", false}, {knights, "N3d2", false}, {pawns, "ed", true},
-        {pawns, "ed5", false},   {pawns, "ed6", false},
+        {pawns, "ed5", false},    {pawns, "ed6", false},
     };
     for (const Case& c : cases) {
         TestEngine t;
@@ -147,12 +150,13 @@ TEST(EnterUserMove, AmbiguousTextsAreRefused) {
         const int accepted = EnterUserMove(t.e, c.text, ENTER_PLAY);
         if (c.ambiguous) {
             EXPECT_EQ(accepted, 0);
-            ASSERT_EQ(t.display.messages.size(), 1u);
-            EXPECT_EQ(t.display.messages[0], std::make_pair(STR_AMBIGUOUS_MOVE, STR_CAPTION));
+            ASSERT_EQ(t.display.string_messages.size(), 1u);
+            EXPECT_EQ(t.display.string_messages[0],
+                      std::make_pair(STR_AMBIGUOUS_MOVE, STR_CAPTION));
             EXPECT_EQ(t.e.game_count, 0);
         } else {
             EXPECT_EQ(accepted, 1);
-            EXPECT_TRUE(t.display.messages.empty());
+            EXPECT_TRUE(t.display.string_messages.empty());
         }
     }
 }
@@ -172,8 +176,8 @@ TEST(EnterUserMove, IllegalMovesAreTakenBack) {
         const uint32_t hash = t.e.hash_key, check = t.e.hash_check;
         const auto moved = t.e.moved_count;
         EXPECT_EQ(EnterUserMove(t.e, text, ENTER_PLAY), 0);
-        ASSERT_EQ(t.display.messages.size(), 1u);
-        EXPECT_EQ(t.display.messages[0], std::make_pair(STR_ILLEGAL_MOVE, STR_CAPTION));
+        ASSERT_EQ(t.display.string_messages.size(), 1u);
+        EXPECT_EQ(t.display.string_messages[0], std::make_pair(STR_ILLEGAL_MOVE, STR_CAPTION));
         EXPECT_EQ(t.Board(), before);
         EXPECT_EQ(t.e.hash_key, hash);
         EXPECT_EQ(t.e.hash_check, check);
@@ -207,8 +211,8 @@ TEST(EnterUserMove, PlayRecordsTheMoveAndChargesTheClock) {
     EXPECT_EQ(t.e.moves_left[BLACK], 60);
     // The capture is irreversible: repetitions count from here.
     EXPECT_EQ(t.e.repetition_start, 1);
-    ASSERT_FALSE(t.display.board_updates.empty());
-    const auto& u = t.display.board_updates.back();
+    ASSERT_FALSE(t.display.updates.empty());
+    const auto& u = t.display.updates.back();
     EXPECT_EQ(u.from, Sq("e4"));
     EXPECT_EQ(u.to, Sq("d5"));
     EXPECT_EQ(u.redraw_all, 0);
@@ -222,10 +226,8 @@ TEST(EnterUserMove, OnlyIrreversibleMovesMoveTheRepetitionStart) {
         bool irreversible;
     };
     const Case cases[] = {
-        {START, "Nf3", false},
-        {START, "e4", true},
-        {CASTLING, "O-O", true},
-        {"4k3/8/8/3p4/8/8/8/3QK3 w - - 0 1", "Qd5", true},
+        {START, "Nf3", false},     {START, "e4", true},
+        {CASTLING, "O-O", true},   {"4k3/8/8/3p4/8/8/8/3QK3 w - - 0 1", "Qd5", true},
         {PROMOTION, "e8q", false},  // the piece that lands is no pawn
     };
     for (const Case& c : cases) {
@@ -256,13 +258,30 @@ TEST(EnterUserMove, TryAndTakeBack) {
         EXPECT_NE(t.e.hash_key, hash);
         EXPECT_EQ(t.e.clock_left, clocks);
         EXPECT_EQ(t.e.moves_left, moves_left);
-        EXPECT_TRUE(t.display.board_updates.empty() ||
-                    t.display.board_updates.back().redraw_all == 1);
+        EXPECT_TRUE(t.display.updates.empty() || t.display.updates.back().redraw_all == 1);
         EXPECT_EQ(EnterUserMove(t.e, nullptr, ENTER_TAKE_BACK), 0);
         EXPECT_EQ(t.e.game_count, 0);
         EXPECT_EQ(t.e.hash_key, hash);
         EXPECT_EQ(PositionToFen(t.e, t.e.opponent_side), before);
     }
+}
+
+// The window procedure hands over a typed move through move_text_long, which matching rewrites.
+TEST(EnterUserMove, AcceptsTheTextOfTheMoveBuffer) {
+    for (const char* text : {"Nf3", "e2e4", "g1f3"}) {
+        TestEngine t;
+        t.SetUp(START);
+        SCOPED_TRACE(text);
+        std::strcpy(t.e.move_text_long.data(), text);
+        EXPECT_EQ(EnterUserMove(t.e, t.e.move_text_long.data(), ENTER_PLAY), 1);
+        EXPECT_EQ(t.e.game_count, 1);
+    }
+    // Six characters fit the buffer and match nothing.
+    TestEngine t;
+    t.SetUp(START);
+    std::strcpy(t.e.move_text_long.data(), "e2e4e5");
+    EXPECT_EQ(EnterUserMove(t.e, t.e.move_text_long.data(), ENTER_PLAY), 0);
+    EXPECT_TRUE(t.display.string_messages.empty());
 }
 
 // A game record with no room left for a search refuses further user moves.

@@ -1,39 +1,32 @@
-// A display for the mechanics tests: records the messages and board updates, and keeps a clock
-// the test sets.
+// The move-input tests' display and engine.
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "mechanics/fen.h"
+#include "tests/support/recorder.h"
 
 namespace brisane {
 
-class RecordingDisplay : public Display {
-public:
-    void UpdateBoardDisplay(const Engine&, int from, int to, int redraw_all,
+// The shared test display, also keeping the squares and flags of each board update.
+class RecordingDisplay : public testing::Recorder {
+  public:
+    void UpdateBoardDisplay(const Engine& e, int from, int to, int redraw_all,
                             uint16_t flags) override {
-        board_updates.push_back({from, to, redraw_all, flags});
+        Recorder::UpdateBoardDisplay(e, from, to, redraw_all, flags);
+        updates.push_back({from, to, redraw_all, flags});
     }
-    void ShowWarning(const Engine&, const char* text) override { warnings.push_back(text); }
-    void ShowStringMessage(const Engine&, int text_id, int caption_id) override {
-        messages.push_back({text_id, caption_id});
-    }
-    int32_t Now() override { return now; }
 
     struct BoardUpdate {
         int from, to, redraw_all;
         uint16_t flags;
     };
-    std::vector<BoardUpdate> board_updates;
-    std::vector<std::string> warnings;
-    std::vector<std::pair<int, int>> messages;  // text id, caption id
-    int32_t now = 1000000;
+    std::vector<BoardUpdate> updates;
 };
 
 // An engine at the start of a new game, reporting to a recording display.
