@@ -2,7 +2,9 @@
 // exact after every move, and every game ends by mate, a draw rule or the move limit.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "../support/board_text.h"
 #include "../support/recorder.h"
@@ -18,17 +20,23 @@ using testing::ExpectIncrementalStateExact;
 using testing::NewEngine;
 using testing::Recorder;
 
-constexpr const char* OPENINGS[] = {
-    "e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 b5a4 g8f6 e1g1 f8e7",  // Ruy Lopez
-    "e2e4 c7c5 g1f3 d7d6 d2d4 c5d4 f3d4 g8f6 b1c3 a7a6",  // Sicilian Najdorf
-    "d2d4 d7d5 c2c4 e7e6 b1c3 g8f6 c1g5 f8e7 e2e3 e8g8",  // Queen's Gambit Declined
-    "d2d4 g8f6 c2c4 g7g6 b1c3 f8g7 e2e4 d7d6 g1f3 e8g8",  // King's Indian
-    "c2c4 e7e5 b1c3 g8f6 g1f3 b8c6 g2g3 d7d5 c4d5 f6d5",  // English
-    "e2e4 e7e6 d2d4 d7d5 b1c3 f8b4 e4e5 c7c5 a2a3 b4c3",  // French Winawer
-};
+// Every 40th line of the shipped book (the moves before its ';').
+std::vector<std::string> Openings() {
+    std::vector<std::string> lines;
+    std::ifstream in(std::string(BRISANE_TEST_DATA) + "/brisane.boo");
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        const std::string moves = line.substr(0, line.find(';'));
+        if (moves.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (n++ % 40 == 0) lines.push_back(moves);
+    }
+    return lines;
+}
 
 TEST(SelfPlay, GamesEndProperlyWithExactStateThroughout) {
-    for (const char* opening : OPENINGS) {
+    const std::vector<std::string> openings = Openings();
+    ASSERT_GE(openings.size(), 6u);
+    for (const std::string& opening : openings) {
         Recorder rec;
         auto e = NewEngine(START_FEN, &rec);
         e->book = 0;
@@ -56,7 +64,7 @@ TEST(SelfPlay, GamesEndProperlyWithExactStateThroughout) {
                     << opening << " move " << e->game_count << " leaves the king attacked"
                     << BoardText(*e);
                 ExpectIncrementalStateExact(
-                    *e, std::string(opening) + " after move " + std::to_string(e->game_count));
+                    *e, opening + " after move " + std::to_string(e->game_count));
                 if (HasFatalFailure()) return;
             } else {
                 ASSERT_TRUE(e->game_over) << "no move made but the game goes on" << BoardText(*e);
