@@ -1,6 +1,7 @@
 // brisane-uci driven by scripted sessions on its standard input.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -25,7 +26,8 @@ struct Session {
 // Runs the engine on the given input (a time limit guards against a hang). A "quit" read
 // during a search stops it, so sessions that want a whole search end with the input instead.
 Session RunSession(const std::string& input, const std::string& args = "") {
-    const std::string in_file = ::testing::TempDir() + "/uci_in.txt";
+    // ctest runs tests in parallel processes: each gets its own file.
+    const std::string in_file = ::testing::TempDir() + "/uci_in_" + std::to_string(getpid()) + ".txt";
     std::ofstream(in_file) << input;
     const std::string cmd =
         "timeout 120 " + std::string(BRISANE_UCI_EXE) + " " + args + " < " + in_file + " 2>&1";

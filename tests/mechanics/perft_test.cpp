@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -41,7 +42,7 @@ struct CliRun {
 };
 
 CliRun RunCli(const std::string& args) {
-    const std::string err_file = ::testing::TempDir() + "/uci_err.txt";
+    const std::string err_file = ::testing::TempDir() + "/uci_err_" + std::to_string(getpid()) + ".txt";
     const std::string cmd =
         std::string(BRISANE_UCI_EXE) + " " + args + " 2>" + err_file + " </dev/null";
     CliRun r;
