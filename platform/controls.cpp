@@ -629,6 +629,16 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             s.tabs.clear();
             for (int i = 1; i <= 40; ++i) s.tabs.push_back(i * 32 * DialogBaseUnitX() / 4);
             if (w->style & LBS_NOREDRAW) w->redraw = false;
+            {
+                // Whole rows only: the box shrinks to a multiple of the item height.
+                RECT rc;
+                GetClientRect(h, &rc);
+                const int rows = std::max(1, rc.bottom / ItemHeight());
+                if (rc.bottom != rows * ItemHeight())
+                    SetWindowPos(h, nullptr, 0, 0, w->rect.right - w->rect.left,
+                                 rows * ItemHeight() + (w->rect.bottom - w->rect.top - rc.bottom),
+                                 SWP_NOMOVE | SWP_NOZORDER);
+            }
             return 0;
         case WM_ERASEBKGND: return 1;
         case WM_PAINT: PaintList(h); return 0;

@@ -163,7 +163,6 @@ void TrackMenu(HWND top, int start_item, uint32_t mnemonic, bool keyboard);
 int MenuBarItemAt(HWND top, int x);
 RECT MenuBarItemRect(HWND top, int index);
 POINT PopupItemCenter(HWND top, int bar_item, int index);
-bool MenuTrackingInput(const Event& ev);  // true when a running menu took the event
 
 // ---- Windows --------------------------------------------------------------------------------------
 struct WindowClass {
@@ -276,6 +275,7 @@ struct State {
     std::unordered_map<uintptr_t, std::unique_ptr<Menu>> menus;
     std::map<std::string, std::unique_ptr<WindowClass>> classes;  // lower-case names
     std::deque<MSG> posted;
+    std::deque<Event> raw;  // input events not yet turned into messages
     std::deque<MSG> input;
     bool quit = false;
     int quit_code = 0;

@@ -389,26 +389,47 @@ void DrawMenuBarInto(HWND top) {
     ReleaseDC(top, hdc);
 }
 
-bool MenuTrackingInput(const Event& ev) {
-    if (!g_track) return false;
-    Window* t = Win(g_track->top);
-    if (!t) return false;
-    switch (ev.type) {
-        case Event::KeyDown:
-        case Event::KeyUp:
-            g_track->events.push_back(ev);
-            return true;
-        case Event::MouseDown:
-        case Event::MouseUp:
-        case Event::MouseMove:
-            if (ev.surface == t->surface) {
-                g_track->events.push_back(ev);
-            } else if (ev.type == Event::MouseDown) {
-                g_track->done = true;
+// Input messages taken by the menu loop, turned back into framebuffer events of the window.
+static bool ToEvent(const Tracker& t, const MSG& m, Event* ev) {
+    Window* w = Win(t.top);
+    if (!w) return false;
+    *ev = Event{};
+    ev->surface = w->surface;
+    const int menu = MenuBarHeight();
+    switch (m.message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MOUSEMOVE:
+            ev->type = m.message == WM_MOUSEMOVE ? Event::MouseMove
+                       : (m.message == WM_LBUTTONUP || m.message == WM_RBUTTONUP) ? Event::MouseUp
+                                                                                : Event::MouseDown;
+            if (m.hwnd && TopLevelOf(m.hwnd) != t.top) {
+                ev->x = ev->y = -10000;  // elsewhere: a press there ends the menu
+                return true;
             }
+            ev->x = m.pt.x - w->client.left;
+            ev->y = m.pt.y - w->client.top + menu;
+            return true;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            ev->type = (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) ? Event::KeyDown : Event::KeyUp;
+            ev->vk = static_cast<int>(m.wParam);
+            ev->ch = static_cast<uint32_t>((m.lParam >> 16) & 0x1FFF);
+            ev->alt = (m.lParam >> 29) & 1;
             return true;
         default: return false;
     }
+}
+
+static bool IsInput(UINT message) {
+    return (message >= WM_KEYDOWN && message <= WM_SYSCHAR) || (message >= WM_MOUSEMOVE && message <= WM_RBUTTONUP) ||
+           message == WM_NCLBUTTONDOWN;
 }
 
 // The menu loop: input for the window goes to the menu; everything else is dispatched as
@@ -449,6 +470,11 @@ void TrackMenu(HWND top, int start_item, uint32_t mnemonic, bool keyboard) {
         if (!GetMessage(&m, nullptr, 0, 0)) {
             PostQuitMessage(static_cast<int>(m.wParam));
             break;
+        }
+        if (IsInput(m.message)) {
+            Event ev;
+            if (ToEvent(t, m, &ev)) HandleEvent(t, ev);
+            continue;
         }
         DispatchMessage(&m);
         if (t.open && Win(top)) DrawPopup(t);

@@ -76,7 +76,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     const int btns_w = static_cast<int>(buttons.size()) * btn_cx + (static_cast<int>(buttons.size()) - 1) * gap;
     t.cx = std::max(text_x + text_cx + margin, btns_w + 2 * margin);
     t.cy = margin + top_h + margin + btn_cy + margin;
-    if (icon) t.items.push_back({DlgItemKind::Icon, icon, -1, margin, margin, 0, 0});
+    if (icon) t.items.push_back({DlgItemKind::Icon, icon, 0xFFFE, margin, margin, 0, 0});
     t.items.push_back({DlgItemKind::LText, body, 0xFFFF, text_x, margin + (top_h - text_cy) / 2, text_cx, text_cy, SS_NOPREFIX});
     int x = (t.cx - btns_w) / 2;
     for (size_t i = 0; i < buttons.size(); ++i) {

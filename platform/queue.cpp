@@ -45,7 +45,6 @@ static LPARAM KeyParam(const Event& ev) {
 }
 
 void TranslateEvent(const Event& ev) {
-    if (S().menu_tracking && MenuTrackingInput(ev)) return;
     MSG m{};
     m.time = Now();
     switch (ev.type) {
@@ -91,13 +90,14 @@ void TranslateEvent(const Event& ev) {
                 m.message = WM_NCLBUTTONDOWN;
                 m.wParam = HTMENU;
                 m.lParam = MAKELONG(ev.x + t->client.left, ev.y - menu + t->client.top);
+                m.pt = POINT{ev.x + t->client.left, ev.y - menu + t->client.top};
                 PostInput(m);
                 return;
             }
             HWND target = S().capture ? S().capture : WindowAtPoint(top, ev.x, ev.y);
             Window* tw = Win(target);
             if (!tw || !IsWindowEnabled(target)) return;
-            if (ev.type == Event::MouseMove && !S().capture) return;
+            if (ev.type == Event::MouseMove && !S().capture && !S().menu_tracking) return;
             POINT o = FramebufferOrigin(target);
             m.hwnd = target;
             m.lParam = MAKELONG(static_cast<WORD>(ev.x - o.x), static_cast<WORD>(ev.y - o.y));
@@ -152,19 +152,27 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool
     for (;;) {
         if (s.dispatch_depth == 0) s.graveyard.clear();
         Event ev;
-        while (s.backend->PollEvent(&ev)) TranslateEvent(ev);
+        while (s.backend->PollEvent(&ev)) s.raw.push_back(ev);
         for (auto it = s.posted.begin(); it != s.posted.end(); ++it)
             if (Matches(*it, filter, first, last)) {
                 *msg = *it;
                 if (remove) s.posted.erase(it);
                 return true;
             }
-        for (auto it = s.input.begin(); it != s.input.end(); ++it)
-            if (Matches(*it, filter, first, last)) {
-                *msg = *it;
-                if (remove) s.input.erase(it);
-                return true;
-            }
+        // Input events become messages one at a time, when the ones before them have been
+        // taken, so focus, capture and menus are those of that moment.
+        for (;;) {
+            for (auto it = s.input.begin(); it != s.input.end(); ++it)
+                if (Matches(*it, filter, first, last)) {
+                    *msg = *it;
+                    if (remove) s.input.erase(it);
+                    return true;
+                }
+            if (s.raw.empty()) break;
+            const Event e = s.raw.front();
+            s.raw.pop_front();
+            TranslateEvent(e);
+        }
         if (s.quit && !filter) {
             *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(s.quit_code), 0, Now(), {0, 0}};
             if (remove) s.quit = false;
@@ -180,7 +188,7 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool
         PresentDirty();
         if (!wait) return false;
         if (s.backend->WaitEvent(&ev)) {
-            TranslateEvent(ev);
+            s.raw.push_back(ev);
         } else if (!s.quit) {
             // No input will ever come (headless tests whose script has run out): end the loops
             // the way a closed session would, with a quit request.
