@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -129,18 +130,31 @@ public:
         SDL_Surface* surf = SDL_GetWindowSurface(w);
         if (!surf) return;
         const int sw = fb.width * scale_, sh = fb.height * scale_;
-        scaled_.resize(static_cast<size_t>(sw) * sh);
-        for (int y = 0; y < fb.height; ++y) {
-            uint32_t* row = &scaled_[static_cast<size_t>(y) * scale_ * sw];
-            const uint32_t* src = &fb.pixels[static_cast<size_t>(y) * fb.width];
-            for (int x = 0; x < fb.width; ++x)
-                for (int k = 0; k < scale_; ++k) row[x * scale_ + k] = src[x];
-            for (int k = 1; k < scale_; ++k) std::copy(row, row + sw, row + static_cast<size_t>(k) * sw);
-        }
         const int cw = std::min(sw, surf->w), ch = std::min(sh, surf->h);
         SDL_LockSurface(surf);
-        SDL_ConvertPixels(cw, ch, SDL_PIXELFORMAT_RGB888, scaled_.data(), sw * 4, surf->format->format, surf->pixels,
-                          surf->pitch);
+        if (surf->format->format == SDL_PIXELFORMAT_RGB888) {
+            // The usual case: the surface has our pixel layout, so rows are written in place.
+            for (int y = 0; y < ch; ++y) {
+                auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) + static_cast<ptrdiff_t>(y) * surf->pitch);
+                const uint32_t* src = &fb.pixels[static_cast<size_t>(y / scale_) * fb.width];
+                if (scale_ == 1) {
+                    std::memcpy(dst, src, static_cast<size_t>(cw) * 4);
+                } else {
+                    for (int x = 0; x < cw; ++x) dst[x] = src[x / scale_];
+                }
+            }
+        } else {
+            const uint32_t* from = fb.pixels.data();
+            if (scale_ > 1) {
+                scaled_.resize(static_cast<size_t>(sw) * sh);
+                for (int y = 0; y < sh; ++y)
+                    for (int x = 0; x < sw; ++x)
+                        scaled_[static_cast<size_t>(y) * sw + x] = fb.pixels[static_cast<size_t>(y / scale_) * fb.width + x / scale_];
+                from = scaled_.data();
+            }
+            SDL_ConvertPixels(cw, ch, SDL_PIXELFORMAT_RGB888, from, sw * 4, surf->format->format, surf->pixels,
+                              surf->pitch);
+        }
         SDL_UnlockSurface(surf);
         SDL_UpdateWindowSurface(w);
     }

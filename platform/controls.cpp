@@ -401,6 +401,7 @@ void PaintEdit(HWND h) {
     std::optional<Region> saved = dc->clip;
     Region inner = Region::FromRect(kEditMargin + dc->org_x, dc->org_y, rc.right - kEditMargin + dc->org_x + 1, rc.bottom + dc->org_y);
     if (dc->clip) dc->clip->Intersect(inner); else dc->clip = inner;
+    dc->drawable.reset();
     SetBkMode(hdc, TRANSPARENT);
     if (!w->enabled) SetTextColor(hdc, kGrayText);
     const int x0 = kEditMargin - s.scroll;
@@ -417,6 +418,7 @@ void PaintEdit(HWND h) {
         Fill(hdc, RECT{cx, y, cx + 1, y + f.tm.tmHeight}, 0);
     }
     dc->clip = saved;
+    dc->drawable.reset();
     EndPaint(h, &ps);
 }
 

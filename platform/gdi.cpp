@@ -49,11 +49,14 @@ Target TargetOf(DC& dc) {
     return t;
 }
 
-Region DrawableRegion(DC& dc) {
-    Target t = TargetOf(dc);
-    Region r = Region::FromRect(0, 0, t.width, t.height);
-    if (dc.clip) r.Intersect(*dc.clip);
-    return r;
+const Region& DrawableRegion(DC& dc) {
+    if (!dc.drawable) {
+        Target t = TargetOf(dc);
+        Region r = Region::FromRect(0, 0, t.width, t.height);
+        if (dc.clip) r.Intersect(*dc.clip);
+        dc.drawable = std::move(r);
+    }
+    return *dc.drawable;
 }
 
 void MarkDirty(DC& dc) {
@@ -65,33 +68,22 @@ static uint8_t MonoOf(COLORREF c) {
     return (GetRValue(c) + GetGValue(c) + GetBValue(c)) >= 3 * 128 ? 1 : 0;
 }
 
-static void FillSpans(Target& t, const Region& r, COLORREF color) {
+void FillRegionColor(DC& dc, const Region& region_client, COLORREF color) {
+    Target t = TargetOf(dc);
     const uint32_t p = ToPixel(color);
     const uint8_t m = MonoOf(color);
-    r.ForEachSpan([&](int y, int x0, int x1) {
+    region_client.ForEachSpanClipped(dc.org_x, dc.org_y, DrawableRegion(dc), [&](int y, int x0, int x1) {
         if (t.mono())
             std::memset(t.bits + static_cast<size_t>(y) * t.width + x0, m, x1 - x0);
         else
-            std::fill(t.pixels + static_cast<size_t>(y) * t.width + x0,
-                      t.pixels + static_cast<size_t>(y) * t.width + x1, p);
+            std::fill(t.pixels + static_cast<size_t>(y) * t.width + x0, t.pixels + static_cast<size_t>(y) * t.width + x1, p);
     });
-}
-
-void FillRegionColor(DC& dc, const Region& region_client, COLORREF color) {
-    Region r = region_client;
-    r.Offset(dc.org_x, dc.org_y);
-    r.Intersect(DrawableRegion(dc));
-    Target t = TargetOf(dc);
-    FillSpans(t, r, color);
     MarkDirty(dc);
 }
 
 static void InvertRegion(DC& dc, const Region& region_client) {
-    Region r = region_client;
-    r.Offset(dc.org_x, dc.org_y);
-    r.Intersect(DrawableRegion(dc));
     Target t = TargetOf(dc);
-    r.ForEachSpan([&](int y, int x0, int x1) {
+    region_client.ForEachSpanClipped(dc.org_x, dc.org_y, DrawableRegion(dc), [&](int y, int x0, int x1) {
         for (int x = x0; x < x1; ++x) {
             const size_t i = static_cast<size_t>(y) * t.width + x;
             if (t.mono())
@@ -145,6 +137,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
             dc->bitmap = object;
             o->selected_in = hdc;
             dc->clip.reset();
+            dc->drawable.reset();
             if (!old) old = object;  // the default bitmap has no handle; give back something valid
             break;
         }
@@ -155,6 +148,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
                 dc->clip->Intersect(r);
             else
                 dc->clip = r;
+            dc->drawable.reset();
             return reinterpret_cast<HGDIOBJ>(static_cast<uintptr_t>(2));  // SIMPLEREGION-ish
         }
     }
@@ -399,7 +393,7 @@ static void Outline(DC& dc, const POINT* pts, int n) {
     COLORREF c;
     if (!PenColor(dc, &c)) return;
     Target t = TargetOf(dc);
-    Region drawable = DrawableRegion(dc);
+    const Region& drawable = DrawableRegion(dc);
     for (int i = 0; i < n; ++i) DrawLine(dc, t, drawable, pts[i], pts[(i + 1) % n], c);
     MarkDirty(dc);
 }
@@ -515,33 +509,38 @@ BOOL BitBlt(HDC hdest, int x, int y, int w, int h, HDC hsrc, int sx, int sy, DWO
     }
     const uint32_t text_px = ToPixel(dst->text_color), bk_px = ToPixel(dst->bk_color);
     const uint32_t src_bk = src ? ToPixel(src->bk_color) : 0;
-    Region r = Region::FromRect(x, y, x + w, y + h);
-    r.Offset(dst->org_x, dst->org_y);
-    r.Intersect(DrawableRegion(*dst));
     const int ox = dst->org_x + x, oy = dst->org_y + y;
     const int sox = src ? src->org_x + sx : 0, soy = src ? src->org_y + sy : 0;
-    r.ForEachSpan([&](int py, int x0, int x1) {
-        const int syy = py - oy + soy;
-        for (int px = x0; px < x1; ++px) {
-            uint32_t s = 0;
-            if (src) {
-                const int sxx = px - ox + sox;
-                if (sxx < 0 || syy < 0 || sxx >= ts.width || syy >= ts.height) continue;
-                const size_t si = static_cast<size_t>(syy) * ts.width + sxx;
-                if (ts.mono())
-                    s = td.mono() ? (ts.bits[si] ? 0xFFFFFF : 0) : (ts.bits[si] ? bk_px : text_px);
+    // Source pixel at (px, py) of the destination, in the destination's format.
+    auto source = [&](int px, int syy) -> uint32_t {
+        const size_t si = static_cast<size_t>(syy) * ts.width + (px - ox + sox);
+        if (ts.mono()) return td.mono() ? (ts.bits[si] ? 0xFFFFFF : 0) : (ts.bits[si] ? bk_px : text_px);
+        return td.mono() ? (ts.pixels[si] == src_bk ? 0xFFFFFF : 0) : ts.pixels[si];
+    };
+    auto run = [&](auto op) {
+        Region::ForEachRectSpanClipped(ox, oy, ox + w, oy + h, DrawableRegion(*dst), [&](int py, int x0, int x1) {
+            const int syy = py - oy + soy;
+            if (src) {  // only where the source has pixels
+                if (syy < 0 || syy >= ts.height) return;
+                x0 = std::max(x0, ox - sox);
+                x1 = std::min(x1, ox - sox + ts.width);
+            }
+            for (int px = x0; px < x1; ++px) {
+                const uint32_t s = src ? source(px, syy) : 0;
+                const size_t di = static_cast<size_t>(py) * td.width + px;
+                if (td.mono())
+                    td.bits[di] = (op(pat, s, td.bits[di] ? 0xFFFFFFu : 0u) & 1) ? 1 : 0;
                 else
-                    s = td.mono() ? (ts.pixels[si] == src_bk ? 0xFFFFFF : 0) : ts.pixels[si];
+                    td.pixels[di] = op(pat, s, td.pixels[di]);
             }
-            const size_t di = static_cast<size_t>(py) * td.width + px;
-            if (td.mono()) {
-                const uint32_t d = td.bits[di] ? 0xFFFFFF : 0;
-                td.bits[di] = (Rop3(rop, pat, s, d) & 1) ? 1 : 0;
-            } else {
-                td.pixels[di] = Rop3(rop, pat, s, td.pixels[di]);
-            }
-        }
-    });
+        });
+    };
+    switch (rop) {
+        case 0xCC: run([](uint32_t, uint32_t s, uint32_t) { return s; }); break;
+        case 0x88: run([](uint32_t, uint32_t s, uint32_t d) { return s & d; }); break;
+        case 0xB8: run([](uint32_t p, uint32_t s, uint32_t d) { return (p & ~s) | (d & s); }); break;
+        default: run([rop](uint32_t p, uint32_t s, uint32_t d) { return Rop3(rop, p, s, d); }); break;
+    }
     MarkDirty(*dst);
     return TRUE;
 }

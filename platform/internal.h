@@ -2,6 +2,7 @@
 // windows, device contexts and the one state object of the layer.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -36,6 +37,36 @@ public:
     void Union(const Region& other);
     void Intersect(const Region& other);
     void Subtract(const Region& other);
+    // Calls fn(y, x0, x1) for every span moved by (dx, dy) and cut to the clip region.
+    template <typename F>
+    void ForEachSpanClipped(int dx, int dy, const Region& clip, F fn) const {
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            const int y = top_ + static_cast<int>(i) + dy;
+            const std::vector<Span>* c = clip.Row(y);
+            if (!c) continue;
+            size_t j = 0;
+            for (const Span& s : rows_[i]) {
+                const int a = s.x0 + dx, b = s.x1 + dx;
+                while (j < c->size() && (*c)[j].x1 <= a) ++j;
+                for (size_t k = j; k < c->size() && (*c)[k].x0 < b; ++k) {
+                    const int x0 = std::max(a, (*c)[k].x0), x1 = std::min(b, (*c)[k].x1);
+                    if (x1 > x0) fn(y, x0, x1);
+                }
+            }
+        }
+    }
+    // The same for a rectangle, without building a region.
+    template <typename F>
+    static void ForEachRectSpanClipped(int left, int top, int right, int bottom, const Region& clip, F fn) {
+        for (int y = top; y < bottom; ++y) {
+            const std::vector<Span>* c = clip.Row(y);
+            if (!c) continue;
+            for (const Span& s : *c) {
+                const int x0 = std::max(left, s.x0), x1 = std::min(right, s.x1);
+                if (x1 > x0) fn(y, x0, x1);
+            }
+        }
+    }
     // Calls fn(y, x0, x1) for every span.
     template <typename F>
     void ForEachSpan(F fn) const {
@@ -118,6 +149,7 @@ struct DC {
     std::shared_ptr<Bitmap> default_bitmap;  // the 1 x 1 mono bitmap of a fresh memory DC
     int org_x = 0, org_y = 0;  // client origin in the target
     std::optional<Region> clip;  // in target coordinates; none means the whole target
+    std::optional<Region> drawable;  // clip and target bounds, worked out once; reset with clip
     bool paint_dc = false;
     HGDIOBJ brush, pen, font;
     COLORREF text_color = RGB(0, 0, 0);
@@ -138,7 +170,7 @@ Target TargetOf(DC& dc);
 DC* GetDCObj(HDC hdc);
 GdiObject* GetObj(HGDIOBJ h, ObjKind kind);
 // The region a DC may draw into, in target coordinates (clip and target bounds).
-Region DrawableRegion(DC& dc);
+const Region& DrawableRegion(DC& dc);
 void FillRegionColor(DC& dc, const Region& region_client, COLORREF color);
 void MarkDirty(DC& dc);
 

@@ -54,6 +54,7 @@ HDC FrameDC(HWND top) {
     if (DC* dc = GetDCObj(hdc)) {
         dc->org_x = dc->org_y = 0;
         dc->clip.reset();
+        dc->drawable.reset();
     }
     return hdc;
 }

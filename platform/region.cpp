@@ -147,14 +147,40 @@ void Region::Combine(const Region& o, Op op) {
 }
 
 void Region::Union(const Region& o) { Combine(o, [](bool a, bool b) { return a || b; }); }
+
+// Only the rows both regions share can stay.
 void Region::Intersect(const Region& o) {
-    if (o.rows_.empty()) {
+    const int top = std::max(top_, o.top_);
+    const int bottom = std::min(top_ + static_cast<int>(rows_.size()), o.top_ + static_cast<int>(o.rows_.size()));
+    if (bottom <= top) {
         rows_.clear();
+        top_ = 0;
         return;
     }
-    Combine(o, [](bool a, bool b) { return a && b; });
+    std::vector<std::vector<Span>> out(bottom - top);
+    for (int y = top; y < bottom; ++y) {
+        const auto& a = rows_[y - top_];
+        const auto& b = o.rows_[y - o.top_];
+        auto& row = out[y - top];
+        size_t i = 0, j = 0;
+        while (i < a.size() && j < b.size()) {
+            const int x0 = std::max(a[i].x0, b[j].x0), x1 = std::min(a[i].x1, b[j].x1);
+            if (x1 > x0) row.push_back({x0, x1});
+            if (a[i].x1 < b[j].x1) ++i; else ++j;
+        }
+    }
+    top_ = top;
+    rows_ = std::move(out);
+    Trim();
 }
-void Region::Subtract(const Region& o) { Combine(o, [](bool a, bool b) { return a && !b; }); }
+
+void Region::Subtract(const Region& o) {
+    if (rows_.empty() || o.rows_.empty()) return;
+    Region limited = o;
+    limited.Intersect(Region::FromRect(INT_MIN / 2, top_, INT_MAX / 2, top_ + static_cast<int>(rows_.size())));
+    if (limited.rows_.empty()) return;
+    Combine(limited, [](bool a, bool b) { return a && !b; });
+}
 
 void Region::Trim() {
     size_t first = 0;

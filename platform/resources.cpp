@@ -196,7 +196,7 @@ void DrawIcon(HDC hdc, int x, int y, HICON icon) {
     if (!dc || !img) return;
     Target t = TargetOf(*dc);
     if (t.mono()) return;
-    const Region drawable = DrawableRegion(*dc);
+    const Region& drawable = DrawableRegion(*dc);
     for (int r = 0; r < img->height; ++r)
         for (int c = 0; c < img->width; ++c) {
             const uint32_t p = img->pixels[static_cast<size_t>(r) * img->width + c];

@@ -243,7 +243,7 @@ int DrawTextLine(HDC hdc, int x, int y, const std::vector<uint32_t>& codes, int 
     if (dc->bk_mode == OPAQUE)
         FillRegionColor(*dc, Region::FromRect(x, y, x + width, y + font.tm.tmHeight), dc->bk_color);
     Target t = TargetOf(*dc);
-    const Region drawable = DrawableRegion(*dc);
+    const Region& drawable = DrawableRegion(*dc);
     const uint32_t color = ToPixel(dc->text_color);
     const uint8_t mono = (GetRValue(dc->text_color) + GetGValue(dc->text_color) + GetBValue(dc->text_color)) >= 384;
     const int baseline = dc->org_y + y + font.tm.tmAscent;
@@ -375,6 +375,7 @@ int DrawText(HDC hdc, LPCSTR text, int length, RECT* rect, UINT fmt) {
             dc->clip->Intersect(r);
         else
             dc->clip = r;
+        dc->drawable.reset();
     }
     for (const auto& l : lines) {
         int underline = -1;
@@ -387,5 +388,6 @@ int DrawText(HDC hdc, LPCSTR text, int length, RECT* rect, UINT fmt) {
         y += lh;
     }
     dc->clip = saved;
+    dc->drawable.reset();
     return y - rect->top;
 }
