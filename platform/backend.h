@@ -28,16 +28,16 @@ struct Event {
 
 struct SurfaceInfo {
     std::string title;
-    int x = 0, y = 0;          // screen position of the framebuffer's top-left corner
-    bool centered = false;     // no position asked for
+    int x = 0, y = 0;       // screen position of the framebuffer's top-left corner
+    bool centered = false;  // no position asked for
     int width = 0, height = 0;
     bool visible = true;
     bool decorated = true;
-    uint32_t owner = 0;        // surface of the owner window
+    uint32_t owner = 0;  // surface of the owner window
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual uint32_t CreateSurface(const SurfaceInfo& info) = 0;
     virtual void DestroySurface(uint32_t surface) = 0;

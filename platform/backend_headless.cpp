@@ -11,7 +11,7 @@
 namespace plat {
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     uint32_t CreateSurface(const SurfaceInfo&) override {
         surfaces_.insert(next_);
         return next_++;
@@ -58,12 +58,14 @@ public:
     int beeps = 0, presents = 0;
     bool exhausted = false;
 
-private:
+  private:
     uint32_t next_ = 1;
     std::set<uint32_t> surfaces_;
 };
 
-std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+std::unique_ptr<Backend> MakeHeadlessBackend() {
+    return std::make_unique<HeadlessBackend>();
+}
 
 }  // namespace plat
 
@@ -85,9 +87,13 @@ void Start() {
     InitState(MakeHeadlessBackend());
 }
 
-void Stop() { ShutdownState(); }
+void Stop() {
+    ShutdownState();
+}
 
-HINSTANCE Instance() { return DefaultInstance(); }
+HINSTANCE Instance() {
+    return DefaultInstance();
+}
 
 static void Mouse(HWND h, int x, int y, Event::Type type, int clicks) {
     Window* top = Win(TopLevelOf(h));
@@ -144,12 +150,18 @@ void ClickPopupItem(HWND top, int bar_index, int item_index) {
 
 void Key(int vk, bool shift, bool ctrl, bool alt, uint32_t ch) {
     if (!ch) {
-        if (vk >= 'A' && vk <= 'Z') ch = shift ? vk : std::tolower(vk);
-        else if ((vk >= '0' && vk <= '9') || vk == VK_SPACE) ch = vk;
-        else if (vk == VK_RETURN) ch = '\r';
-        else if (vk == VK_ESCAPE) ch = 27;
-        else if (vk == VK_TAB) ch = '\t';
-        else if (vk == VK_BACK) ch = 8;
+        if (vk >= 'A' && vk <= 'Z')
+            ch = shift ? vk : std::tolower(vk);
+        else if ((vk >= '0' && vk <= '9') || vk == VK_SPACE)
+            ch = vk;
+        else if (vk == VK_RETURN)
+            ch = '\r';
+        else if (vk == VK_ESCAPE)
+            ch = 27;
+        else if (vk == VK_TAB)
+            ch = '\t';
+        else if (vk == VK_BACK)
+            ch = 8;
         if (ctrl && vk >= 'A' && vk <= 'Z') ch = vk & 0x1F;
     }
     Event ev;
@@ -167,7 +179,10 @@ void Key(int vk, bool shift, bool ctrl, bool alt, uint32_t ch) {
 
 void Type(const std::string& text) {
     for (unsigned char c : text) {
-        const int vk = std::isalpha(c) ? std::toupper(c) : std::isdigit(c) ? c : c == ' ' ? VK_SPACE : 0;
+        const int vk = std::isalpha(c)   ? std::toupper(c)
+                       : std::isdigit(c) ? c
+                       : c == ' '        ? VK_SPACE
+                                         : 0;
         Key(vk, std::isupper(c) != 0, false, false, c);
     }
 }
@@ -181,17 +196,29 @@ void CloseWindow(HWND top) {
     B().events.push_back(ev);
 }
 
-void Then(std::function<void()> step) { B().steps.push_back(std::move(step)); }
-bool InputExhausted() { return B().exhausted; }
-int PendingSteps() { return static_cast<int>(B().steps.size()); }
-int Beeps() { return B().beeps; }
-int Presents() { return B().presents; }
+void Then(std::function<void()> step) {
+    B().steps.push_back(std::move(step));
+}
+bool InputExhausted() {
+    return B().exhausted;
+}
+int PendingSteps() {
+    return static_cast<int>(B().steps.size());
+}
+int Beeps() {
+    return B().beeps;
+}
+int Presents() {
+    return B().presents;
+}
 
 Framebuffer Snapshot(HWND top) {
     Window* w = Win(TopLevelOf(top));
     return w ? w->fb : Framebuffer{};
 }
 
-bool WritePng(HWND top, const std::string& path) { return plat::WritePng(path, Snapshot(top)); }
+bool WritePng(HWND top, const std::string& path) {
+    return plat::WritePng(path, Snapshot(top));
+}
 
 }  // namespace headless

@@ -21,29 +21,48 @@ int KeyToVk(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
     if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + (k - SDLK_F1);
     switch (k) {
-        case SDLK_BACKSPACE: return VK_BACK;
-        case SDLK_TAB: return VK_TAB;
+        case SDLK_BACKSPACE:
+            return VK_BACK;
+        case SDLK_TAB:
+            return VK_TAB;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return VK_RETURN;
-        case SDLK_ESCAPE: return VK_ESCAPE;
-        case SDLK_SPACE: return VK_SPACE;
-        case SDLK_PAGEUP: return VK_PRIOR;
-        case SDLK_PAGEDOWN: return VK_NEXT;
-        case SDLK_END: return VK_END;
-        case SDLK_HOME: return VK_HOME;
-        case SDLK_LEFT: return VK_LEFT;
-        case SDLK_UP: return VK_UP;
-        case SDLK_RIGHT: return VK_RIGHT;
-        case SDLK_DOWN: return VK_DOWN;
-        case SDLK_INSERT: return VK_INSERT;
-        case SDLK_DELETE: return VK_DELETE;
+        case SDLK_KP_ENTER:
+            return VK_RETURN;
+        case SDLK_ESCAPE:
+            return VK_ESCAPE;
+        case SDLK_SPACE:
+            return VK_SPACE;
+        case SDLK_PAGEUP:
+            return VK_PRIOR;
+        case SDLK_PAGEDOWN:
+            return VK_NEXT;
+        case SDLK_END:
+            return VK_END;
+        case SDLK_HOME:
+            return VK_HOME;
+        case SDLK_LEFT:
+            return VK_LEFT;
+        case SDLK_UP:
+            return VK_UP;
+        case SDLK_RIGHT:
+            return VK_RIGHT;
+        case SDLK_DOWN:
+            return VK_DOWN;
+        case SDLK_INSERT:
+            return VK_INSERT;
+        case SDLK_DELETE:
+            return VK_DELETE;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return VK_SHIFT;
+        case SDLK_RSHIFT:
+            return VK_SHIFT;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return VK_CONTROL;
+        case SDLK_RCTRL:
+            return VK_CONTROL;
         case SDLK_LALT:
-        case SDLK_RALT: return VK_MENU;
-        default: return 0;
+        case SDLK_RALT:
+            return VK_MENU;
+        default:
+            return 0;
     }
 }
 
@@ -55,11 +74,16 @@ uint32_t KeyToChar(SDL_Keycode k, bool shift, bool ctrl) {
     }
     switch (k) {
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return '\r';
-        case SDLK_ESCAPE: return 27;
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_TAB: return '\t';
-        default: break;
+        case SDLK_KP_ENTER:
+            return '\r';
+        case SDLK_ESCAPE:
+            return 27;
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_TAB:
+            return '\t';
+        default:
+            break;
     }
     if (ctrl) return 0;
     if (k >= 0x20 && k < 0x7F) {
@@ -75,7 +99,7 @@ uint32_t KeyToChar(SDL_Keycode k, bool shift, bool ctrl) {
 }
 
 class SdlBackend : public Backend {
-public:
+  public:
     explicit SdlBackend(int scale) : scale_(scale) {}
     ~SdlBackend() override {
         for (auto& [id, w] : windows_) SDL_DestroyWindow(w);
@@ -89,7 +113,8 @@ public:
         Uint32 flags = SDL_WINDOW_HIDDEN;
         if (!info.decorated) flags |= SDL_WINDOW_BORDERLESS;
         SDL_Window* w = SDL_CreateWindow(info.title.c_str(), info.x * scale_, info.y * scale_,
-                                         std::max(1, info.width * scale_), std::max(1, info.height * scale_), flags);
+                                         std::max(1, info.width * scale_),
+                                         std::max(1, info.height * scale_), flags);
         if (!w) return 0;
         const uint32_t id = next_++;
         windows_[id] = w;
@@ -135,7 +160,8 @@ public:
         if (surf->format->format == SDL_PIXELFORMAT_RGB888) {
             // The usual case: the surface has our pixel layout, so rows are written in place.
             for (int y = 0; y < ch; ++y) {
-                auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) + static_cast<ptrdiff_t>(y) * surf->pitch);
+                auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * surf->pitch);
                 const uint32_t* src = &fb.pixels[static_cast<size_t>(y / scale_) * fb.width];
                 if (scale_ == 1) {
                     std::memcpy(dst, src, static_cast<size_t>(cw) * 4);
@@ -149,11 +175,12 @@ public:
                 scaled_.resize(static_cast<size_t>(sw) * sh);
                 for (int y = 0; y < sh; ++y)
                     for (int x = 0; x < sw; ++x)
-                        scaled_[static_cast<size_t>(y) * sw + x] = fb.pixels[static_cast<size_t>(y / scale_) * fb.width + x / scale_];
+                        scaled_[static_cast<size_t>(y) * sw + x] =
+                            fb.pixels[static_cast<size_t>(y / scale_) * fb.width + x / scale_];
                 from = scaled_.data();
             }
-            SDL_ConvertPixels(cw, ch, SDL_PIXELFORMAT_RGB888, from, sw * 4, surf->format->format, surf->pixels,
-                              surf->pitch);
+            SDL_ConvertPixels(cw, ch, SDL_PIXELFORMAT_RGB888, from, sw * 4, surf->format->format,
+                              surf->pixels, surf->pitch);
         }
         SDL_UnlockSurface(surf);
         SDL_UpdateWindowSurface(w);
@@ -192,7 +219,8 @@ public:
         }
         if (!audio_) return;
         std::vector<int16_t> tone(22050 / 8);  // 125 ms of a soft 880 Hz square wave
-        for (size_t i = 0; i < tone.size(); ++i) tone[i] = ((i * 880 * 2 / 22050) % 2) ? 3000 : -3000;
+        for (size_t i = 0; i < tone.size(); ++i)
+            tone[i] = ((i * 880 * 2 / 22050) % 2) ? 3000 : -3000;
         SDL_QueueAudio(audio_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(int16_t)));
     }
     void SetCursorShape(int shape) override {
@@ -208,8 +236,8 @@ public:
         std::vector<uint32_t> argb(img.pixels.size());
         for (size_t i = 0; i < argb.size(); ++i)
             argb[i] = (img.pixels[i] & 0xFF000000) ? 0 : (0xFF000000 | img.pixels[i]);
-        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), img.width, img.height, 32, img.width * 4,
-                                                               SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
+            argb.data(), img.width, img.height, 32, img.width * 4, SDL_PIXELFORMAT_ARGB8888);
         if (!surf) return;
         SDL_SetWindowIcon(w, surf);
         SDL_FreeSurface(surf);
@@ -225,7 +253,7 @@ public:
         *h = mode.h / scale_;
     }
 
-private:
+  private:
     SDL_Window* Find(uint32_t s) {
         auto it = windows_.find(s);
         return it == windows_.end() ? nullptr : it->second;
@@ -247,7 +275,9 @@ private:
                 ev->surface = surface_of(e.button.windowID);
                 ev->x = e.button.x / scale_;
                 ev->y = e.button.y / scale_;
-                ev->button = e.button.button == SDL_BUTTON_RIGHT ? 3 : e.button.button == SDL_BUTTON_LEFT ? 1 : 2;
+                ev->button = e.button.button == SDL_BUTTON_RIGHT  ? 3
+                             : e.button.button == SDL_BUTTON_LEFT ? 1
+                                                                  : 2;
                 ev->clicks = e.button.clicks;
                 return ev->surface != 0;
             case SDL_MOUSEMOTION:
@@ -264,7 +294,8 @@ private:
                 ev->shift = e.key.keysym.mod & KMOD_SHIFT;
                 ev->ctrl = e.key.keysym.mod & KMOD_CTRL;
                 ev->alt = e.key.keysym.mod & KMOD_ALT;
-                if (e.type == SDL_KEYDOWN) ev->ch = KeyToChar(e.key.keysym.sym, ev->shift, ev->ctrl);
+                if (e.type == SDL_KEYDOWN)
+                    ev->ch = KeyToChar(e.key.keysym.sym, ev->shift, ev->ctrl);
                 if (ev->vk == VK_SHIFT || ev->vk == VK_CONTROL) return false;
                 if (!ev->vk && ev->ch >= 0x20) ev->vk = 0xFF;  // a key with a character only
                 return ev->vk != 0;
@@ -273,19 +304,27 @@ private:
                 ev->surface = surface_of(e.window.windowID);
                 if (!ev->surface) return false;
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE: ev->type = Event::Close; return true;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        ev->type = Event::Close;
+                        return true;
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: ev->type = Event::Expose; return true;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: ev->type = Event::Activate; return true;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        ev->type = Event::Expose;
+                        return true;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        ev->type = Event::Activate;
+                        return true;
                     case SDL_WINDOWEVENT_MOVED:
                         ev->type = Event::Moved;
                         ev->x = e.window.data1 / scale_;
                         ev->y = e.window.data2 / scale_;
                         return true;
-                    default: return false;
+                    default:
+                        return false;
                 }
-            default: return false;
+            default:
+                return false;
         }
     }
 
@@ -312,7 +351,8 @@ std::unique_ptr<Backend> MakeSdlBackend() {
     if (scale < 1 || scale > 8) {
         SDL_DisplayMode mode;
         scale = 1;
-        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) scale = std::clamp(std::min(mode.w / 640, mode.h / 480), 1, 8);
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
+            scale = std::clamp(std::min(mode.w / 640, mode.h / 480), 1, 8);
     }
     return std::make_unique<SdlBackend>(scale);
 }

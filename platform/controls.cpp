@@ -8,7 +8,6 @@
 
 namespace plat {
 
-
 namespace {
 
 constexpr COLORREF kFace = RGB(192, 192, 192), kShadow = RGB(128, 128, 128),
@@ -32,8 +31,11 @@ HBRUSH ControlBrush(HWND h, HDC hdc, WORD kind) {
     Window* w = Win(h);
     LRESULT r = 0;
     if (w && Win(w->parent))
-        r = SendMessage(w->parent, WM_CTLCOLOR, reinterpret_cast<WPARAM>(hdc), MAKELONG(HandleWord(h), kind));
-    if (!r) r = DefWindowProc(h, WM_CTLCOLOR, reinterpret_cast<WPARAM>(hdc), MAKELONG(HandleWord(h), kind));
+        r = SendMessage(w->parent, WM_CTLCOLOR, reinterpret_cast<WPARAM>(hdc),
+                        MAKELONG(HandleWord(h), kind));
+    if (!r)
+        r = DefWindowProc(h, WM_CTLCOLOR, reinterpret_cast<WPARAM>(hdc),
+                          MAKELONG(HandleWord(h), kind));
     return reinterpret_cast<HBRUSH>(r);
 }
 
@@ -61,7 +63,8 @@ int TextW(HDC hdc, const std::string& s, bool prefix) {
     return LineWidth(f, prefix ? StripPrefix(codes, &u) : codes, nullptr);
 }
 
-// ---- Static --------------------------------------------------------------------------------------
+// ---- Static
+// --------------------------------------------------------------------------------------
 LRESULT StaticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     Window* w = Win(h);
     const DWORD kind = w->style & 0x0F;
@@ -79,7 +82,8 @@ LRESULT StaticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             InvalidateRect(h, nullptr, TRUE);
             UpdateWindow(h);  // status texts show at once, also in the middle of a search
             return TRUE;
-        case WM_ERASEBKGND: return 1;
+        case WM_ERASEBKGND:
+            return 1;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(h, &ps);
@@ -94,13 +98,17 @@ LRESULT StaticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
                 FillRect(hdc, &rc, b);
                 if (kind == SS_ICON) {
                     HICON icon = nullptr;
-                    if (w->extra.size() >= sizeof icon) std::memcpy(&icon, w->extra.data(), sizeof icon);
+                    if (w->extra.size() >= sizeof icon)
+                        std::memcpy(&icon, w->extra.data(), sizeof icon);
                     DrawIcon(hdc, 0, 0, icon);
                 } else {
                     UINT fmt = DT_EXPANDTABS;
-                    if (kind == SS_CENTER) fmt |= DT_CENTER | DT_WORDBREAK;
-                    else if (kind == SS_RIGHT) fmt |= DT_RIGHT | DT_WORDBREAK;
-                    else if (kind == SS_LEFT) fmt |= DT_WORDBREAK;
+                    if (kind == SS_CENTER)
+                        fmt |= DT_CENTER | DT_WORDBREAK;
+                    else if (kind == SS_RIGHT)
+                        fmt |= DT_RIGHT | DT_WORDBREAK;
+                    else if (kind == SS_LEFT)
+                        fmt |= DT_WORDBREAK;
                     if (w->style & SS_NOPREFIX) fmt |= DT_NOPREFIX;
                     if (!w->enabled) SetTextColor(hdc, kGrayText);
                     DrawText(hdc, w->text.c_str(), -1, &rc, fmt);
@@ -109,12 +117,16 @@ LRESULT StaticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             EndPaint(h, &ps);
             return 0;
         }
-        default: return DefWindowProc(h, msg, wp, lp);
+        default:
+            return DefWindowProc(h, msg, wp, lp);
     }
 }
 
-// ---- Button ----------------------------------------------------------------------------------------
-DWORD BtnKind(const Window* w) { return w->style & 0x0F; }
+// ---- Button
+// ----------------------------------------------------------------------------------------
+DWORD BtnKind(const Window* w) {
+    return w->style & 0x0F;
+}
 
 void PaintPush(HWND h, HDC hdc, const RECT& rc, bool def) {
     Window* w = Win(h);
@@ -164,8 +176,10 @@ void PaintCheck(HWND h, HDC hdc, const RECT& rc, bool radio) {
             for (int x = 0; x < box; ++x) {
                 const int dx = 2 * x + 1 - box, dy = 2 * y + 1 - box, d2 = dx * dx + dy * dy;
                 COLORREF c = static_cast<COLORREF>(-1);
-                if (d2 <= 144 && d2 > 100) c = 0;
-                else if (d2 <= 100) c = (s.checked && d2 <= 30) ? 0 : RGB(255, 255, 255);
+                if (d2 <= 144 && d2 > 100)
+                    c = 0;
+                else if (d2 <= 100)
+                    c = (s.checked && d2 <= 30) ? 0 : RGB(255, 255, 255);
                 if (c != static_cast<COLORREF>(-1)) SetPixel(hdc, x, y0 + y, c);
             }
     } else {
@@ -186,7 +200,9 @@ void PaintCheck(HWND h, HDC hdc, const RECT& rc, bool radio) {
         TEXTMETRIC tm;
         GetTextMetrics(hdc, &tm);
         const int ty = (rc.bottom - rc.top - tm.tmHeight) / 2;
-        DottedRect(hdc, RECT{box + 2, ty, std::min<int>(rc.right, box + 6 + TextW(hdc, w->text, true)), ty + tm.tmHeight});
+        DottedRect(hdc,
+                   RECT{box + 2, ty, std::min<int>(rc.right, box + 6 + TextW(hdc, w->text, true)),
+                        ty + tm.tmHeight});
     }
 }
 
@@ -228,15 +244,19 @@ LRESULT ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     ControlState& s = St(h);
     const DWORD k = BtnKind(w);
     switch (msg) {
-        case WM_ERASEBKGND: return 1;
+        case WM_ERASEBKGND:
+            return 1;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(h, &ps);
             RECT rc;
             GetClientRect(h, &rc);
-            if (k == BS_PUSHBUTTON || k == BS_DEFPUSHBUTTON) PaintPush(h, hdc, rc, k == BS_DEFPUSHBUTTON);
-            else if (k == BS_GROUPBOX) PaintGroup(h, hdc, rc);
-            else PaintCheck(h, hdc, rc, k == BS_RADIOBUTTON || k == BS_AUTORADIOBUTTON);
+            if (k == BS_PUSHBUTTON || k == BS_DEFPUSHBUTTON)
+                PaintPush(h, hdc, rc, k == BS_DEFPUSHBUTTON);
+            else if (k == BS_GROUPBOX)
+                PaintGroup(h, hdc, rc);
+            else
+                PaintCheck(h, hdc, rc, k == BS_RADIOBUTTON || k == BS_AUTORADIOBUTTON);
             EndPaint(h, &ps);
             return 0;
         }
@@ -244,14 +264,16 @@ LRESULT ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             DefWindowProc(h, msg, wp, lp);
             InvalidateRect(h, nullptr, TRUE);
             return TRUE;
-        case BM_GETCHECK: return s.checked ? 1 : 0;
+        case BM_GETCHECK:
+            return s.checked ? 1 : 0;
         case BM_SETCHECK:
             if (s.checked != (wp != 0)) {
                 s.checked = wp != 0;
                 InvalidateRect(h, nullptr, TRUE);
             }
             return 0;
-        case BM_GETSTATE: return (s.checked ? 1 : 0) | (s.pushed ? 4 : 0) | (S().focus == h ? 8 : 0);
+        case BM_GETSTATE:
+            return (s.checked ? 1 : 0) | (s.pushed ? 4 : 0) | (S().focus == h ? 8 : 0);
         case BM_SETSTATE:
             s.pushed = wp != 0;
             InvalidateRect(h, nullptr, TRUE);
@@ -307,14 +329,18 @@ LRESULT ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_ENABLE:
             InvalidateRect(h, nullptr, TRUE);
             return 0;
-        default: return DefWindowProc(h, msg, wp, lp);
+        default:
+            return DefWindowProc(h, msg, wp, lp);
     }
 }
 
-// ---- Edit -------------------------------------------------------------------------------------------
+// ---- Edit
+// -------------------------------------------------------------------------------------------
 constexpr int kEditMargin = 2;
 
-Font& EditFont() { return SystemFont(); }
+Font& EditFont() {
+    return SystemFont();
+}
 
 int PrefixWidth(const ControlState& s, int n) {
     std::vector<uint32_t> p(s.text.begin(), s.text.begin() + n);
@@ -399,8 +425,12 @@ void PaintEdit(HWND h) {
     const int a = std::min(s.sel_start, s.sel_end), z = std::max(s.sel_start, s.sel_end);
     DC* dc = GetDCObj(hdc);
     std::optional<Region> saved = dc->clip;
-    Region inner = Region::FromRect(kEditMargin + dc->org_x, dc->org_y, rc.right - kEditMargin + dc->org_x + 1, rc.bottom + dc->org_y);
-    if (dc->clip) dc->clip->Intersect(inner); else dc->clip = inner;
+    Region inner = Region::FromRect(kEditMargin + dc->org_x, dc->org_y,
+                                    rc.right - kEditMargin + dc->org_x + 1, rc.bottom + dc->org_y);
+    if (dc->clip)
+        dc->clip->Intersect(inner);
+    else
+        dc->clip = inner;
     dc->drawable.reset();
     SetBkMode(hdc, TRANSPARENT);
     if (!w->enabled) SetTextColor(hdc, kGrayText);
@@ -440,8 +470,11 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CREATE:
             s.text = DecodeText(w->text.c_str(), -1);
             return 0;
-        case WM_ERASEBKGND: return 1;
-        case WM_PAINT: PaintEdit(h); return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            PaintEdit(h);
+            return 0;
         case WM_SETTEXT:
             s.text = DecodeText(lp ? reinterpret_cast<LPCSTR>(lp) : "", -1);
             s.sel_start = s.sel_end = 0;
@@ -457,9 +490,13 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             out[len] = 0;
             return len;
         }
-        case WM_GETTEXTLENGTH: return static_cast<LRESULT>(Utf8(s.text).size());
-        case EM_LIMITTEXT: s.limit = wp ? static_cast<int>(wp) : 30000; return 0;
-        case EM_GETSEL: return MAKELONG(std::min(s.sel_start, s.sel_end), std::max(s.sel_start, s.sel_end));
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(Utf8(s.text).size());
+        case EM_LIMITTEXT:
+            s.limit = wp ? static_cast<int>(wp) : 30000;
+            return 0;
+        case EM_GETSEL:
+            return MAKELONG(std::min(s.sel_start, s.sel_end), std::max(s.sel_start, s.sel_end));
         case EM_SETSEL: {
             int a = static_cast<int16_t>(LOWORD(lp)), b = static_cast<int16_t>(HIWORD(lp));
             if (a < 0 || a > n) a = n;
@@ -487,18 +524,28 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             const bool shift = (lp >> 30) & 1;
             int caret = s.sel_end;
             switch (wp) {
-                case VK_LEFT: caret = std::max(0, caret - 1); break;
-                case VK_RIGHT: caret = std::min(n, caret + 1); break;
-                case VK_HOME: caret = 0; break;
-                case VK_END: caret = n; break;
+                case VK_LEFT:
+                    caret = std::max(0, caret - 1);
+                    break;
+                case VK_RIGHT:
+                    caret = std::min(n, caret + 1);
+                    break;
+                case VK_HOME:
+                    caret = 0;
+                    break;
+                case VK_END:
+                    caret = n;
+                    break;
                 case VK_DELETE:
                     if (s.sel_start == s.sel_end && s.sel_end < n) s.sel_end = s.sel_end + 1;
                     if (s.sel_start != s.sel_end && EditReplaceSelection(h, {})) EditChanged(h);
                     return 0;
-                default: return 0;
+                default:
+                    return 0;
             }
             if (!shift && s.sel_start != s.sel_end && (wp == VK_LEFT || wp == VK_RIGHT))
-                caret = wp == VK_LEFT ? std::min(s.sel_start, s.sel_end) : std::max(s.sel_start, s.sel_end);
+                caret = wp == VK_LEFT ? std::min(s.sel_start, s.sel_end)
+                                      : std::max(s.sel_start, s.sel_end);
             s.sel_end = caret;
             if (!shift) s.sel_start = caret;
             EditScrollToCaret(h);
@@ -510,13 +557,19 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             InvalidateRect(h, nullptr, TRUE);
             Notify(h, msg == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
             return 0;
-        case WM_ENABLE: InvalidateRect(h, nullptr, TRUE); return 0;
-        default: return DefWindowProc(h, msg, wp, lp);
+        case WM_ENABLE:
+            InvalidateRect(h, nullptr, TRUE);
+            return 0;
+        default:
+            return DefWindowProc(h, msg, wp, lp);
     }
 }
 
-// ---- ListBox ------------------------------------------------------------------------------------------
-int ItemHeight() { return SystemFont().tm.tmHeight; }
+// ---- ListBox
+// ------------------------------------------------------------------------------------------
+int ItemHeight() {
+    return SystemFont().tm.tmHeight;
+}
 
 int VisibleRows(HWND h) {
     RECT rc;
@@ -560,7 +613,8 @@ void PaintList(HWND h) {
     const int right = bar ? rc.right - kScrollWidth : rc.right;
     const int ih = ItemHeight();
     SetBkMode(hdc, TRANSPARENT);
-    const std::vector<int>* tabs = (w->style & LBS_USETABSTOPS) && !s.tabs.empty() ? &s.tabs : nullptr;
+    const std::vector<int>* tabs =
+        (w->style & LBS_USETABSTOPS) && !s.tabs.empty() ? &s.tabs : nullptr;
     for (int i = s.top; i < static_cast<int>(s.items.size()) && (i - s.top) * ih < rc.bottom; ++i) {
         const int y = (i - s.top) * ih;
         const bool sel = i == s.cursel;
@@ -574,7 +628,8 @@ void PaintList(HWND h) {
         const int x = rc.right - kScrollWidth;
         Fill(hdc, RECT{x, 0, rc.right, rc.bottom}, kFace);
         Fill(hdc, RECT{x, 0, x + 1, rc.bottom}, 0);
-        RECT up{x, 0, rc.right, kScrollWidth}, down{x, rc.bottom - kScrollWidth, rc.right, rc.bottom};
+        RECT up{x, 0, rc.right, kScrollWidth},
+            down{x, rc.bottom - kScrollWidth, rc.right, rc.bottom};
         for (RECT r : {up, down}) {
             Fill(hdc, r, RGB(255, 255, 255));
             FrameRect(hdc, &r, GetStockObject(BLACK_BRUSH));
@@ -612,7 +667,8 @@ LRESULT InsertItem(HWND h, int at, const char* text) {
     if (at < 0 || at > static_cast<int>(s.items.size())) i = static_cast<int>(s.items.size());
     if (at == -2) {  // sorted add
         i = 0;
-        while (i < static_cast<int>(s.items.size()) && lstrcmpi(s.items[i].c_str(), t.c_str()) <= 0) ++i;
+        while (i < static_cast<int>(s.items.size()) && lstrcmpi(s.items[i].c_str(), t.c_str()) <= 0)
+            ++i;
     }
     s.items.insert(s.items.begin() + i, t);
     if (s.cursel >= i) ++s.cursel;
@@ -642,19 +698,26 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
                                  SWP_NOMOVE | SWP_NOZORDER);
             }
             return 0;
-        case WM_ERASEBKGND: return 1;
-        case WM_PAINT: PaintList(h); return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            PaintList(h);
+            return 0;
         case WM_SETREDRAW:
             w->redraw = wp != 0;
             if (wp) InvalidateRect(h, nullptr, TRUE);
             return 0;
-        case LB_ADDSTRING: return InsertItem(h, (w->style & LBS_SORT) ? -2 : -1, reinterpret_cast<LPCSTR>(lp));
-        case LB_INSERTSTRING: return InsertItem(h, idx < 0 ? -1 : idx, reinterpret_cast<LPCSTR>(lp));
+        case LB_ADDSTRING:
+            return InsertItem(h, (w->style & LBS_SORT) ? -2 : -1, reinterpret_cast<LPCSTR>(lp));
+        case LB_INSERTSTRING:
+            return InsertItem(h, idx < 0 ? -1 : idx, reinterpret_cast<LPCSTR>(lp));
         case LB_DELETESTRING:
             if (idx < 0 || idx >= count) return LB_ERR;
             s.items.erase(s.items.begin() + idx);
-            if (s.cursel == idx) s.cursel = -1;
-            else if (s.cursel > idx) --s.cursel;
+            if (s.cursel == idx)
+                s.cursel = -1;
+            else if (s.cursel > idx)
+                --s.cursel;
             ClampTop(h);
             ListRedraw(h);
             return count - 1;
@@ -674,10 +737,14 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             EnsureVisible(h, idx);
             ListRedraw(h);
             return idx;
-        case LB_GETCURSEL: return s.cursel < 0 ? LB_ERR : s.cursel;
-        case LB_GETSEL: return idx == s.cursel && idx >= 0 ? 1 : 0;
-        case LB_GETCOUNT: return count;
-        case LB_GETTEXTLEN: return idx < 0 || idx >= count ? LB_ERR : static_cast<LRESULT>(s.items[idx].size());
+        case LB_GETCURSEL:
+            return s.cursel < 0 ? LB_ERR : s.cursel;
+        case LB_GETSEL:
+            return idx == s.cursel && idx >= 0 ? 1 : 0;
+        case LB_GETCOUNT:
+            return count;
+        case LB_GETTEXTLEN:
+            return idx < 0 || idx >= count ? LB_ERR : static_cast<LRESULT>(s.items[idx].size());
         case LB_GETTEXT: {
             if (idx < 0 || idx >= count || !lp) return LB_ERR;
             std::memcpy(reinterpret_cast<char*>(lp), s.items[idx].c_str(), s.items[idx].size() + 1);
@@ -715,7 +782,8 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             ListRedraw(h);
             return TRUE;
         }
-        case LB_GETTOPINDEX: return s.top;
+        case LB_GETTOPINDEX:
+            return s.top;
         case LB_SETTOPINDEX:
             s.top = idx;
             ClampTop(h);
@@ -728,9 +796,12 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             GetClientRect(h, &rc);
             const int x = static_cast<int16_t>(LOWORD(lp)), y = static_cast<int16_t>(HIWORD(lp));
             if (HasScrollBar(h) && x >= rc.right - kScrollWidth) {
-                if (y < kScrollWidth) --s.top;
-                else if (y >= rc.bottom - kScrollWidth) ++s.top;
-                else s.top += y < rc.bottom / 2 ? -VisibleRows(h) : VisibleRows(h);
+                if (y < kScrollWidth)
+                    --s.top;
+                else if (y >= rc.bottom - kScrollWidth)
+                    ++s.top;
+                else
+                    s.top += y < rc.bottom / 2 ? -VisibleRows(h) : VisibleRows(h);
                 ClampTop(h);
                 ListRedraw(h);
                 return 0;
@@ -738,19 +809,33 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             const int i = s.top + y / ItemHeight();
             if (i >= count) return 0;
             UserSelect(h, i);
-            if (msg == WM_LBUTTONDBLCLK && Win(h) && (Win(h)->style & LBS_NOTIFY)) Notify(h, LBN_DBLCLK);
+            if (msg == WM_LBUTTONDBLCLK && Win(h) && (Win(h)->style & LBS_NOTIFY))
+                Notify(h, LBN_DBLCLK);
             return 0;
         }
         case WM_KEYDOWN: {
             int i = s.cursel;
             switch (wp) {
-                case VK_UP: i = i < 0 ? 0 : i - 1; break;
-                case VK_DOWN: i = i + 1; break;
-                case VK_HOME: i = 0; break;
-                case VK_END: i = count - 1; break;
-                case VK_PRIOR: i -= VisibleRows(h) - 1; break;
-                case VK_NEXT: i += VisibleRows(h) - 1; break;
-                default: return 0;
+                case VK_UP:
+                    i = i < 0 ? 0 : i - 1;
+                    break;
+                case VK_DOWN:
+                    i = i + 1;
+                    break;
+                case VK_HOME:
+                    i = 0;
+                    break;
+                case VK_END:
+                    i = count - 1;
+                    break;
+                case VK_PRIOR:
+                    i -= VisibleRows(h) - 1;
+                    break;
+                case VK_NEXT:
+                    i += VisibleRows(h) - 1;
+                    break;
+                default:
+                    return 0;
             }
             UserSelect(h, i);
             return 0;
@@ -758,7 +843,8 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CHAR:
             if (wp > 0x20 && count > 0) {
                 const char p[2] = {static_cast<char>(wp), 0};
-                const LRESULT i = SendMessage(h, LB_FINDSTRING, static_cast<WPARAM>(s.cursel), reinterpret_cast<LPARAM>(p));
+                const LRESULT i = SendMessage(h, LB_FINDSTRING, static_cast<WPARAM>(s.cursel),
+                                              reinterpret_cast<LPARAM>(p));
                 if (i != LB_ERR) UserSelect(h, static_cast<int>(i));
             }
             return 0;
@@ -767,8 +853,11 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             ListRedraw(h);
             if (w->style & LBS_NOTIFY) Notify(h, msg == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
             return 0;
-        case WM_ENABLE: ListRedraw(h); return 0;
-        default: return DefWindowProc(h, msg, wp, lp);
+        case WM_ENABLE:
+            ListRedraw(h);
+            return 0;
+        default:
+            return DefWindowProc(h, msg, wp, lp);
     }
 }
 

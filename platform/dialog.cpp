@@ -9,7 +9,6 @@
 
 namespace plat {
 
-
 namespace {
 
 constexpr const char* kDialogClass = "BrisaneDialog";
@@ -50,7 +49,8 @@ HWND NextTabStop(HWND dlg, HWND from, bool backwards) {
     for (int i = 0; i < n; ++i)
         if (kids[i] == from) start = i;
     for (int k = 1; k <= n; ++k) {
-        int i = start < 0 ? (backwards ? n - k : k - 1) : (start + (backwards ? -k : k) + n * 2) % n;
+        int i =
+            start < 0 ? (backwards ? n - k : k - 1) : (start + (backwards ? -k : k) + n * 2) % n;
         if (CanFocus(kids[i])) return kids[i];
     }
     return nullptr;
@@ -77,27 +77,36 @@ void EnsureDialogClass() {
     RegisterClass(&wc);
 }
 
-int Px(int du, int base, int div) { return (du * base) / div; }
+int Px(int du, int base, int div) {
+    return (du * base) / div;
+}
 
 }  // namespace
 
-int DialogBaseUnitX() { return std::max(1, SystemFont().tm.tmAveCharWidth); }
-int DialogBaseUnitY() { return std::max(1, SystemFont().tm.tmHeight); }
+int DialogBaseUnitX() {
+    return std::max(1, SystemFont().tm.tmAveCharWidth);
+}
+int DialogBaseUnitY() {
+    return std::max(1, SystemFont().tm.tmHeight);
+}
 
-bool IsDialogWindow(HWND h) { return Dlg(h) != nullptr; }
+bool IsDialogWindow(HWND h) {
+    return Dlg(h) != nullptr;
+}
 
-HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogResource& t, HWND owner, DLGPROC proc,
-                              LPARAM param, bool modal) {
+HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogResource& t, HWND owner,
+                              DLGPROC proc, LPARAM param, bool modal) {
     EnsureDialogClass();
     const int bx = DialogBaseUnitX(), by = DialogBaseUnitY();
     POINT origin{Px(t.x, bx, 4), Px(t.y, by, 8)};
     if (Win(owner)) ClientToScreen(TopLevelOf(owner), &origin);
     const DWORD style = (t.style & ~WS_VISIBLE) | WS_POPUP;
     // The template gives the client area; the window adds the frame and caption.
-    const int f = (style & WS_THICKFRAME) ? GetSystemMetrics(SM_CXFRAME)
+    const int f = (style & WS_THICKFRAME)              ? GetSystemMetrics(SM_CXFRAME)
                   : (style & WS_CAPTION) == WS_CAPTION ? 1
-                  : (style & WS_DLGFRAME) ? GetSystemMetrics(SM_CXDLGFRAME)
-                  : (style & WS_BORDER) ? 1 : 0;
+                  : (style & WS_DLGFRAME)              ? GetSystemMetrics(SM_CXDLGFRAME)
+                  : (style & WS_BORDER)                ? 1
+                                                       : 0;
     const int cap = (style & WS_CAPTION) == WS_CAPTION ? GetSystemMetrics(SM_CYCAPTION) : 0;
     const int cw = Px(t.cx, bx, 4), ch = Px(t.cy, by, 8);
     HWND h = CreateWindow(kDialogClass, t.caption.c_str(), style, origin.x - f, origin.y - f - cap,
@@ -110,31 +119,60 @@ HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogResource& t, HWND
         const char* cls = "Static";
         DWORD s = WS_CHILD | WS_VISIBLE | it.style;
         switch (it.kind) {
-            case DlgItemKind::LText: s |= SS_LEFT | WS_GROUP; break;
-            case DlgItemKind::CText: s |= SS_CENTER | WS_GROUP; break;
-            case DlgItemKind::RText: s |= SS_RIGHT | WS_GROUP; break;
-            case DlgItemKind::Icon: s |= SS_ICON; break;
-            case DlgItemKind::Static: break;
-            case DlgItemKind::PushButton: cls = "Button"; s |= BS_PUSHBUTTON | WS_TABSTOP; break;
+            case DlgItemKind::LText:
+                s |= SS_LEFT | WS_GROUP;
+                break;
+            case DlgItemKind::CText:
+                s |= SS_CENTER | WS_GROUP;
+                break;
+            case DlgItemKind::RText:
+                s |= SS_RIGHT | WS_GROUP;
+                break;
+            case DlgItemKind::Icon:
+                s |= SS_ICON;
+                break;
+            case DlgItemKind::Static:
+                break;
+            case DlgItemKind::PushButton:
+                cls = "Button";
+                s |= BS_PUSHBUTTON | WS_TABSTOP;
+                break;
             case DlgItemKind::DefPushButton:
                 cls = "Button";
                 s |= BS_DEFPUSHBUTTON | WS_TABSTOP;
                 w->dialog->def_id = it.id;
                 break;
-            case DlgItemKind::RadioButton: cls = "Button"; s |= BS_RADIOBUTTON | WS_TABSTOP; break;
-            case DlgItemKind::CheckBox: cls = "Button"; s |= BS_CHECKBOX | WS_TABSTOP; break;
-            case DlgItemKind::GroupBox: cls = "Button"; s |= BS_GROUPBOX; break;
-            case DlgItemKind::EditText: cls = "Edit"; s |= ES_LEFT | WS_BORDER | WS_TABSTOP; break;
-            case DlgItemKind::ListBox: cls = "ListBox"; s |= LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP; break;
+            case DlgItemKind::RadioButton:
+                cls = "Button";
+                s |= BS_RADIOBUTTON | WS_TABSTOP;
+                break;
+            case DlgItemKind::CheckBox:
+                cls = "Button";
+                s |= BS_CHECKBOX | WS_TABSTOP;
+                break;
+            case DlgItemKind::GroupBox:
+                cls = "Button";
+                s |= BS_GROUPBOX;
+                break;
+            case DlgItemKind::EditText:
+                cls = "Edit";
+                s |= ES_LEFT | WS_BORDER | WS_TABSTOP;
+                break;
+            case DlgItemKind::ListBox:
+                cls = "ListBox";
+                s |= LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
+                break;
         }
         CreateWindow(cls, it.text.c_str(), s, Px(it.x, bx, 4), Px(it.y, by, 8), Px(it.cx, bx, 4),
-                     Px(it.cy, by, 8), h, reinterpret_cast<HMENU>(static_cast<uintptr_t>(static_cast<uint16_t>(it.id))),
+                     Px(it.cy, by, 8), h,
+                     reinterpret_cast<HMENU>(static_cast<uintptr_t>(static_cast<uint16_t>(it.id))),
                      hInstance, nullptr);
     }
     w->dialog->proc = proc;
     HWND first = NextTabStop(h, nullptr, false);
     if (modal && Win(owner)) EnableWindow(TopLevelOf(owner), FALSE);
-    const BOOL set_focus = proc ? proc(h, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param) : TRUE;
+    const BOOL set_focus =
+        proc ? proc(h, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param) : TRUE;
     if (!Win(h)) return nullptr;
     if (set_focus) {
         first = NextTabStop(h, nullptr, false);
@@ -174,7 +212,9 @@ int RunModalLoop(HWND dlg) {
 
 using namespace plat;
 
-DLGPROC MakeProcInstance(DLGPROC proc, HINSTANCE) { return proc; }
+DLGPROC MakeProcInstance(DLGPROC proc, HINSTANCE) {
+    return proc;
+}
 void FreeProcInstance(DLGPROC) {}
 
 int DialogBox(HINSTANCE hInstance, ResId name, HWND owner, DLGPROC proc) {
@@ -230,11 +270,13 @@ LRESULT DefDlgProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             FillRect(hdc, &r, reinterpret_cast<HBRUSH>(b));
             return 1;
         }
-        case DM_GETDEFID: return st ? MAKELONG(st->def_id, DC_HASDEFID) : 0;
+        case DM_GETDEFID:
+            return st ? MAKELONG(st->def_id, DC_HASDEFID) : 0;
         case DM_SETDEFID:
             if (st) st->def_id = static_cast<int>(wp);
             return TRUE;
-        default: return DefWindowProc(h, msg, wp, lp);
+        default:
+            return DefWindowProc(h, msg, wp, lp);
     }
 }
 
@@ -247,7 +289,8 @@ static bool InDialog(HWND dlg, HWND h) {
 static HWND FindMnemonic(HWND dlg, uint32_t ch) {
     Window* d = Win(dlg);
     if (!d) return nullptr;
-    const uint32_t want = ch < 0x80 ? static_cast<uint32_t>(std::tolower(static_cast<int>(ch))) : ch;
+    const uint32_t want =
+        ch < 0x80 ? static_cast<uint32_t>(std::tolower(static_cast<int>(ch))) : ch;
     for (HWND c : d->children) {
         Window* w = Win(c);
         if (!w || !w->visible || !w->enabled) continue;
@@ -269,7 +312,8 @@ BOOL IsDialogMessage(HWND dlg, MSG* msg) {
         switch (msg->wParam) {
             case VK_TAB: {
                 const bool back = (msg->lParam >> 30) & 1;
-                if (HWND next = NextTabStop(dlg, InDialog(dlg, focus) ? focus : nullptr, back)) FocusControl(next);
+                if (HWND next = NextTabStop(dlg, InDialog(dlg, focus) ? focus : nullptr, back))
+                    FocusControl(next);
                 return TRUE;
             }
             case VK_RETURN: {
@@ -311,13 +355,15 @@ BOOL IsDialogMessage(HWND dlg, MSG* msg) {
                             if (IsRadio(*--i) && IsWindowEnabled(*i)) {
                                 next = *i;
                                 break;
-                            } else if (!IsRadio(*i)) break;
+                            } else if (!IsRadio(*i))
+                                break;
                     } else {
                         for (auto i = it + 1; i != kids.end(); ++i)
                             if (IsRadio(*i) && IsWindowEnabled(*i)) {
                                 next = *i;
                                 break;
-                            } else if (!IsRadio(*i)) break;
+                            } else if (!IsRadio(*i))
+                                break;
                     }
                     if (next) {
                         SetFocus(next);
@@ -326,10 +372,12 @@ BOOL IsDialogMessage(HWND dlg, MSG* msg) {
                     return TRUE;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
-    if (msg->message == WM_CHAR && (msg->wParam == '\r' || msg->wParam == '\t' || msg->wParam == 27))
+    if (msg->message == WM_CHAR &&
+        (msg->wParam == '\r' || msg->wParam == '\t' || msg->wParam == 27))
         return TRUE;
     if (msg->message == WM_SYSCHAR) {
         if (HWND c = FindMnemonic(dlg, static_cast<uint32_t>(msg->wParam))) {
@@ -349,7 +397,9 @@ BOOL IsDialogMessage(HWND dlg, MSG* msg) {
     return TRUE;
 }
 
-void SetDlgItemText(HWND dialog, int id, LPCSTR text) { SetWindowText(GetDlgItem(dialog, id), text); }
+void SetDlgItemText(HWND dialog, int id, LPCSTR text) {
+    SetWindowText(GetDlgItem(dialog, id), text);
+}
 
 int GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size) {
     if (!buffer || size <= 0) return 0;
@@ -409,7 +459,9 @@ void CheckRadioButton(HWND dialog, int first_id, int last_id, int check_id) {
     }
 }
 
-void CheckDlgButton(HWND dialog, int id, UINT check) { SendDlgItemMessage(dialog, id, BM_SETCHECK, check, 0); }
+void CheckDlgButton(HWND dialog, int id, UINT check) {
+    SendDlgItemMessage(dialog, id, BM_SETCHECK, check, 0);
+}
 
 UINT IsDlgButtonChecked(HWND dialog, int id) {
     return static_cast<UINT>(SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0));

@@ -26,15 +26,20 @@ std::set<int> g_open_files;  // descriptors handed out by OpenFile
 // DOS error numbers for OFSTRUCT::nErrCode.
 WORD DosError(int err) {
     switch (err) {
-        case ENOENT: return 2;
-        case ENOTDIR: return 3;
+        case ENOENT:
+            return 2;
+        case ENOTDIR:
+            return 3;
         case EACCES:
         case EPERM:
         case EISDIR:
-        case EROFS: return 5;
+        case EROFS:
+            return 5;
         case EMFILE:
-        case ENFILE: return 4;
-        default: return 31;
+        case ENFILE:
+            return 4;
+        default:
+            return 31;
     }
 }
 
@@ -67,11 +72,14 @@ std::string FullPath(const std::string& name) {
 std::string Trim(const std::string& s) {
     size_t a = 0, b = s.size();
     while (a < b && (s[a] == ' ' || s[a] == '\t' || s[a] == '\r')) ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r' || s[b - 1] == '\n')) --b;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r' || s[b - 1] == '\n'))
+        --b;
     return s.substr(a, b - a);
 }
 
-bool SameName(const std::string& a, const char* b) { return lstrcmpi(a.c_str(), b) == 0; }
+bool SameName(const std::string& a, const char* b) {
+    return lstrcmpi(a.c_str(), b) == 0;
+}
 
 std::string ConfigDir() {
     if (const char* d = std::getenv("BRISANE_CONFIG_DIR"); d && *d) return d;
@@ -114,7 +122,8 @@ bool KeyValue(const std::string& line, std::string* key, std::string* value) {
     if (eq == std::string::npos) return false;
     *key = Trim(t.substr(0, eq));
     *value = Trim(t.substr(eq + 1));
-    if (value->size() >= 2 && value->front() == '"' && value->back() == '"') *value = value->substr(1, value->size() - 2);
+    if (value->size() >= 2 && value->front() == '"' && value->back() == '"')
+        *value = value->substr(1, value->size() - 2);
     return !key->empty();
 }
 
@@ -145,7 +154,8 @@ using namespace plat;
 HFILE OpenFile(LPCSTR name, OFSTRUCT* info, UINT style) {
     OFSTRUCT local{};
     if (!info) info = &local;
-    std::string path = (style & OF_REOPEN) ? std::string(info->szPathName) : std::string(name ? name : "");
+    std::string path =
+        (style & OF_REOPEN) ? std::string(info->szPathName) : std::string(name ? name : "");
     std::memset(info, 0, sizeof *info);
     info->cBytes = static_cast<BYTE>(std::min<size_t>(255, sizeof *info));
     info->fFixedDisk = 1;
@@ -174,7 +184,7 @@ HFILE OpenFile(LPCSTR name, OFSTRUCT* info, UINT style) {
         info->nErrCode = DosError(errno);
         return HFILE_ERROR;
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(fd);
         info->nErrCode = 5;  // a directory is not a file
@@ -217,7 +227,8 @@ int GetModuleFileName(HINSTANCE, LPSTR buffer, int size) {
     return CopyOut(path, buffer, size);
 }
 
-int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_text, LPSTR out, int size, LPCSTR file) {
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_text, LPSTR out, int size,
+                            LPCSTR file) {
     if (!out || size <= 0) return 0;
     const std::vector<std::string> lines = ReadLines(ProfilePath(file));
     std::string def = default_text ? default_text : "";
@@ -255,7 +266,8 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_text, LPS
 
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int default_value, LPCSTR file) {
     char buf[32];
-    if (!GetPrivateProfileString(section, key, "", buf, sizeof buf, file)) return static_cast<UINT>(default_value);
+    if (!GetPrivateProfileString(section, key, "", buf, sizeof buf, file))
+        return static_cast<UINT>(default_value);
     char* end = nullptr;
     const long v = std::strtol(buf, &end, 10);
     return end == buf ? static_cast<UINT>(default_value) : static_cast<UINT>(v);
@@ -267,7 +279,8 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     if (!section || !file || !*file) return FALSE;
     const std::string path = ProfilePath(file);
     const size_t slash = path.rfind('/');
-    for (size_t at = path.find('/', 1); at != std::string::npos && at <= slash; at = path.find('/', at + 1))
+    for (size_t at = path.find('/', 1); at != std::string::npos && at <= slash;
+         at = path.find('/', at + 1))
         ::mkdir(path.substr(0, at).c_str(), 0755);  // the configuration directory may be new
     std::vector<std::string> lines = ReadLines(path);
     auto [first, end] = FindSection(lines, section);
@@ -344,7 +357,7 @@ int DlgDirList(HWND dialog, LPSTR path_spec, int list_id, int static_id, UINT at
             while (dirent* e = ::readdir(d)) {
                 const std::string n = e->d_name;
                 if (n == ".") continue;
-                struct stat st{};
+                struct stat st {};
                 if (::stat(n.c_str(), &st) != 0) continue;
                 const bool is_dir = S_ISDIR(st.st_mode);
                 if (n == "..") {
@@ -365,7 +378,8 @@ int DlgDirList(HWND dialog, LPSTR path_spec, int list_id, int static_id, UINT at
             }
             ::closedir(d);
             std::sort(names.begin(), names.end());  // a fixed order for unsorted boxes too
-            for (const std::string& n : names) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.c_str()));
+            for (const std::string& n : names)
+                SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.c_str()));
         }
     }
     if (static_id) {

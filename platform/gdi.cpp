@@ -72,26 +72,29 @@ void FillRegionColor(DC& dc, const Region& region_client, COLORREF color) {
     Target t = TargetOf(dc);
     const uint32_t p = ToPixel(color);
     const uint8_t m = MonoOf(color);
-    region_client.ForEachSpanClipped(dc.org_x, dc.org_y, DrawableRegion(dc), [&](int y, int x0, int x1) {
-        if (t.mono())
-            std::memset(t.bits + static_cast<size_t>(y) * t.width + x0, m, x1 - x0);
-        else
-            std::fill(t.pixels + static_cast<size_t>(y) * t.width + x0, t.pixels + static_cast<size_t>(y) * t.width + x1, p);
-    });
+    region_client.ForEachSpanClipped(
+        dc.org_x, dc.org_y, DrawableRegion(dc), [&](int y, int x0, int x1) {
+            if (t.mono())
+                std::memset(t.bits + static_cast<size_t>(y) * t.width + x0, m, x1 - x0);
+            else
+                std::fill(t.pixels + static_cast<size_t>(y) * t.width + x0,
+                          t.pixels + static_cast<size_t>(y) * t.width + x1, p);
+        });
     MarkDirty(dc);
 }
 
 static void InvertRegion(DC& dc, const Region& region_client) {
     Target t = TargetOf(dc);
-    region_client.ForEachSpanClipped(dc.org_x, dc.org_y, DrawableRegion(dc), [&](int y, int x0, int x1) {
-        for (int x = x0; x < x1; ++x) {
-            const size_t i = static_cast<size_t>(y) * t.width + x;
-            if (t.mono())
-                t.bits[i] ^= 1;
-            else
-                t.pixels[i] ^= 0xFFFFFF;
-        }
-    });
+    region_client.ForEachSpanClipped(dc.org_x, dc.org_y, DrawableRegion(dc),
+                                     [&](int y, int x0, int x1) {
+                                         for (int x = x0; x < x1; ++x) {
+                                             const size_t i = static_cast<size_t>(y) * t.width + x;
+                                             if (t.mono())
+                                                 t.bits[i] ^= 1;
+                                             else
+                                                 t.pixels[i] ^= 0xFFFFFF;
+                                         }
+                                     });
     MarkDirty(dc);
 }
 
@@ -127,9 +130,18 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
     if (!dc || !o) return nullptr;
     HGDIOBJ old = nullptr;
     switch (o->kind) {
-        case ObjKind::Brush: old = dc->brush; dc->brush = object; break;
-        case ObjKind::Pen: old = dc->pen; dc->pen = object; break;
-        case ObjKind::Font: old = dc->font; dc->font = object; break;
+        case ObjKind::Brush:
+            old = dc->brush;
+            dc->brush = object;
+            break;
+        case ObjKind::Pen:
+            old = dc->pen;
+            dc->pen = object;
+            break;
+        case ObjKind::Font:
+            old = dc->font;
+            dc->font = object;
+            break;
         case ObjKind::Bitmap: {
             if (dc->hwnd || (o->selected_in && o->selected_in != hdc)) return nullptr;
             old = dc->bitmap;
@@ -170,7 +182,9 @@ BOOL DeleteObject(HGDIOBJ object) {
     return TRUE;
 }
 
-BOOL UnrealizeObject(HGDIOBJ object) { return AnyObj(object) ? TRUE : FALSE; }
+BOOL UnrealizeObject(HGDIOBJ object) {
+    return AnyObj(object) ? TRUE : FALSE;
+}
 
 DWORD SetBrushOrg(HDC hdc, int x, int y) {
     DC* dc = GetDCObj(hdc);
@@ -309,7 +323,8 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
     return ToColor(t.pixels[i]);
 }
 
-// ---- Rectangles and lines ------------------------------------------------------------------------
+// ---- Rectangles and lines
+// ------------------------------------------------------------------------
 static bool BrushColor(HGDIOBJ brush, COLORREF* color) {
     GdiObject* b = GetObj(brush, ObjKind::Brush);
     if (!b || b->null_style) return false;
@@ -413,7 +428,8 @@ BOOL Polygon(HDC hdc, const POINT* pts, int n) {
     DC* dc = GetDCObj(hdc);
     if (!dc || !pts || n < 2) return FALSE;
     COLORREF c;
-    if (BrushColor(dc->brush, &c)) FillRegionColor(*dc, Region::FromPolygon(pts, n, dc->fill_mode), c);
+    if (BrushColor(dc->brush, &c))
+        FillRegionColor(*dc, Region::FromPolygon(pts, n, dc->fill_mode), c);
     Outline(*dc, pts, n);
     return TRUE;
 }
@@ -425,7 +441,9 @@ static HRGN AddRegion(Region r) {
     return AddObj(std::move(o));
 }
 
-HRGN CreateRectRgn(int l, int t, int r, int b) { return AddRegion(Region::FromRect(l, t, r, b)); }
+HRGN CreateRectRgn(int l, int t, int r, int b) {
+    return AddRegion(Region::FromRect(l, t, r, b));
+}
 
 HRGN CreatePolygonRgn(const POINT* pts, int n, int mode) {
     if (!pts || n < 3) return nullptr;
@@ -464,18 +482,30 @@ int GetRgnBox(HRGN region, RECT* rect) {
 // ---- Blits and raster operations ----------------------------------------------------------------
 static uint32_t Rop3(uint8_t rop, uint32_t p, uint32_t s, uint32_t d) {
     switch (rop) {
-        case 0x00: return 0;
-        case 0xFF: return 0xFFFFFF;
-        case 0xCC: return s;
-        case 0x88: return s & d;
-        case 0xB8: return (p & ~s) | (d & s);
-        case 0xEE: return s | d;
-        case 0x66: return s ^ d;
-        case 0x33: return ~s & 0xFFFFFF;
-        case 0xF0: return p;
-        case 0x55: return ~d & 0xFFFFFF;
-        case 0x5A: return p ^ d;
-        default: break;
+        case 0x00:
+            return 0;
+        case 0xFF:
+            return 0xFFFFFF;
+        case 0xCC:
+            return s;
+        case 0x88:
+            return s & d;
+        case 0xB8:
+            return (p & ~s) | (d & s);
+        case 0xEE:
+            return s | d;
+        case 0x66:
+            return s ^ d;
+        case 0x33:
+            return ~s & 0xFFFFFF;
+        case 0xF0:
+            return p;
+        case 0x55:
+            return ~d & 0xFFFFFF;
+        case 0x5A:
+            return p ^ d;
+        default:
+            break;
     }
     uint32_t r = 0;
     for (int i = 0; i < 8; ++i) {
@@ -485,10 +515,16 @@ static uint32_t Rop3(uint8_t rop, uint32_t p, uint32_t s, uint32_t d) {
     return r & 0xFFFFFF;
 }
 
-static uint8_t RopCode(DWORD rop) { return rop > 0xFF ? static_cast<uint8_t>((rop >> 16) & 0xFF) : static_cast<uint8_t>(rop); }
+static uint8_t RopCode(DWORD rop) {
+    return rop > 0xFF ? static_cast<uint8_t>((rop >> 16) & 0xFF) : static_cast<uint8_t>(rop);
+}
 
-static bool UsesSource(uint8_t rop) { return ((rop >> 2) & 0x33) != (rop & 0x33); }
-static bool UsesPattern(uint8_t rop) { return ((rop >> 4) & 0x0F) != (rop & 0x0F); }
+static bool UsesSource(uint8_t rop) {
+    return ((rop >> 2) & 0x33) != (rop & 0x33);
+}
+static bool UsesPattern(uint8_t rop) {
+    return ((rop >> 4) & 0x0F) != (rop & 0x0F);
+}
 
 // Colour rules of a blit between formats: a mono source becomes the destination's text colour
 // (bit 0) and background colour (bit 1); a colour source becomes 1 where it equals the source
@@ -514,32 +550,42 @@ BOOL BitBlt(HDC hdest, int x, int y, int w, int h, HDC hsrc, int sx, int sy, DWO
     // Source pixel at (px, py) of the destination, in the destination's format.
     auto source = [&](int px, int syy) -> uint32_t {
         const size_t si = static_cast<size_t>(syy) * ts.width + (px - ox + sox);
-        if (ts.mono()) return td.mono() ? (ts.bits[si] ? 0xFFFFFF : 0) : (ts.bits[si] ? bk_px : text_px);
+        if (ts.mono())
+            return td.mono() ? (ts.bits[si] ? 0xFFFFFF : 0) : (ts.bits[si] ? bk_px : text_px);
         return td.mono() ? (ts.pixels[si] == src_bk ? 0xFFFFFF : 0) : ts.pixels[si];
     };
     auto run = [&](auto op) {
-        Region::ForEachRectSpanClipped(ox, oy, ox + w, oy + h, DrawableRegion(*dst), [&](int py, int x0, int x1) {
-            const int syy = py - oy + soy;
-            if (src) {  // only where the source has pixels
-                if (syy < 0 || syy >= ts.height) return;
-                x0 = std::max(x0, ox - sox);
-                x1 = std::min(x1, ox - sox + ts.width);
-            }
-            for (int px = x0; px < x1; ++px) {
-                const uint32_t s = src ? source(px, syy) : 0;
-                const size_t di = static_cast<size_t>(py) * td.width + px;
-                if (td.mono())
-                    td.bits[di] = (op(pat, s, td.bits[di] ? 0xFFFFFFu : 0u) & 1) ? 1 : 0;
-                else
-                    td.pixels[di] = op(pat, s, td.pixels[di]);
-            }
-        });
+        Region::ForEachRectSpanClipped(
+            ox, oy, ox + w, oy + h, DrawableRegion(*dst), [&](int py, int x0, int x1) {
+                const int syy = py - oy + soy;
+                if (src) {  // only where the source has pixels
+                    if (syy < 0 || syy >= ts.height) return;
+                    x0 = std::max(x0, ox - sox);
+                    x1 = std::min(x1, ox - sox + ts.width);
+                }
+                for (int px = x0; px < x1; ++px) {
+                    const uint32_t s = src ? source(px, syy) : 0;
+                    const size_t di = static_cast<size_t>(py) * td.width + px;
+                    if (td.mono())
+                        td.bits[di] = (op(pat, s, td.bits[di] ? 0xFFFFFFu : 0u) & 1) ? 1 : 0;
+                    else
+                        td.pixels[di] = op(pat, s, td.pixels[di]);
+                }
+            });
     };
     switch (rop) {
-        case 0xCC: run([](uint32_t, uint32_t s, uint32_t) { return s; }); break;
-        case 0x88: run([](uint32_t, uint32_t s, uint32_t d) { return s & d; }); break;
-        case 0xB8: run([](uint32_t p, uint32_t s, uint32_t d) { return (p & ~s) | (d & s); }); break;
-        default: run([rop](uint32_t p, uint32_t s, uint32_t d) { return Rop3(rop, p, s, d); }); break;
+        case 0xCC:
+            run([](uint32_t, uint32_t s, uint32_t) { return s; });
+            break;
+        case 0x88:
+            run([](uint32_t, uint32_t s, uint32_t d) { return s & d; });
+            break;
+        case 0xB8:
+            run([](uint32_t p, uint32_t s, uint32_t d) { return (p & ~s) | (d & s); });
+            break;
+        default:
+            run([rop](uint32_t p, uint32_t s, uint32_t d) { return Rop3(rop, p, s, d); });
+            break;
     }
     MarkDirty(*dst);
     return TRUE;
@@ -550,7 +596,8 @@ BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     return BitBlt(hdc, x, y, w, h, nullptr, 0, 0, rop);
 }
 
-// ---- Rectangle helpers ---------------------------------------------------------------------------
+// ---- Rectangle helpers
+// ---------------------------------------------------------------------------
 BOOL SetRect(RECT* r, int l, int t, int rr, int b) {
     if (!r) return FALSE;
     *r = RECT{l, t, rr, b};
@@ -566,4 +613,3 @@ BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b) {
     *out = r;
     return r.right > r.left;
 }
-

@@ -23,7 +23,7 @@ struct Span {
     int x0, x1;  // [x0, x1)
 };
 class Region {
-public:
+  public:
     static Region FromRect(int left, int top, int right, int bottom);
     static Region FromPolygon(const POINT* points, int count, int fill_mode);
     bool Empty() const;
@@ -57,7 +57,8 @@ public:
     }
     // The same for a rectangle, without building a region.
     template <typename F>
-    static void ForEachRectSpanClipped(int left, int top, int right, int bottom, const Region& clip, F fn) {
+    static void ForEachRectSpanClipped(int left, int top, int right, int bottom, const Region& clip,
+                                       F fn) {
         for (int y = top; y < bottom; ++y) {
             const std::vector<Span>* c = clip.Row(y);
             if (!c) continue;
@@ -74,7 +75,7 @@ public:
             for (const Span& s : rows_[i]) fn(top_ + static_cast<int>(i), s.x0, s.x1);
     }
 
-private:
+  private:
     template <typename Op>
     void Combine(const Region& other, Op op);
     void Trim();
@@ -86,7 +87,9 @@ private:
 inline uint32_t ToPixel(COLORREF c) {  // 0x00RRGGBB in the framebuffer
     return (static_cast<uint32_t>(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c);
 }
-inline COLORREF ToColor(uint32_t p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
+inline COLORREF ToColor(uint32_t p) {
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
 
 struct Bitmap {
     int width = 0, height = 0;
@@ -95,7 +98,8 @@ struct Bitmap {
     std::vector<uint32_t> pixels;  // colour
 };
 
-// ---- GDI objects ---------------------------------------------------------------------------------
+// ---- GDI objects
+// ---------------------------------------------------------------------------------
 enum class ObjKind { Brush, Pen, Font, Bitmap, Region };
 struct Font;
 struct GdiObject {
@@ -110,7 +114,8 @@ struct GdiObject {
     HDC selected_in = nullptr;  // a bitmap is in at most one memory DC
 };
 
-// ---- Fonts ---------------------------------------------------------------------------------------
+// ---- Fonts
+// ---------------------------------------------------------------------------------------
 struct Glyph {
     int advance = 0;
     int left = 0, top = 0;  // bitmap offset from the pen position on the baseline
@@ -144,11 +149,11 @@ int LineWidth(Font& font, const std::vector<uint32_t>& codes, const std::vector<
 
 // ---- Device contexts -------------------------------------------------------------------------
 struct DC {
-    HWND hwnd = nullptr;     // window DC; null for a memory DC
-    HBITMAP bitmap = nullptr;  // memory DC's selected bitmap
+    HWND hwnd = nullptr;                     // window DC; null for a memory DC
+    HBITMAP bitmap = nullptr;                // memory DC's selected bitmap
     std::shared_ptr<Bitmap> default_bitmap;  // the 1 x 1 mono bitmap of a fresh memory DC
-    int org_x = 0, org_y = 0;  // client origin in the target
-    std::optional<Region> clip;  // in target coordinates; none means the whole target
+    int org_x = 0, org_y = 0;                // client origin in the target
+    std::optional<Region> clip;              // in target coordinates; none means the whole target
     std::optional<Region> drawable;  // clip and target bounds, worked out once; reset with clip
     bool paint_dc = false;
     HGDIOBJ brush, pen, font;
@@ -174,7 +179,8 @@ const Region& DrawableRegion(DC& dc);
 void FillRegionColor(DC& dc, const Region& region_client, COLORREF color);
 void MarkDirty(DC& dc);
 
-// ---- Menus ---------------------------------------------------------------------------------------
+// ---- Menus
+// ---------------------------------------------------------------------------------------
 struct MenuItem {
     UINT flags = 0;
     UINT id = 0;
@@ -196,7 +202,8 @@ int MenuBarItemAt(HWND top, int x);
 RECT MenuBarItemRect(HWND top, int index);
 POINT PopupItemCenter(HWND top, int bar_item, int index);
 
-// ---- Windows --------------------------------------------------------------------------------------
+// ---- Windows
+// --------------------------------------------------------------------------------------
 struct WindowClass {
     WNDCLASS wc{};
     std::string name;
@@ -235,15 +242,15 @@ struct Window {
     int id = 0;             // child id
     HMENU menu = nullptr;   // top-level menu bar
     HINSTANCE instance = nullptr;
-    RECT rect{};         // window rectangle: parent client coordinates (children) or screen
-    RECT client{};       // client rectangle in the same coordinates as rect
+    RECT rect{};    // window rectangle: parent client coordinates (children) or screen
+    RECT client{};  // client rectangle in the same coordinates as rect
     std::vector<HWND> children;
     bool visible = false;
     bool enabled = true;
     bool minimized = false;
     bool destroyed = false;
-    bool redraw = true;  // WM_SETREDRAW
-    int paint_serial = 0;  // counts BeginPaint calls
+    bool redraw = true;            // WM_SETREDRAW
+    int paint_serial = 0;          // counts BeginPaint calls
     std::optional<Region> update;  // client coordinates
     bool erase = false;
     HWND last_focus = nullptr;  // top-level: the child that had the focus
@@ -290,7 +297,8 @@ const DialogResource* FindDialog(HINSTANCE hInstance, const ResId& id);
 std::shared_ptr<Bitmap> IconImage(HICON icon);
 HICON StockIcon(int number);
 
-// ---- Queue ----------------------------------------------------------------------------------------
+// ---- Queue
+// ----------------------------------------------------------------------------------------
 void PostInput(const MSG& msg);  // an input message, behind posted messages
 bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
 void TranslateEvent(const Event& ev);
@@ -330,7 +338,9 @@ template <typename H>
 H MakeHandle(uint32_t n) {
     return reinterpret_cast<H>(static_cast<uintptr_t>(n));
 }
-inline uintptr_t Key(const void* h) { return reinterpret_cast<uintptr_t>(h); }
+inline uintptr_t Key(const void* h) {
+    return reinterpret_cast<uintptr_t>(h);
+}
 void InitState(std::unique_ptr<Backend> backend);
 void ShutdownState();
 HINSTANCE DefaultInstance();

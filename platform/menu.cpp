@@ -32,7 +32,9 @@ Menu* MenuOf(HWND top) {
     return w ? GetMenuObj(w->menu) : nullptr;
 }
 
-int ItemHeight() { return SystemFont().tm.tmHeight + 2; }
+int ItemHeight() {
+    return SystemFont().tm.tmHeight + 2;
+}
 
 std::vector<uint32_t> Shown(const std::string& s, int* underline) {
     return StripPrefix(DecodeText(s.c_str(), -1), underline);
@@ -46,7 +48,9 @@ uint32_t Mnemonic(const std::string& s) {
     return c < 0x80 ? static_cast<uint32_t>(std::tolower(static_cast<int>(c))) : c;
 }
 
-uint32_t Fold(uint32_t c) { return c < 0x80 ? static_cast<uint32_t>(std::tolower(static_cast<int>(c))) : c; }
+uint32_t Fold(uint32_t c) {
+    return c < 0x80 ? static_cast<uint32_t>(std::tolower(static_cast<int>(c))) : c;
+}
 
 // A DC on the whole framebuffer of a top-level window.
 HDC FrameDC(HWND top) {
@@ -60,7 +64,8 @@ HDC FrameDC(HWND top) {
 }
 
 void FillPx(HDC hdc, RECT r, COLORREF c) {
-    if (DC* dc = GetDCObj(hdc)) FillRegionColor(*dc, Region::FromRect(r.left, r.top, r.right, r.bottom), c);
+    if (DC* dc = GetDCObj(hdc))
+        FillRegionColor(*dc, Region::FromRect(r.left, r.top, r.right, r.bottom), c);
 }
 
 std::pair<std::string, std::string> SplitTab(const std::string& s) {
@@ -122,7 +127,8 @@ void DrawPopup(const Tracker& t) {
     for (int i = 0; i < static_cast<int>(pm->items.size()); ++i) {
         const MenuItem& it = pm->items[i];
         if (it.flags & MF_SEPARATOR) {
-            FillPx(hdc, RECT{r.left + 1, y + kSeparator / 2, r.right - 1, y + kSeparator / 2 + 1}, 0);
+            FillPx(hdc, RECT{r.left + 1, y + kSeparator / 2, r.right - 1, y + kSeparator / 2 + 1},
+                   0);
             y += kSeparator;
             continue;
         }
@@ -132,7 +138,8 @@ void DrawPopup(const Tracker& t) {
         const COLORREF ink = gray ? RGB(128, 128, 128) : sel ? RGB(255, 255, 255) : RGB(0, 0, 0);
         SetTextColor(hdc, ink);
         if (it.flags & MF_CHECKED) {
-            static constexpr int kTick[7][2] = {{0, 3}, {1, 4}, {2, 5}, {3, 4}, {4, 3}, {5, 2}, {6, 1}};
+            static constexpr int kTick[7][2] = {{0, 3}, {1, 4}, {2, 5}, {3, 4},
+                                                {4, 3}, {5, 2}, {6, 1}};
             for (const auto& p : kTick)
                 for (int k = 0; k < 2; ++k)
                     SetPixel(hdc, r.left + 6 + p[0], y + ItemHeight() / 2 - 3 + p[1] + k, ink);
@@ -152,7 +159,9 @@ void DrawPopup(const Tracker& t) {
     ReleaseDC(t.top, hdc);
 }
 
-bool Selectable(const MenuItem& it) { return !(it.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)); }
+bool Selectable(const MenuItem& it) {
+    return !(it.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED));
+}
 
 void ClosePopup(Tracker& t) {
     if (!t.open) return;
@@ -212,7 +221,8 @@ void MoveSel(Tracker& t, int dir) {
 void Choose(Tracker& t, int i) {
     Menu* bar = MenuOf(t.top);
     Menu* pm = bar ? GetMenuObj(bar->items[t.bar_item].popup) : nullptr;
-    if (!pm || i < 0 || i >= static_cast<int>(pm->items.size()) || !Selectable(pm->items[i])) return;
+    if (!pm || i < 0 || i >= static_cast<int>(pm->items.size()) || !Selectable(pm->items[i]))
+        return;
     t.chosen = static_cast<int>(pm->items[i].id);
     t.done = true;
 }
@@ -225,14 +235,16 @@ void HandleEvent(Tracker& t, const Event& ev) {
     }
     const int n = static_cast<int>(bar->items.size());
     const bool in_bar = ev.y >= 0 && ev.y < MenuBarHeight() - 1;
-    const bool in_popup = t.open && ev.x >= t.popup.left && ev.x < t.popup.right && ev.y >= t.popup.top &&
-                          ev.y < t.popup.bottom;
+    const bool in_popup = t.open && ev.x >= t.popup.left && ev.x < t.popup.right &&
+                          ev.y >= t.popup.top && ev.y < t.popup.bottom;
     switch (ev.type) {
         case Event::MouseDown:
             if (in_bar) {
                 const int item = MenuBarItemAt(t.top, ev.x);
-                if (item < 0 || (item == t.bar_item && t.open)) t.done = true;
-                else OpenItem(t, item, true);
+                if (item < 0 || (item == t.bar_item && t.open))
+                    t.done = true;
+                else
+                    OpenItem(t, item, true);
             } else if (in_popup) {
                 t.sel = PopupItemAt(t, ev.y);
                 DrawPopup(t);
@@ -266,11 +278,14 @@ void HandleEvent(Tracker& t, const Event& ev) {
                     }
                     return;
                 case VK_MENU:
-                case VK_F10: t.done = true; return;
+                case VK_F10:
+                    t.done = true;
+                    return;
                 case VK_LEFT:
                 case VK_RIGHT: {
                     const int next = (t.bar_item + (ev.vk == VK_LEFT ? -1 : 1) + n) % n;
-                    if (t.open) OpenItem(t, next, false);
+                    if (t.open)
+                        OpenItem(t, next, false);
                     else {
                         t.bar_item = next;
                         DrawMenuBarInto(t.top);
@@ -279,19 +294,24 @@ void HandleEvent(Tracker& t, const Event& ev) {
                 }
                 case VK_DOWN:
                 case VK_UP:
-                    if (!t.open) OpenItem(t, t.bar_item, false);
-                    else MoveSel(t, ev.vk == VK_DOWN ? 1 : -1);
+                    if (!t.open)
+                        OpenItem(t, t.bar_item, false);
+                    else
+                        MoveSel(t, ev.vk == VK_DOWN ? 1 : -1);
                     return;
                 case VK_RETURN:
                     if (!t.open) {
                         const MenuItem& it = bar->items[t.bar_item];
-                        if (!it.popup) OpenItem(t, t.bar_item, true);
-                        else OpenItem(t, t.bar_item, false);
+                        if (!it.popup)
+                            OpenItem(t, t.bar_item, true);
+                        else
+                            OpenItem(t, t.bar_item, false);
                     } else {
                         Choose(t, t.sel);
                     }
                     return;
-                default: break;
+                default:
+                    break;
             }
             if (ev.ch) {
                 const uint32_t c = Fold(ev.ch);
@@ -313,7 +333,8 @@ void HandleEvent(Tracker& t, const Event& ev) {
                 MessageBeep(0);
             }
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -332,7 +353,9 @@ HMENU NewMenu(bool popup) {
     return h;
 }
 
-int MenuBarHeight() { return SystemFont().tm.tmHeight + 4; }
+int MenuBarHeight() {
+    return SystemFont().tm.tmHeight + 4;
+}
 
 POINT PopupItemCenter(HWND top, int bar_item, int index) {
     const RECT r = PopupRect(top, bar_item);
@@ -406,8 +429,9 @@ static bool ToEvent(const Tracker& t, const MSG& m, Event* ev) {
         case WM_RBUTTONUP:
         case WM_MOUSEMOVE:
             ev->type = m.message == WM_MOUSEMOVE ? Event::MouseMove
-                       : (m.message == WM_LBUTTONUP || m.message == WM_RBUTTONUP) ? Event::MouseUp
-                                                                                : Event::MouseDown;
+                       : (m.message == WM_LBUTTONUP || m.message == WM_RBUTTONUP)
+                           ? Event::MouseUp
+                           : Event::MouseDown;
             if (m.hwnd && TopLevelOf(m.hwnd) != t.top) {
                 ev->x = ev->y = -10000;  // elsewhere: a press there ends the menu
                 return true;
@@ -419,18 +443,20 @@ static bool ToEvent(const Tracker& t, const MSG& m, Event* ev) {
         case WM_SYSKEYDOWN:
         case WM_KEYUP:
         case WM_SYSKEYUP:
-            ev->type = (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) ? Event::KeyDown : Event::KeyUp;
+            ev->type = (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) ? Event::KeyDown
+                                                                               : Event::KeyUp;
             ev->vk = static_cast<int>(m.wParam);
             ev->ch = static_cast<uint32_t>((m.lParam >> 16) & 0x1FFF);
             ev->alt = (m.lParam >> 29) & 1;
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
 static bool IsInput(UINT message) {
-    return (message >= WM_KEYDOWN && message <= WM_SYSCHAR) || (message >= WM_MOUSEMOVE && message <= WM_RBUTTONUP) ||
-           message == WM_NCLBUTTONDOWN;
+    return (message >= WM_KEYDOWN && message <= WM_SYSCHAR) ||
+           (message >= WM_MOUSEMOVE && message <= WM_RBUTTONUP) || message == WM_NCLBUTTONDOWN;
 }
 
 // The menu loop: input for the window goes to the menu; everything else is dispatched as
@@ -494,8 +520,12 @@ void TrackMenu(HWND top, int start_item, uint32_t mnemonic, bool keyboard) {
 using namespace plat;
 
 // ---- API ----------------------------------------------------------------------------------------
-HMENU CreateMenu() { return NewMenu(false); }
-HMENU CreatePopupMenu() { return NewMenu(true); }
+HMENU CreateMenu() {
+    return NewMenu(false);
+}
+HMENU CreatePopupMenu() {
+    return NewMenu(true);
+}
 
 BOOL AppendMenu(HMENU menu, UINT flags, uintptr_t id_or_popup, LPCSTR text) {
     Menu* m = GetMenuObj(menu);
@@ -537,7 +567,9 @@ BOOL SetMenu(HWND hwnd, HMENU menu) {
     return TRUE;
 }
 
-void DrawMenuBar(HWND hwnd) { DrawMenuBarInto(hwnd); }
+void DrawMenuBar(HWND hwnd) {
+    DrawMenuBarInto(hwnd);
+}
 
 HMENU GetSubMenu(HMENU menu, int position) {
     Menu* m = GetMenuObj(menu);
@@ -584,4 +616,6 @@ BOOL CheckMenuItem(HMENU menu, UINT id, UINT flags) {
     return old;
 }
 
-HMENU GetSystemMenu(HWND, BOOL) { return nullptr; }  // the host window manager keeps it
+HMENU GetSystemMenu(HWND, BOOL) {
+    return nullptr;
+}  // the host window manager keeps it

@@ -39,7 +39,8 @@ bool ReadPng(const std::string& path, Framebuffer* fb) {
     fb->height = static_cast<int>(img.height);
     fb->pixels.resize(static_cast<size_t>(fb->width) * fb->height);
     for (size_t i = 0; i < fb->pixels.size(); ++i)
-        fb->pixels[i] = (uint32_t{rgb[3 * i]} << 16) | (uint32_t{rgb[3 * i + 1]} << 8) | rgb[3 * i + 2];
+        fb->pixels[i] =
+            (uint32_t{rgb[3 * i]} << 16) | (uint32_t{rgb[3 * i + 1]} << 8) | rgb[3 * i + 2];
     return true;
 }
 

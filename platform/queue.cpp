@@ -15,7 +15,9 @@ bool Matches(const MSG& m, HWND filter, UINT first, UINT last) {
     return m.message >= first && m.message <= last;
 }
 
-DWORD Now() { return GetTickCount(); }
+DWORD Now() {
+    return GetTickCount();
+}
 
 HWND TopBySurface(uint32_t surface) {
     for (HWND h : S().top_levels)
@@ -35,7 +37,9 @@ HWND FindPaint(HWND h, HWND filter) {
 
 }  // namespace
 
-void PostInput(const MSG& msg) { S().input.push_back(msg); }
+void PostInput(const MSG& msg) {
+    S().input.push_back(msg);
+}
 
 // Key message lParam: repeat count 1, the character typed in bits 16 to 28, Alt in bit 29,
 // Shift in bit 30, Ctrl in bit 31.
@@ -72,8 +76,10 @@ void TranslateEvent(const Event& ev) {
             if (!t) return;
             const int menu = t->menu ? MenuBarHeight() : 0;
             const int dx = ev.x - t->client.left, dy = ev.y + menu - t->client.top;
-            t->rect = RECT{t->rect.left + dx, t->rect.top + dy, t->rect.right + dx, t->rect.bottom + dy};
-            t->client = RECT{t->client.left + dx, t->client.top + dy, t->client.right + dx, t->client.bottom + dy};
+            t->rect =
+                RECT{t->rect.left + dx, t->rect.top + dy, t->rect.right + dx, t->rect.bottom + dy};
+            t->client = RECT{t->client.left + dx, t->client.top + dy, t->client.right + dx,
+                             t->client.bottom + dy};
             return;
         }
         case Event::MouseDown:
@@ -107,7 +113,9 @@ void TranslateEvent(const Event& ev) {
                 m.message = WM_MOUSEMOVE;
             } else if (ev.button == 1) {
                 const bool dbl = ev.clicks >= 2 && tw->cls && (tw->cls->wc.style & CS_DBLCLKS);
-                m.message = ev.type == Event::MouseUp ? WM_LBUTTONUP : dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+                m.message = ev.type == Event::MouseUp ? WM_LBUTTONUP
+                            : dbl                     ? WM_LBUTTONDBLCLK
+                                                      : WM_LBUTTONDOWN;
                 if (ev.type == Event::MouseDown) m.wParam |= MK_LBUTTON;
             } else if (ev.button == 3) {
                 m.message = ev.type == Event::MouseUp ? WM_RBUTTONUP : WM_RBUTTONDOWN;

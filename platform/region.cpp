@@ -74,7 +74,9 @@ Region Region::FromPolygon(const POINT* pts, int n, int fill_mode) {
     return r;
 }
 
-bool Region::Empty() const { return rows_.empty(); }
+bool Region::Empty() const {
+    return rows_.empty();
+}
 
 bool Region::Contains(int x, int y) const {
     if (y < top_ || y >= top_ + static_cast<int>(rows_.size())) return false;
@@ -107,19 +109,19 @@ template <typename Op>
 void Region::Combine(const Region& o, Op op) {
     if (rows_.empty() && o.rows_.empty()) return;
     int top = rows_.empty() ? o.top_ : (o.rows_.empty() ? top_ : std::min(top_, o.top_));
-    int bottom = std::max(top_ + static_cast<int>(rows_.size()),
-                          o.top_ + static_cast<int>(o.rows_.size()));
+    int bottom =
+        std::max(top_ + static_cast<int>(rows_.size()), o.top_ + static_cast<int>(o.rows_.size()));
     if (rows_.empty()) bottom = o.top_ + static_cast<int>(o.rows_.size());
     if (o.rows_.empty()) bottom = top_ + static_cast<int>(rows_.size());
     std::vector<std::vector<Span>> out(bottom - top);
     static const std::vector<Span> none;
     std::vector<int> edges;
     for (int y = top; y < bottom; ++y) {
-        const auto& a = (y >= top_ && y < top_ + static_cast<int>(rows_.size())) ? rows_[y - top_]
-                                                                                 : none;
-        const auto& b =
-            (y >= o.top_ && y < o.top_ + static_cast<int>(o.rows_.size())) ? o.rows_[y - o.top_]
-                                                                           : none;
+        const auto& a =
+            (y >= top_ && y < top_ + static_cast<int>(rows_.size())) ? rows_[y - top_] : none;
+        const auto& b = (y >= o.top_ && y < o.top_ + static_cast<int>(o.rows_.size()))
+                            ? o.rows_[y - o.top_]
+                            : none;
         if (a.empty() && b.empty()) continue;
         edges.clear();
         for (const Span& s : a) edges.insert(edges.end(), {s.x0, s.x1});
@@ -146,12 +148,15 @@ void Region::Combine(const Region& o, Op op) {
     Trim();
 }
 
-void Region::Union(const Region& o) { Combine(o, [](bool a, bool b) { return a || b; }); }
+void Region::Union(const Region& o) {
+    Combine(o, [](bool a, bool b) { return a || b; });
+}
 
 // Only the rows both regions share can stay.
 void Region::Intersect(const Region& o) {
     const int top = std::max(top_, o.top_);
-    const int bottom = std::min(top_ + static_cast<int>(rows_.size()), o.top_ + static_cast<int>(o.rows_.size()));
+    const int bottom =
+        std::min(top_ + static_cast<int>(rows_.size()), o.top_ + static_cast<int>(o.rows_.size()));
     if (bottom <= top) {
         rows_.clear();
         top_ = 0;
@@ -166,7 +171,10 @@ void Region::Intersect(const Region& o) {
         while (i < a.size() && j < b.size()) {
             const int x0 = std::max(a[i].x0, b[j].x0), x1 = std::min(a[i].x1, b[j].x1);
             if (x1 > x0) row.push_back({x0, x1});
-            if (a[i].x1 < b[j].x1) ++i; else ++j;
+            if (a[i].x1 < b[j].x1)
+                ++i;
+            else
+                ++j;
         }
     }
     top_ = top;
@@ -177,7 +185,8 @@ void Region::Intersect(const Region& o) {
 void Region::Subtract(const Region& o) {
     if (rows_.empty() || o.rows_.empty()) return;
     Region limited = o;
-    limited.Intersect(Region::FromRect(INT_MIN / 2, top_, INT_MAX / 2, top_ + static_cast<int>(rows_.size())));
+    limited.Intersect(
+        Region::FromRect(INT_MIN / 2, top_, INT_MAX / 2, top_ + static_cast<int>(rows_.size())));
     if (limited.rows_.empty()) return;
     Combine(limited, [](bool a, bool b) { return a && !b; });
 }

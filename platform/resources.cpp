@@ -29,7 +29,8 @@ HMENU BuildMenu(const std::vector<MenuTemplateItem>& items, bool popup) {
     HMENU m = NewMenu(popup);
     for (const MenuTemplateItem& it : items) {
         if (it.flags & MF_POPUP)
-            AppendMenu(m, it.flags, reinterpret_cast<uintptr_t>(BuildMenu(it.items, true)), it.text.c_str());
+            AppendMenu(m, it.flags, reinterpret_cast<uintptr_t>(BuildMenu(it.items, true)),
+                       it.text.c_str());
         else
             AppendMenu(m, it.flags, it.id, it.text.c_str());
     }
@@ -81,11 +82,11 @@ std::shared_ptr<Bitmap> IconImage(HICON icon) {
 
 HICON StockIcon(int number) {
     static const std::pair<int, std::tuple<uint32_t, uint32_t, uint32_t>> kinds[] = {
-        {32512, {0xFFFFFF, 0x000000, 0}},           // application
-        {32513, {0xE00000, 0xFFFFFF, 0x2716}},      // hand: a white cross on red
-        {32514, {0xFFFFFF, 0x000000, '?'}},         // question
-        {32515, {0xFFFF00, 0x000000, '!'}},         // exclamation
-        {32516, {0x0000C0, 0xFFFFFF, 'i'}},         // asterisk
+        {32512, {0xFFFFFF, 0x000000, 0}},       // application
+        {32513, {0xE00000, 0xFFFFFF, 0x2716}},  // hand: a white cross on red
+        {32514, {0xFFFFFF, 0x000000, '?'}},     // question
+        {32515, {0xFFFF00, 0x000000, '!'}},     // exclamation
+        {32516, {0x0000C0, 0xFFFFFF, 'i'}},     // asterisk
     };
     for (const auto& [n, spec] : kinds) {
         if (n != number) continue;
@@ -148,7 +149,8 @@ HBITMAP LoadBitmap(HINSTANCE hInstance, ResId name) {
     for (const BitmapResource& b : t->bitmaps) {
         if (!b.id.Matches(name)) continue;
         int width = 0;
-        for (const std::string& r : b.rows) width = std::max<int>(width, static_cast<int>(r.size()));
+        for (const std::string& r : b.rows)
+            width = std::max<int>(width, static_cast<int>(r.size()));
         const int height = static_cast<int>(b.rows.size());
         HBITMAP h = CreateBitmap(width, height, 1, 1, nullptr);
         GdiObject* o = GetObj(h, ObjKind::Bitmap);
@@ -156,7 +158,8 @@ HBITMAP LoadBitmap(HINSTANCE hInstance, ResId name) {
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 const char c = x < static_cast<int>(b.rows[y].size()) ? b.rows[y][x] : '.';
-                o->bitmap->bits[static_cast<size_t>(y) * width + x] = (c == '.' || c == ' ') ? 1 : 0;
+                o->bitmap->bits[static_cast<size_t>(y) * width + x] =
+                    (c == '.' || c == ' ') ? 1 : 0;
             }
         return h;
     }
@@ -172,12 +175,14 @@ HICON LoadIcon(HINSTANCE hInstance, ResId name) {
         auto img = std::make_shared<Bitmap>();
         img->mono = false;
         img->height = static_cast<int>(ic.rows.size());
-        for (const std::string& r : ic.rows) img->width = std::max<int>(img->width, static_cast<int>(r.size()));
+        for (const std::string& r : ic.rows)
+            img->width = std::max<int>(img->width, static_cast<int>(r.size()));
         img->pixels.assign(static_cast<size_t>(img->width) * img->height, kClear);
         for (int y = 0; y < img->height; ++y)
             for (int x = 0; x < static_cast<int>(ic.rows[y].size()); ++x)
                 for (const auto& [ch, color] : ic.palette)
-                    if (ch == ic.rows[y][x]) img->pixels[static_cast<size_t>(y) * img->width + x] = ToPixel(color);
+                    if (ch == ic.rows[y][x])
+                        img->pixels[static_cast<size_t>(y) * img->width + x] = ToPixel(color);
         return AddIcon(img);
     }
     return nullptr;

@@ -45,7 +45,9 @@ uint32_t NewHandle() {
     std::abort();
 }
 
-HINSTANCE DefaultInstance() { return MakeHandle<HINSTANCE>(0x10); }
+HINSTANCE DefaultInstance() {
+    return MakeHandle<HINSTANCE>(0x10);
+}
 
 void InitState(std::unique_ptr<Backend> backend) {
     g_state = std::make_unique<State>();
@@ -78,13 +80,13 @@ void InitState(std::unique_ptr<Backend> backend) {
     };
     add(ObjKind::Brush, RGB(255, 255, 255), false);  // 9 and 10 are unused numbers
     add(ObjKind::Brush, RGB(255, 255, 255), false);
-    font(12, FIXED_PITCH | FF_MODERN, "Courier");    // ANSI_FIXED_FONT
-    font(12, VARIABLE_PITCH | FF_SWISS, "Helv");     // ANSI_VAR_FONT
-    HGDIOBJ sys = add(ObjKind::Font, 0, false);      // SYSTEM_FONT
+    font(12, FIXED_PITCH | FF_MODERN, "Courier");  // ANSI_FIXED_FONT
+    font(12, VARIABLE_PITCH | FF_SWISS, "Helv");   // ANSI_VAR_FONT
+    HGDIOBJ sys = add(ObjKind::Font, 0, false);    // SYSTEM_FONT
     s.objects[Key(sys)]->font = std::shared_ptr<Font>(std::shared_ptr<Font>{}, &SystemFont());
-    font(16, FIXED_PITCH | FF_MODERN, "Fixedsys");   // 14: OEM_FIXED_FONT
-    font(16, FIXED_PITCH | FF_MODERN, "Fixedsys");   // 15: DEVICE_DEFAULT_FONT
-    font(16, FIXED_PITCH | FF_MODERN, "Fixedsys");   // SYSTEM_FIXED_FONT
+    font(16, FIXED_PITCH | FF_MODERN, "Fixedsys");  // 14: OEM_FIXED_FONT
+    font(16, FIXED_PITCH | FF_MODERN, "Fixedsys");  // 15: DEVICE_DEFAULT_FONT
+    font(16, FIXED_PITCH | FF_MODERN, "Fixedsys");  // SYSTEM_FIXED_FONT
     RegisterControlClasses();
 }
 
@@ -133,7 +135,9 @@ int PlatformMain(int argc, char** argv, WINMAINPROC win_main) {
     } else {
         backend = MakeSdlBackend();
         if (!backend) {
-            std::fprintf(stderr, "brisane: no display could be opened (set BRISANE_BACKEND=headless to run without one)\n");
+            std::fprintf(stderr,
+                         "brisane: no display could be opened (set BRISANE_BACKEND=headless to run "
+                         "without one)\n");
             return 1;
         }
     }

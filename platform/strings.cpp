@@ -57,10 +57,22 @@ int wvsprintf(LPSTR out, LPCSTR fmt, va_list args) {
         char buf[64];
         switch (*p) {
             case 'd':
-            case 'i': std::snprintf(buf, sizeof buf, "%d", va_arg(args, int)); Pad(r, buf, width, left, fill); break;
-            case 'u': std::snprintf(buf, sizeof buf, "%u", va_arg(args, unsigned)); Pad(r, buf, width, left, fill); break;
-            case 'x': std::snprintf(buf, sizeof buf, "%x", va_arg(args, unsigned)); Pad(r, buf, width, left, fill); break;
-            case 'X': std::snprintf(buf, sizeof buf, "%X", va_arg(args, unsigned)); Pad(r, buf, width, left, fill); break;
+            case 'i':
+                std::snprintf(buf, sizeof buf, "%d", va_arg(args, int));
+                Pad(r, buf, width, left, fill);
+                break;
+            case 'u':
+                std::snprintf(buf, sizeof buf, "%u", va_arg(args, unsigned));
+                Pad(r, buf, width, left, fill);
+                break;
+            case 'x':
+                std::snprintf(buf, sizeof buf, "%x", va_arg(args, unsigned));
+                Pad(r, buf, width, left, fill);
+                break;
+            case 'X':
+                std::snprintf(buf, sizeof buf, "%X", va_arg(args, unsigned));
+                Pad(r, buf, width, left, fill);
+                break;
             case 'c': {
                 const char c = static_cast<char>(va_arg(args, int));
                 Pad(r, std::string(1, c), width, left, ' ');
@@ -73,9 +85,15 @@ int wvsprintf(LPSTR out, LPCSTR fmt, va_list args) {
                 Pad(r, body, width, left, ' ');
                 break;
             }
-            case '%': r += '%'; break;
-            case 0: --p; break;
-            default: r += *p; break;
+            case '%':
+                r += '%';
+                break;
+            case 0:
+                --p;
+                break;
+            default:
+                r += *p;
+                break;
         }
     }
     if (r.size() > kMaxOut - 1) r.resize(kMaxOut - 1);
@@ -91,17 +109,28 @@ int wsprintf(LPSTR out, LPCSTR fmt, ...) {
     return n;
 }
 
-LPSTR lstrcpy(LPSTR dest, LPCSTR src) { return std::strcpy(dest, src); }
-LPSTR lstrcat(LPSTR dest, LPCSTR src) { return std::strcat(dest, src); }
-int lstrlen(LPCSTR s) { return s ? static_cast<int>(std::strlen(s)) : 0; }
-int lstrcmp(LPCSTR a, LPCSTR b) { return std::strcmp(a, b); }
+LPSTR lstrcpy(LPSTR dest, LPCSTR src) {
+    return std::strcpy(dest, src);
+}
+LPSTR lstrcat(LPSTR dest, LPCSTR src) {
+    return std::strcat(dest, src);
+}
+int lstrlen(LPCSTR s) {
+    return s ? static_cast<int>(std::strlen(s)) : 0;
+}
+int lstrcmp(LPCSTR a, LPCSTR b) {
+    return std::strcmp(a, b);
+}
 int lstrcmpi(LPCSTR a, LPCSTR b) {
     for (;; ++a, ++b) {
-        const int ca = std::tolower(static_cast<unsigned char>(*a)), cb = std::tolower(static_cast<unsigned char>(*b));
+        const int ca = std::tolower(static_cast<unsigned char>(*a)),
+                  cb = std::tolower(static_cast<unsigned char>(*b));
         if (ca != cb || !ca) return ca - cb;
     }
 }
 void OemToAnsi(LPCSTR oem, LPSTR ansi) {
     if (oem != ansi) std::memmove(ansi, oem, std::strlen(oem) + 1);
 }
-void AnsiToOem(LPCSTR ansi, LPSTR oem) { OemToAnsi(ansi, oem); }
+void AnsiToOem(LPCSTR ansi, LPSTR oem) {
+    OemToAnsi(ansi, oem);
+}

@@ -1,8 +1,10 @@
 // Fonts through FreeType on the DejaVu families, and text output. Glyphs are rendered without
 // hinting and with anti-aliasing, whole-pixel pen positions and rounded advances, so the same
 // FreeType gives the same pixels everywhere.
+// clang-format off
 #include <ft2build.h>
 #include FT_FREETYPE_H
+// clang-format on
 
 #include <sys/stat.h>
 
@@ -29,13 +31,13 @@ std::string FontDir() {
 }
 
 bool FileExists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-constexpr const char* kFontFiles[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
+constexpr const char* kFontFiles[] = {"DejaVuSans.ttf",     "DejaVuSans-Bold.ttf",
                                       "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf",
-                                      "DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf"};
+                                      "DejaVuSerif.ttf",    "DejaVuSerif-Bold.ttf"};
 
 [[noreturn]] void FontFailure(const std::string& what) {
     std::fprintf(stderr, "brisane: %s (the DejaVu fonts of fonts-dejavu-core are needed in %s)\n",
@@ -55,7 +57,8 @@ bool FontsAvailable() {
     bool ok = true;
     for (const char* f : kFontFiles)
         if (!FileExists(FontDir() + "/" + f)) {
-            std::fprintf(stderr, "brisane: font file %s/%s is missing (install fonts-dejavu-core)\n",
+            std::fprintf(stderr,
+                         "brisane: font file %s/%s is missing (install fonts-dejavu-core)\n",
                          FontDir().c_str(), f);
             ok = false;
         }
@@ -90,8 +93,9 @@ std::shared_ptr<Font> OpenFont(int height, int weight, BYTE pitch_and_family, co
     const int upem = ft->units_per_EM, asc = ft->ascender, desc = -ft->descender;
     // A positive height is the cell (ascent + descent), a negative one the em.
     const int cell = height > 0 ? height : (-height * (asc + desc) + upem / 2) / upem;
-    const long size26 = height > 0 ? (static_cast<long>(height) * 64 * upem + (asc + desc) / 2) / (asc + desc)
-                                   : static_cast<long>(-height) * 64;
+    const long size26 =
+        height > 0 ? (static_cast<long>(height) * 64 * upem + (asc + desc) / 2) / (asc + desc)
+                   : static_cast<long>(-height) * 64;
     FT_Set_Char_Size(ft, 0, size26, 72, 72);
     font->pixel_height = cell;
     TEXTMETRIC& tm = font->tm;
@@ -119,7 +123,8 @@ const Glyph& GetGlyph(Font& font, uint32_t code) {
     Glyph g;
     auto ft = static_cast<FT_Face>(font.face);
     if (code >= 0x20 &&
-        FT_Load_Char(ft, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) == 0 &&
+        FT_Load_Char(ft, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) ==
+            0 &&
         FT_Render_Glyph(ft->glyph, FT_RENDER_MODE_NORMAL) == 0) {
         const FT_GlyphSlot slot = ft->glyph;
         g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
@@ -130,7 +135,8 @@ const Glyph& GetGlyph(Font& font, uint32_t code) {
         g.coverage.resize(static_cast<size_t>(g.width) * g.rows);
         for (int y = 0; y < g.rows; ++y)
             std::memcpy(&g.coverage[static_cast<size_t>(y) * g.width],
-                        slot->bitmap.buffer + static_cast<ptrdiff_t>(y) * slot->bitmap.pitch, g.width);
+                        slot->bitmap.buffer + static_cast<ptrdiff_t>(y) * slot->bitmap.pitch,
+                        g.width);
     }
     return font.glyphs.emplace(code, std::move(g)).first->second;
 }
@@ -145,7 +151,8 @@ void ShutdownFonts() {
 }
 
 Font& SystemFont() {
-    if (!g_system) g_system = OpenFont(kSystemFontHeight, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, "System");
+    if (!g_system)
+        g_system = OpenFont(kSystemFontHeight, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, "System");
     return *g_system;
 }
 
@@ -162,7 +169,10 @@ std::vector<uint32_t> DecodeText(const char* text, int length) {
     const size_t n = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
     for (size_t i = 0; i < n;) {
         const unsigned char c = s[i];
-        const int extra = c >= 0xC2 && c < 0xE0 ? 1 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xF0 && c < 0xF5 ? 3 : 0;
+        const int extra = c >= 0xC2 && c < 0xE0   ? 1
+                          : c >= 0xE0 && c < 0xF0 ? 2
+                          : c >= 0xF0 && c < 0xF5 ? 3
+                                                  : 0;
         uint32_t cp = c;
         bool ok = extra > 0 && i + extra < n;
         if (ok) {
@@ -186,7 +196,9 @@ std::vector<uint32_t> DecodeText(const char* text, int length) {
     return out;
 }
 
-static int TabWidth(Font& font) { return 8 * std::max(1, font.tm.tmAveCharWidth); }
+static int TabWidth(Font& font) {
+    return 8 * std::max(1, font.tm.tmAveCharWidth);
+}
 
 int LineWidth(Font& font, const std::vector<uint32_t>& codes, const std::vector<int>* tabs) {
     int x = 0;
@@ -211,7 +223,9 @@ int LineWidth(Font& font, const std::vector<uint32_t>& codes, const std::vector<
     return x;
 }
 
-int TextWidth(Font& font, const std::vector<uint32_t>& codes) { return LineWidth(font, codes, nullptr); }
+int TextWidth(Font& font, const std::vector<uint32_t>& codes) {
+    return LineWidth(font, codes, nullptr);
+}
 
 std::vector<uint32_t> StripPrefix(const std::vector<uint32_t>& codes, int* underline) {
     std::vector<uint32_t> out;
@@ -245,7 +259,8 @@ int DrawTextLine(HDC hdc, int x, int y, const std::vector<uint32_t>& codes, int 
     Target t = TargetOf(*dc);
     const Region& drawable = DrawableRegion(*dc);
     const uint32_t color = ToPixel(dc->text_color);
-    const uint8_t mono = (GetRValue(dc->text_color) + GetGValue(dc->text_color) + GetBValue(dc->text_color)) >= 384;
+    const uint8_t mono =
+        (GetRValue(dc->text_color) + GetGValue(dc->text_color) + GetBValue(dc->text_color)) >= 384;
     const int baseline = dc->org_y + y + font.tm.tmAscent;
     int pen = 0;
     auto plot = [&](int px, int py, unsigned a) {
@@ -281,7 +296,8 @@ int DrawTextLine(HDC hdc, int x, int y, const std::vector<uint32_t>& codes, int 
                 if (a) plot(gx + col, gy + row, a);
             }
         if (static_cast<int>(k) == underline)
-            for (int col = 0; col < g.advance; ++col) plot(dc->org_x + x + pen + col, baseline + 1, 255);
+            for (int col = 0; col < g.advance; ++col)
+                plot(dc->org_x + x + pen + col, baseline + 1, 255);
         pen += g.advance;
     }
     MarkDirty(*dc);
@@ -314,7 +330,8 @@ LONG TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int length, int tab_count
     if (!dc || !text) return 0;
     std::vector<int> tabs;
     for (int i = 0; i < tab_count && tab_stops; ++i) tabs.push_back(tab_stops[i] + tab_origin - x);
-    const int w = DrawTextLine(hdc, x, y, DecodeText(text, length), -1, tabs.empty() ? nullptr : &tabs);
+    const int w =
+        DrawTextLine(hdc, x, y, DecodeText(text, length), -1, tabs.empty() ? nullptr : &tabs);
     return MAKELONG(w, FontOf(dc->font).tm.tmHeight);
 }
 
@@ -366,7 +383,8 @@ int DrawText(HDC hdc, LPCSTR text, int length, RECT* rect, UINT fmt) {
     }
     const int lh = font.tm.tmHeight;
     int y = rect->top;
-    if ((fmt & DT_SINGLELINE) && (fmt & DT_VCENTER)) y = rect->top + (rect->bottom - rect->top - lh) / 2;
+    if ((fmt & DT_SINGLELINE) && (fmt & DT_VCENTER))
+        y = rect->top + (rect->bottom - rect->top - lh) / 2;
     std::optional<Region> saved = dc->clip;
     if (!(fmt & DT_NOCLIP)) {
         Region r = Region::FromRect(rect->left + dc->org_x, rect->top + dc->org_y,

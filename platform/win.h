@@ -58,21 +58,37 @@ constexpr BOOL FALSE = 0;
 #define NULL 0
 #endif
 
-constexpr WORD LOWORD(uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
-constexpr WORD HIWORD(uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
-constexpr BYTE LOBYTE(uintptr_t v) { return static_cast<BYTE>(v & 0xFF); }
-constexpr BYTE HIBYTE(uintptr_t v) { return static_cast<BYTE>((v >> 8) & 0xFF); }
+constexpr WORD LOWORD(uintptr_t v) {
+    return static_cast<WORD>(v & 0xFFFF);
+}
+constexpr WORD HIWORD(uintptr_t v) {
+    return static_cast<WORD>((v >> 16) & 0xFFFF);
+}
+constexpr BYTE LOBYTE(uintptr_t v) {
+    return static_cast<BYTE>(v & 0xFF);
+}
+constexpr BYTE HIBYTE(uintptr_t v) {
+    return static_cast<BYTE>((v >> 8) & 0xFF);
+}
 constexpr LONG MAKELONG(uintptr_t lo, uintptr_t hi) {
     return static_cast<LONG>((static_cast<uint32_t>(hi & 0xFFFF) << 16) | (lo & 0xFFFF));
 }
 constexpr COLORREF RGB(int r, int g, int b) {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF c) {
+    return static_cast<BYTE>(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 16) & 0xFF);
+}
 // A resource named by number.
-inline LPCSTR MAKEINTRESOURCE(int id) { return reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(id)); }
+inline LPCSTR MAKEINTRESOURCE(int id) {
+    return reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(id));
+}
 // Turns a handle into the 16-bit number it is and back (for lParam words).
 template <typename H>
 inline WORD HandleWord(H h) {
@@ -564,7 +580,7 @@ struct ResId {
     int number = -1;
     std::string name;
     ResId(int n) : number(n) {}  // NOLINT: numbers and names are both natural here
-    ResId(LPCSTR s);              // NOLINT: MAKEINTRESOURCE pointers are numbers
+    ResId(LPCSTR s);             // NOLINT: MAKEINTRESOURCE pointers are numbers
     bool Matches(const ResId& other) const;
 };
 struct MenuTemplateItem {
@@ -582,8 +598,20 @@ struct AcceleratorResource {
     std::vector<ACCEL> entries;
 };
 // Control kinds of dialog templates.
-enum class DlgItemKind { LText, CText, RText, Icon, Static, PushButton, DefPushButton, RadioButton,
-                         CheckBox, GroupBox, EditText, ListBox };
+enum class DlgItemKind {
+    LText,
+    CText,
+    RText,
+    Icon,
+    Static,
+    PushButton,
+    DefPushButton,
+    RadioButton,
+    CheckBox,
+    GroupBox,
+    EditText,
+    ListBox
+};
 struct DialogItemTemplate {
     DlgItemKind kind;
     std::string text;
@@ -645,8 +673,8 @@ DWORD GetTickCount();
 
 // ---- Windows ---------------------------------------------------------------------------------
 BOOL RegisterClass(const WNDCLASS* wc);
-HWND CreateWindow(LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width,
-                  int height, HWND parent, HMENU menu_or_id, HINSTANCE hInstance, void* param);
+HWND CreateWindow(LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width, int height,
+                  HWND parent, HMENU menu_or_id, HINSTANCE hInstance, void* param);
 BOOL DestroyWindow(HWND hwnd);
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL IsWindow(HWND hwnd);
@@ -782,8 +810,8 @@ void DrawMenuBar(HWND hwnd);
 HMENU GetSubMenu(HMENU menu, int position);
 int GetMenuItemCount(HMENU menu);
 UINT GetMenuState(HMENU menu, UINT id, UINT flags);
-BOOL EnableMenuItem(HMENU menu, UINT id, UINT flags);   // returns the previous state
-BOOL CheckMenuItem(HMENU menu, UINT id, UINT flags);    // returns the previous state
+BOOL EnableMenuItem(HMENU menu, UINT id, UINT flags);  // returns the previous state
+BOOL CheckMenuItem(HMENU menu, UINT id, UINT flags);   // returns the previous state
 HMENU GetSystemMenu(HWND hwnd, BOOL revert);
 
 // ---- Message boxes and sounds ----------------------------------------------------------------

@@ -17,7 +17,9 @@ Window* Win(HWND h) {
     return it == S().windows.end() ? nullptr : it->second.get();
 }
 
-bool IsTopLevel(const Window& w) { return !(w.style & WS_CHILD); }
+bool IsTopLevel(const Window& w) {
+    return !(w.style & WS_CHILD);
+}
 
 HWND TopLevelOf(HWND h) {
     Window* w = Win(h);
@@ -40,8 +42,8 @@ static void ComputeClient(Window& w) {
         const int f = FrameOf(w.style);
         const int cap = (w.style & WS_CAPTION) == WS_CAPTION ? GetSystemMetrics(SM_CYCAPTION) : 0;
         const int menu = w.menu ? MenuBarHeight() : 0;
-        w.client = RECT{w.rect.left + f, w.rect.top + f + cap + menu, w.rect.right - f,
-                        w.rect.bottom - f};
+        w.client =
+            RECT{w.rect.left + f, w.rect.top + f + cap + menu, w.rect.right - f, w.rect.bottom - f};
     } else {
         const int b = (w.style & WS_BORDER) ? 1 : 0;
         w.client = RECT{w.rect.left + b, w.rect.top + b, w.rect.right - b, w.rect.bottom - b};
@@ -50,7 +52,9 @@ static void ComputeClient(Window& w) {
     if (w.client.bottom < w.client.top) w.client.bottom = w.client.top;
 }
 
-static int MenuHeightOf(const Window& w) { return w.menu ? MenuBarHeight() : 0; }
+static int MenuHeightOf(const Window& w) {
+    return w.menu ? MenuBarHeight() : 0;
+}
 
 static void ResizeFramebuffer(Window& w) {
     const int width = w.client.right - w.client.left;
@@ -59,7 +63,9 @@ static void ResizeFramebuffer(Window& w) {
     w.fb.height = height;
     w.fb.pixels.assign(static_cast<size_t>(width) * height, 0xFFFFFF);
     w.dirty = true;
-    if (w.surface) S().backend->SetGeometry(w.surface, w.client.left, w.client.top - MenuHeightOf(w), width, height);
+    if (w.surface)
+        S().backend->SetGeometry(w.surface, w.client.left, w.client.top - MenuHeightOf(w), width,
+                                 height);
 }
 
 POINT FramebufferOrigin(HWND h) {
@@ -177,7 +183,9 @@ void RecomputeLayout(HWND h) {
     InvalidateTree(h);
     if (old.right - old.left != w->client.right - w->client.left ||
         old.bottom - old.top != w->client.bottom - w->client.top)
-        CallWindowProc(h, WM_SIZE, 0, MAKELONG(w->client.right - w->client.left, w->client.bottom - w->client.top));
+        CallWindowProc(
+            h, WM_SIZE, 0,
+            MAKELONG(w->client.right - w->client.left, w->client.bottom - w->client.top));
 }
 
 void DestroyAllWindows() {
@@ -189,7 +197,8 @@ void DestroyAllWindows() {
 
 using namespace plat;
 
-// ---- Classes -------------------------------------------------------------------------------------
+// ---- Classes
+// -------------------------------------------------------------------------------------
 static std::string LowerName(LPCSTR s) {
     std::string r = s ? s : "";
     for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -215,9 +224,10 @@ BOOL RegisterClass(const WNDCLASS* wc) {
     return TRUE;
 }
 
-// ---- Creation --------------------------------------------------------------------------------------
-HWND CreateWindow(LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width,
-                  int height, HWND parent, HMENU menu_or_id, HINSTANCE hInstance, void* param) {
+// ---- Creation
+// --------------------------------------------------------------------------------------
+HWND CreateWindow(LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width, int height,
+                  HWND parent, HMENU menu_or_id, HINSTANCE hInstance, void* param) {
     auto cit = S().classes.find(LowerName(class_name));
     if (cit == S().classes.end()) return nullptr;
     WindowClass* cls = cit->second.get();
@@ -285,15 +295,17 @@ HWND CreateWindow(LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, in
             }
         }
     }
-    CREATESTRUCT cs{param, hInstance, menu_or_id, parent, height, width, y, x, style, title, class_name};
+    CREATESTRUCT cs{param, hInstance, menu_or_id, parent, height,    width,
+                    y,     x,         style,      title,  class_name};
     if (CallWindowProc(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         DestroyWindow(h);
         return nullptr;
     }
     wp = Win(h);
     if (!wp) return nullptr;
-    CallWindowProc(h, WM_SIZE, 0,
-                   MAKELONG(wp->client.right - wp->client.left, wp->client.bottom - wp->client.top));
+    CallWindowProc(
+        h, WM_SIZE, 0,
+        MAKELONG(wp->client.right - wp->client.left, wp->client.bottom - wp->client.top));
     if (Win(h) && (style & WS_VISIBLE)) {
         Win(h)->style &= ~WS_VISIBLE;
         ShowWindow(h, SW_SHOW);
@@ -359,7 +371,9 @@ BOOL DestroyWindow(HWND h) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND h) { return Win(h) ? TRUE : FALSE; }
+BOOL IsWindow(HWND h) {
+    return Win(h) ? TRUE : FALSE;
+}
 
 // ---- Showing and placing -----------------------------------------------------------------------
 BOOL ShowWindow(HWND h, int how) {
@@ -367,7 +381,8 @@ BOOL ShowWindow(HWND h, int how) {
     if (!w) return FALSE;
     const BOOL was = w->visible;
     const bool show = how != SW_HIDE;
-    const bool minimize = how == SW_MINIMIZE || how == SW_SHOWMINIMIZED || how == SW_SHOWMINNOACTIVE;
+    const bool minimize =
+        how == SW_MINIMIZE || how == SW_SHOWMINIMIZED || how == SW_SHOWMINNOACTIVE;
     if (show && !w->visible) CallWindowProc(h, WM_SHOWWINDOW, TRUE, 0);
     if (!show && w->visible) CallWindowProc(h, WM_SHOWWINDOW, FALSE, 0);
     w = Win(h);
@@ -396,7 +411,9 @@ BOOL ShowWindow(HWND h, int how) {
     return was;
 }
 
-BOOL IsWindowVisible(HWND h) { return ShownWithAncestors(Win(h)) ? TRUE : FALSE; }
+BOOL IsWindowVisible(HWND h) {
+    return ShownWithAncestors(Win(h)) ? TRUE : FALSE;
+}
 BOOL IsIconic(HWND h) {
     Window* w = Win(h);
     return w && w->minimized ? TRUE : FALSE;
@@ -435,8 +452,7 @@ BOOL SetWindowPos(HWND h, HWND, int x, int y, int cx, int cy, UINT flags) {
         if (resized) {
             ResizeFramebuffer(*w);
             InvalidateTree(h);
-        }
-        else if (w->surface)
+        } else if (w->surface)
             S().backend->SetGeometry(w->surface, w->client.left, w->client.top - MenuHeightOf(*w),
                                      w->fb.width, w->fb.height);
         if (w->visible) DrawMenuBarInto(h);
@@ -448,8 +464,9 @@ BOOL SetWindowPos(HWND h, HWND, int x, int y, int cx, int cy, UINT flags) {
         if (!IsTopLevel(*w)) InvalidateRect(w->parent, &w->rect, TRUE);
     }
     if (resized)
-        CallWindowProc(h, WM_SIZE, 0,
-                       MAKELONG(w->client.right - w->client.left, w->client.bottom - w->client.top));
+        CallWindowProc(
+            h, WM_SIZE, 0,
+            MAKELONG(w->client.right - w->client.left, w->client.bottom - w->client.top));
     return TRUE;
 }
 
@@ -506,24 +523,33 @@ int GetSystemMetrics(int index) {
             return index == SM_CXSCREEN ? w : h;
         }
         case SM_CXVSCROLL:
-        case SM_CYHSCROLL: return 16;
-        case SM_CYCAPTION: return 20;
+        case SM_CYHSCROLL:
+            return 16;
+        case SM_CYCAPTION:
+            return 20;
         case SM_CXBORDER:
-        case SM_CYBORDER: return 1;
+        case SM_CYBORDER:
+            return 1;
         case SM_CXDLGFRAME:
-        case SM_CYDLGFRAME: return 4;
+        case SM_CYDLGFRAME:
+            return 4;
         case SM_CXICON:
         case SM_CYICON:
         case SM_CXCURSOR:
-        case SM_CYCURSOR: return 32;
-        case SM_CYMENU: return MenuBarHeight();
+        case SM_CYCURSOR:
+            return 32;
+        case SM_CYMENU:
+            return MenuBarHeight();
         case SM_CXFRAME:
-        case SM_CYFRAME: return 4;
-        default: return 0;
+        case SM_CYFRAME:
+            return 4;
+        default:
+            return 0;
     }
 }
 
-// ---- Text and state ------------------------------------------------------------------------------
+// ---- Text and state
+// ------------------------------------------------------------------------------
 WindowWord GetWindowWord(HWND h, int index) {
     Window* w = Win(h);
     if (!w) return WindowWord{0};
@@ -541,7 +567,9 @@ LONG GetWindowLong(HWND h, int index) {
     return 0;
 }
 
-void SetWindowText(HWND h, LPCSTR text) { SendMessage(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)); }
+void SetWindowText(HWND h, LPCSTR text) {
+    SendMessage(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
 
 int GetWindowText(HWND h, LPSTR buffer, int size) {
     if (!buffer || size <= 0) return 0;
@@ -549,7 +577,9 @@ int GetWindowText(HWND h, LPSTR buffer, int size) {
     return static_cast<int>(SendMessage(h, WM_GETTEXT, size, reinterpret_cast<LPARAM>(buffer)));
 }
 
-int GetWindowTextLength(HWND h) { return static_cast<int>(SendMessage(h, WM_GETTEXTLENGTH, 0, 0)); }
+int GetWindowTextLength(HWND h) {
+    return static_cast<int>(SendMessage(h, WM_GETTEXTLENGTH, 0, 0));
+}
 
 BOOL EnableWindow(HWND h, BOOL enable) {
     Window* w = Win(h);
@@ -608,11 +638,14 @@ HWND SetFocus(HWND h) {
     }
     S().focus = h;
     if (old && Win(old)) CallWindowProc(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(h), 0);
-    if (h && Win(h) && S().focus == h) CallWindowProc(h, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    if (h && Win(h) && S().focus == h)
+        CallWindowProc(h, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     return old;
 }
 
-HWND GetFocus() { return S().focus; }
+HWND GetFocus() {
+    return S().focus;
+}
 
 HWND SetActiveWindow(HWND h) {
     HWND old = S().active;
@@ -624,7 +657,9 @@ HWND SetActiveWindow(HWND h) {
     return old;
 }
 
-HWND GetActiveWindow() { return S().active; }
+HWND GetActiveWindow() {
+    return S().active;
+}
 
 HWND SetCapture(HWND h) {
     HWND old = S().capture;
@@ -632,7 +667,9 @@ HWND SetCapture(HWND h) {
     return old;
 }
 
-void ReleaseCapture() { S().capture = nullptr; }
+void ReleaseCapture() {
+    S().capture = nullptr;
+}
 
 HCURSOR SetCursor(HCURSOR cursor) {
     HCURSOR old = S().cursor;
@@ -648,12 +685,13 @@ int ShowCursor(BOOL show) {
     return S().cursor_count;
 }
 
-// ---- Invalidation and painting -------------------------------------------------------------------
+// ---- Invalidation and painting
+// -------------------------------------------------------------------
 static void AddUpdate(HWND h, Region r, BOOL erase) {
     Window* w = Win(h);
     if (!w || !w->visible) return;
-    r.Intersect(Region::FromRect(0, 0, w->client.right - w->client.left,
-                                 w->client.bottom - w->client.top));
+    r.Intersect(
+        Region::FromRect(0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top));
     if (r.Empty()) return;
     if (w->update)
         w->update->Union(r);
@@ -669,7 +707,8 @@ void InvalidateRect(HWND h, const RECT* rect, BOOL erase) {
     }
     Window* w = Win(h);
     if (!w) return;
-    RECT r = rect ? *rect : RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
+    RECT r = rect ? *rect
+                  : RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
     AddUpdate(h, Region::FromRect(r.left, r.top, r.right, r.bottom), erase);
 }
 
@@ -747,7 +786,9 @@ HDC BeginPaint(HWND h, PAINTSTRUCT* ps) {
     ps->hdc = hdc;
     ps->rcPaint = update.Bounds();
     ps->fErase = FALSE;
-    if (erase) ps->fErase = CallWindowProc(h, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? FALSE : TRUE;
+    if (erase)
+        ps->fErase =
+            CallWindowProc(h, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? FALSE : TRUE;
     return hdc;
 }
 
@@ -755,21 +796,32 @@ void EndPaint(HWND h, const PAINTSTRUCT* ps) {
     if (ps) ReleaseDC(h, ps->hdc);
 }
 
-// ---- DefWindowProc ---------------------------------------------------------------------------------
+// ---- DefWindowProc
+// ---------------------------------------------------------------------------------
 LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window* w = Win(h);
     if (!w) return 0;
     switch (msg) {
-        case WM_CLOSE: DestroyWindow(h); return 0;
+        case WM_CLOSE:
+            DestroyWindow(h);
+            return 0;
         case WM_SYSCOMMAND:
             switch (wParam & 0xFFF0) {
-                case SC_CLOSE: SendMessage(h, WM_CLOSE, 0, 0); return 0;
-                case SC_MINIMIZE: ShowWindow(h, SW_MINIMIZE); return 0;
-                case SC_RESTORE: ShowWindow(h, SW_RESTORE); return 0;
-                case SC_KEYMENU:
-                    if (Win(h) && Win(h)->menu) TrackMenu(h, -1, static_cast<uint32_t>(lParam), true);
+                case SC_CLOSE:
+                    SendMessage(h, WM_CLOSE, 0, 0);
                     return 0;
-                default: return 0;
+                case SC_MINIMIZE:
+                    ShowWindow(h, SW_MINIMIZE);
+                    return 0;
+                case SC_RESTORE:
+                    ShowWindow(h, SW_RESTORE);
+                    return 0;
+                case SC_KEYMENU:
+                    if (Win(h) && Win(h)->menu)
+                        TrackMenu(h, -1, static_cast<uint32_t>(lParam), true);
+                    return 0;
+                default:
+                    return 0;
             }
         case WM_NCLBUTTONDOWN:
             if (wParam == HTMENU && w->menu) {
@@ -786,7 +838,8 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_SYSKEYDOWN:
-            if (wParam == VK_F4 && (lParam & (1 << 29))) SendMessage(TopLevelOf(h), WM_SYSCOMMAND, SC_CLOSE, 0);
+            if (wParam == VK_F4 && (lParam & (1 << 29)))
+                SendMessage(TopLevelOf(h), WM_SYSCOMMAND, SC_CLOSE, 0);
             if (wParam == VK_F10) SendMessage(TopLevelOf(h), WM_SYSCOMMAND, SC_KEYMENU, 0);
             return 0;
         case WM_ERASEBKGND: {
@@ -816,7 +869,8 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
             out[n] = 0;
             return n;
         }
-        case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(w->text.size());
         case WM_CTLCOLOR: {
             HDC hdc = reinterpret_cast<HDC>(wParam);
             SetTextColor(hdc, RGB(0, 0, 0));
@@ -830,11 +884,13 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (wParam && IsTopLevel(*w)) {
                 HWND f = S().focus;
                 if (!f || TopLevelOf(f) != h) {
-                    HWND want = Win(w->last_focus) && TopLevelOf(w->last_focus) == h ? w->last_focus : h;
+                    HWND want =
+                        Win(w->last_focus) && TopLevelOf(w->last_focus) == h ? w->last_focus : h;
                     SetFocus(want);
                 }
             }
             return 0;
-        default: return 0;
+        default:
+            return 0;
     }
 }

@@ -38,8 +38,8 @@ void Measure(const char* label, int rounds) {
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
     std::sort(us.begin(), us.end());
-    std::printf("%-34s median %7.1f us   best %7.1f us   (%d repaints)\n", label, us[us.size() / 2], us.front(),
-                rounds);
+    std::printf("%-34s median %7.1f us   best %7.1f us   (%d repaints)\n", label, us[us.size() / 2],
+                us.front(), rounds);
 }
 
 void Run(const char* label) {
@@ -52,13 +52,14 @@ void Run(const char* label) {
     RegisterClass(&wc);
     const int f = GetSystemMetrics(SM_CXFRAME);
     g_bench = CreateWindow("Bench", "Bench", WS_OVERLAPPEDWINDOW, 0, 0, 500 + 2 * f,
-                           300 + 2 * f + GetSystemMetrics(SM_CYCAPTION), nullptr, nullptr, headless::Instance(),
-                           nullptr);
+                           300 + 2 * f + GetSystemMetrics(SM_CYCAPTION), nullptr, nullptr,
+                           headless::Instance(), nullptr);
     ShowWindow(g_bench, SW_SHOW);
     UpdateWindow(g_bench);
     RECT rc;
     GetClientRect(g_bench, &rc);
-    if (rc.right != 500 || rc.bottom != 300) std::printf("unexpected client size %d x %d\n", rc.right, rc.bottom);
+    if (rc.right != 500 || rc.bottom != 300)
+        std::printf("unexpected client size %d x %d\n", rc.right, rc.bottom);
     Measure(label, 400);
 }
 

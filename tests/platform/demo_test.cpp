@@ -1,10 +1,11 @@
 // The demo program driven by injected clicks and keys: menus, the modal dialog with every
 // control, the message box, and the reference images of the main window and the dialog.
+#include "tests/platform/demo/demo.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 #include "platform/backend.h"
-#include "tests/platform/demo/demo.h"
 #include "tests/platform/fixture.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using demo::St;
 
 class Demo : public PlatformTest {
-protected:
+  protected:
     void SetUp() override {
         PlatformTest::SetUp();
         St() = demo::State{};
@@ -47,7 +48,8 @@ void ExpectMatchesGolden(HWND top, const std::string& name) {
     int differ = 0;
     for (size_t i = 0; i < actual.pixels.size(); ++i) differ += actual.pixels[i] != want.pixels[i];
     if (differ) plat::WritePng(name + ".actual.png", actual);
-    EXPECT_EQ(differ, 0) << "pixels differ from " << path << "; this run's image is " << name << ".actual.png";
+    EXPECT_EQ(differ, 0) << "pixels differ from " << path << "; this run's image is " << name
+                         << ".actual.png";
 }
 
 TEST_F(Demo, MenuDialogAndMessageBoxByMouse) {
@@ -134,7 +136,7 @@ TEST_F(Demo, EditLimitBackspaceDeleteAndEnableOk) {
         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Dialog(), IDOK)));
         SetDlgItemText(Dialog(), demo::IDC_NAME, "");
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Dialog(), IDOK)));  // EN_CHANGE greys OK
-        headless::Key(VK_RETURN);                                     // a greyed default: beep
+        headless::Key(VK_RETURN);                                   // a greyed default: beep
         headless::Type("x");
         headless::Key(VK_RETURN);
     });
@@ -149,8 +151,9 @@ TEST_F(Demo, ListBoxIsSortedScrollsWithKeysAndDoubleClickChooses) {
     headless::Key(VK_RETURN);
     headless::Then([] {
         HWND list = GetDlgItem(Dialog(), demo::IDC_LIST);
-        const char* sorted[] = {"Amazon\t12", "Archbishop\t8", "Bishop\t3", "Chancellor\t9", "King\t-",
-                                "Knight\t3",  "Pawn\t1",       "Queen\t9",  "Rook\t5"};
+        const char* sorted[] = {"Amazon\t12",    "Archbishop\t8", "Bishop\t3",
+                                "Chancellor\t9", "King\t-",       "Knight\t3",
+                                "Pawn\t1",       "Queen\t9",      "Rook\t5"};
         ASSERT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 9);
         for (int i = 0; i < 9; ++i) {
             char buf[32];
@@ -190,7 +193,8 @@ TEST_F(Demo, GreyedItemsAreNotChosenAndChecksFollowTheProgram) {
         headless::ClickPopupItem(main, 1, 1);  // now enabled
     });
     headless::Then([this] {
-        EXPECT_EQ(GetMenuState(GetMenu(main), demo::CMD_CHECKED, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+        EXPECT_EQ(GetMenuState(GetMenu(main), demo::CMD_CHECKED, MF_BYCOMMAND) & MF_CHECKED,
+                  MF_CHECKED);
         headless::ClickMenuBar(main, 2);  // a command on the bar itself
     });
     headless::Then([] { headless::Key(VK_RETURN); });  // dismiss the hint box

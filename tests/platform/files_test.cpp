@@ -17,11 +17,12 @@ namespace fs = std::filesystem;
 namespace {
 
 class Files : public PlatformTest {
-protected:
+  protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        dir = fs::temp_directory_path() / ("brisane_platform_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("brisane_platform_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         old_cwd = fs::current_path();
@@ -59,13 +60,15 @@ TEST_F(Files, ProfileReadsGiveTheValueOrTheDefault) {
     const ProfileCase cases[] = {
         {"no file", nullptr, "Chess", "Text", 30, "Default"},
         {"plain", "[Chess]\nBackGround=00408080\n", "Chess", "BackGround", 30, "00408080"},
-        {"names ignore case, blanks trimmed", "[chess]\n  background =  00FF00FF  \n", "Chess", "BackGround", 30,
-         "00FF00FF"},
-        {"garbage lines around", "\x01\x02 junk\n=novalue\n[Chess\nno equals here\n[Chess]\n;Text=comment\nText=1\n@@@\n",
+        {"names ignore case, blanks trimmed", "[chess]\n  background =  00FF00FF  \n", "Chess",
+         "BackGround", 30, "00FF00FF"},
+        {"garbage lines around",
+         "\x01\x02 junk\n=novalue\n[Chess\nno equals here\n[Chess]\n;Text=comment\nText=1\n@@@\n",
          "Chess", "Text", 30, "1"},
         {"key before any section", "Text=5\n[Other]\nText=6\n", "Chess", "Text", 30, "Default"},
         {"missing key", "[Chess]\nOther=1\n", "Chess", "Text", 30, "Default"},
-        {"over-long value cut to the buffer", with_long.c_str(), "Chess", "Text", 30, "FFFFFFFFFFFFFFFFFFFFFFFFFFFFF"},
+        {"over-long value cut to the buffer", with_long.c_str(), "Chess", "Text", 30,
+         "FFFFFFFFFFFFFFFFFFFFFFFFFFFFF"},
         {"empty value", "[Chess]\nText=\n", "Chess", "Text", 30, ""},
         {"quoted value", "[Chess]\nText=\"Default\"\n", "Chess", "Text", 30, "Default"},
         {"windows line ends", "[Chess]\r\nText=00000000\r\n", "Chess", "Text", 30, "00000000"},
@@ -76,7 +79,8 @@ TEST_F(Files, ProfileReadsGiveTheValueOrTheDefault) {
         if (c.file_text) WriteFile(dir / "config" / "chess.ini", c.file_text);
         char buf[64];
         std::fill(std::begin(buf), std::end(buf), 'z');
-        const int n = GetPrivateProfileString(c.section, c.key, "Default", buf, c.size, "chess.ini");
+        const int n =
+            GetPrivateProfileString(c.section, c.key, "Default", buf, c.size, "chess.ini");
         EXPECT_STREQ(buf, c.want);
         EXPECT_EQ(n, static_cast<int>(std::string(c.want).size()));
         EXPECT_EQ(buf[c.size], 'z');  // nothing written past the buffer
@@ -85,13 +89,16 @@ TEST_F(Files, ProfileReadsGiveTheValueOrTheDefault) {
 
 TEST_F(Files, ProfileWritesCreateTheDirectoryAndKeepForeignLines) {
     ASSERT_FALSE(fs::exists(dir / "config"));
-    const char* keys[] = {"BackGround", "BlackSquare", "WhiteSquare", "BlackPiece", "WhitePiece", "Text"};
+    const char* keys[] = {"BackGround", "BlackSquare", "WhiteSquare",
+                          "BlackPiece", "WhitePiece",  "Text"};
     const char* values[] = {"00408080", "00008000", "00C0C0C0", "000000FF", "00FFFFFF", "00000000"};
-    for (int i = 0; i < 6; ++i) EXPECT_TRUE(WritePrivateProfileString("Chess", keys[i], values[i], "chess.ini"));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(WritePrivateProfileString("Chess", keys[i], values[i], "chess.ini"));
     EXPECT_EQ(ReadFile(dir / "config" / "chess.ini"),
               "[Chess]\nBackGround=00408080\nBlackSquare=00008000\nWhiteSquare=00C0C0C0\n"
               "BlackPiece=000000FF\nWhitePiece=00FFFFFF\nText=00000000\n");
-    WriteFile(dir / "config" / "chess.ini", "; my notes\n[Chess]\ngarbage line\nText=1\n[Other]\nA=b\n");
+    WriteFile(dir / "config" / "chess.ini",
+              "; my notes\n[Chess]\ngarbage line\nText=1\n[Other]\nA=b\n");
     EXPECT_TRUE(WritePrivateProfileString("chess", "TEXT", "2", "chess.ini"));
     EXPECT_TRUE(WritePrivateProfileString("Chess", "New", "3", "chess.ini"));
     EXPECT_EQ(ReadFile(dir / "config" / "chess.ini"),
@@ -99,7 +106,8 @@ TEST_F(Files, ProfileWritesCreateTheDirectoryAndKeepForeignLines) {
     EXPECT_EQ(GetPrivateProfileInt("Other", "A", 7, "chess.ini"), 7u);  // not a number
     EXPECT_TRUE(WritePrivateProfileString("Chess", "New", nullptr, "chess.ini"));
     EXPECT_TRUE(WritePrivateProfileString("Other", nullptr, nullptr, "chess.ini"));
-    EXPECT_EQ(ReadFile(dir / "config" / "chess.ini"), "; my notes\n[Chess]\ngarbage line\nTEXT=2\n");
+    EXPECT_EQ(ReadFile(dir / "config" / "chess.ini"),
+              "; my notes\n[Chess]\ngarbage line\nTEXT=2\n");
 }
 
 TEST_F(Files, ProfileDirectoryFollowsXdgWhenNotOverridden) {
@@ -109,7 +117,10 @@ TEST_F(Files, ProfileDirectoryFollowsXdgWhenNotOverridden) {
     ::setenv("XDG_CONFIG_HOME", (dir / "xdg").c_str(), 1);
     EXPECT_TRUE(WritePrivateProfileString("S", "k", "v", "test.ini"));
     EXPECT_TRUE(fs::exists(dir / "xdg" / "brisane" / "test.ini"));
-    if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
+    if (old)
+        ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(Files, OpenFileParsesCreatesOpensAndRefusesWhatItCannotOpen) {
@@ -126,7 +137,8 @@ TEST_F(Files, OpenFileParsesCreatesOpensAndRefusesWhatItCannotOpen) {
     EXPECT_EQ(OpenFile("adir", &of, OF_READ), HFILE_ERROR);  // a directory is not a file
     EXPECT_EQ(of.nErrCode, 5);
     EXPECT_EQ(OpenFile("", &of, OF_READ), HFILE_ERROR);
-    EXPECT_EQ(OpenFile(std::string(400, 'a').c_str(), &of, OF_PARSE), HFILE_ERROR);  // too long for the record
+    EXPECT_EQ(OpenFile(std::string(400, 'a').c_str(), &of, OF_PARSE),
+              HFILE_ERROR);  // too long for the record
 
     EXPECT_NE(OpenFile("new.chs", &of, OF_CREATE | OF_EXIST), HFILE_ERROR);
     EXPECT_TRUE(fs::exists(dir / "new.chs"));
@@ -161,13 +173,20 @@ TEST_F(Files, OpenFileWithoutPermissionFailsWithAccessDenied) {
 }
 
 TEST_F(Files, DirectoryListsForTheFileDialogs) {
-    for (const char* f : {"a.chs", "B.CHS", "notes.lst", ".hidden.chs"}) WriteFile(dir / "work" / f, "");
+    for (const char* f : {"a.chs", "B.CHS", "notes.lst", ".hidden.chs"})
+        WriteFile(dir / "work" / f, "");
     fs::create_directories(dir / "work" / "sub");
     WriteFile(dir / "work" / "sub" / "deep.chs", "");
-    const DialogResource t{300, WS_POPUP, 0, 0, 100, 100, "", {
-        {DlgItemKind::ListBox, "", 18, 0, 0, 50, 50, LBS_SORT},
-        {DlgItemKind::ListBox, "", 19, 50, 0, 50, 50, LBS_SORT},
-        {DlgItemKind::LText, "", 17, 0, 60, 90, 8}}};
+    const DialogResource t{300,
+                           WS_POPUP,
+                           0,
+                           0,
+                           100,
+                           100,
+                           "",
+                           {{DlgItemKind::ListBox, "", 18, 0, 0, 50, 50, LBS_SORT},
+                            {DlgItemKind::ListBox, "", 19, 50, 0, 50, 50, LBS_SORT},
+                            {DlgItemKind::LText, "", 17, 0, 60, 90, 8}}};
     ResourceTables tables;
     tables.dialogs.push_back(t);
     RegisterResources(headless::Instance(), tables);
@@ -211,7 +230,7 @@ TEST_F(Files, DirectoryListsForTheFileDialogs) {
     EXPECT_EQ(items(18), (std::vector<std::string>{"deep.chs"}));
     std::strcpy(spec, "nowhere/*.chs");
     EXPECT_FALSE(DlgDirList(d, spec, 18, 17, 0));
-    EXPECT_STREQ(spec, "nowhere/*.chs");  // unchanged on failure
+    EXPECT_STREQ(spec, "nowhere/*.chs");          // unchanged on failure
     EXPECT_FALSE(DlgDirList(d, spec, 99, 0, 0));  // no such list box
     DestroyWindow(d);
 }
@@ -281,9 +300,11 @@ TEST(Strings, WsprintfFormatsLikeTheOldOne) {
     std::vector<Case> cases;
     auto add = [&](int, const char* want) { cases.push_back({b, want}); };
     add(wsprintf(b, "%08lX", static_cast<LONG>(0x408080)), "00408080");
-    add(wsprintf(b, "%4d-%c\t%5s\t%-5d\t%-2d\t%-5d", 12, 'b', "e2e4", -35, 4, 17), "  12-b\t e2e4\t-35  \t4 \t17   ");
+    add(wsprintf(b, "%4d-%c\t%5s\t%-5d\t%-2d\t%-5d", 12, 'b', "e2e4", -35, 4, 17),
+        "  12-b\t e2e4\t-35  \t4 \t17   ");
     add(wsprintf(b, "%0d:%02d", 5, 7), "5:07");
-    add(wsprintf(b, "Nodes= %8ld, Nodes/Sec= %5ld", static_cast<LONG>(123456), static_cast<LONG>(-5)),
+    add(wsprintf(b, "Nodes= %8ld, Nodes/Sec= %5ld", static_cast<LONG>(123456),
+                 static_cast<LONG>(-5)),
         "Nodes=   123456, Nodes/Sec=    -5");
     add(wsprintf(b, "(%2d) %4s", 3, "a1"), "( 3)   a1");
     add(wsprintf(b, "%d%c", 7, 0xBB), "7\xBB");
@@ -297,19 +318,20 @@ class Controls : public PlatformTest {};
 
 TEST_F(Controls, GetDlgItemIntReadsSigned16BitNumbers) {
     HWND h = MakeWindow(100, 50);
-    CreateWindow("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 80, 20, h, reinterpret_cast<HMENU>(16),
-                 headless::Instance(), nullptr);
+    CreateWindow("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 80, 20, h,
+                 reinterpret_cast<HMENU>(16), headless::Instance(), nullptr);
     struct Case {
         const char* text;
         BOOL is_signed;
         BOOL ok;
         int value;
     };
-    const Case cases[] = {{"12", TRUE, TRUE, 12},        {"-5", TRUE, TRUE, -5},      {" 7 ", TRUE, TRUE, 7},
-                          {"-32768", TRUE, TRUE, -32768}, {"32767", TRUE, TRUE, 32767}, {"32768", TRUE, FALSE, 0},
-                          {"abc", TRUE, FALSE, 0},       {"", TRUE, FALSE, 0},        {"1x", TRUE, FALSE, 0},
-                          {"-", TRUE, FALSE, 0},         {"-1", FALSE, FALSE, 0},     {"65535", FALSE, TRUE, 65535},
-                          {"99999999999", TRUE, FALSE, 0}};
+    const Case cases[] = {
+        {"12", TRUE, TRUE, 12},         {"-5", TRUE, TRUE, -5},       {" 7 ", TRUE, TRUE, 7},
+        {"-32768", TRUE, TRUE, -32768}, {"32767", TRUE, TRUE, 32767}, {"32768", TRUE, FALSE, 0},
+        {"abc", TRUE, FALSE, 0},        {"", TRUE, FALSE, 0},         {"1x", TRUE, FALSE, 0},
+        {"-", TRUE, FALSE, 0},          {"-1", FALSE, FALSE, 0},      {"65535", FALSE, TRUE, 65535},
+        {"99999999999", TRUE, FALSE, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         SetDlgItemText(h, 16, c.text);
@@ -325,6 +347,50 @@ TEST_F(Controls, GetDlgItemIntReadsSigned16BitNumbers) {
     BOOL ok;
     EXPECT_EQ(GetDlgItemInt(h, 99, &ok, TRUE), 0u);
     EXPECT_FALSE(ok);
+}
+
+}  // namespace
+
+namespace {
+
+class Windows : public PlatformTest {};
+
+TEST_F(Windows, InstanceWordFindsTheStringsAndMinimizeIsRemembered) {
+    ResourceTables t;
+    t.strings = {{1023, "Initialization error"}};
+    RegisterResources(headless::Instance(), t);
+    HWND h = MakeWindow(60, 40);
+    char buf[80];
+    EXPECT_EQ(LoadString(GetWindowWord(h, GWW_HINSTANCE), 1023, buf, sizeof buf), 20);
+    EXPECT_STREQ(buf, "Initialization error");
+    EXPECT_FALSE(IsIconic(h));
+    ShowWindow(h, SW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(h));
+    RECT r;
+    GetClientRect(h, &r);
+    EXPECT_EQ(r.right, 60);
+    EXPECT_EQ(r.bottom, 40);
+    POINT p{0, 0};
+    ClientToScreen(h, &p);
+    EXPECT_EQ(p.x, 10 + GetSystemMetrics(SM_CXFRAME));
+}
+
+TEST_F(Windows, ListBoxDrawsNothingWhileRedrawIsOff) {
+    HWND h = MakeWindow(120, 100);
+    HWND list = CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY, 0, 0, 120, 96, h,
+                             reinterpret_cast<HMENU>(100), headless::Instance(), nullptr);
+    Drain();
+    SendMessage(list, WM_SETREDRAW, FALSE, 0);
+    for (int i = 0; i < 20; ++i)
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("WWWWWWWW"));
+    SendMessage(list, LB_SETCURSEL, 0, 0);
+    Drain();
+    const plat::Framebuffer before = headless::Snapshot(h);
+    SendMessage(list, WM_SETREDRAW, TRUE, 0);
+    Drain();
+    const plat::Framebuffer after = headless::Snapshot(h);
+    EXPECT_NE(before.pixels, after.pixels);
+    EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 20);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/win.h"
 
 class PlatformTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { headless::Start(); }
     void TearDown() override { headless::Stop(); }
 
@@ -50,7 +50,7 @@ protected:
     using Handler = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT*)>;
     Handler handler;
 
-private:
+  private:
     static Handler& handler_ref() {
         static Handler h;
         return h;

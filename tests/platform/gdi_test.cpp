@@ -22,7 +22,9 @@ bool CentreInside(const std::vector<POINT>& p, int x, int y, int mode) {
     return mode == WINDING ? wind != 0 : (crossings % 2) == 1;
 }
 
-POINT BoardPoint(int a, int b) { return POINT{32 + 8 * b + 2 * a * (24 - b), 266 - 32 * b}; }
+POINT BoardPoint(int a, int b) {
+    return POINT{32 + 8 * b + 2 * a * (24 - b), 266 - 32 * b};
+}
 
 struct PolyCase {
     const char* name;
@@ -35,7 +37,9 @@ class Gdi : public PlatformTest {};
 TEST_F(Gdi, PolygonFillCoversExactlyThePixelsWhoseCentresAreInside) {
     const std::vector<PolyCase> cases = {
         {"rectangle", {{10, 10}, {60, 10}, {60, 40}, {10, 40}}, WINDING},
-        {"front square", {BoardPoint(0, 0), BoardPoint(1, 0), BoardPoint(1, 1), BoardPoint(0, 1)}, WINDING},
+        {"front square",
+         {BoardPoint(0, 0), BoardPoint(1, 0), BoardPoint(1, 1), BoardPoint(0, 1)},
+         WINDING},
         {"skewed", {{5, 90}, {70, 70}, {90, 140}, {20, 120}}, WINDING},
         {"concave", {{100, 10}, {180, 40}, {120, 50}, {170, 90}}, WINDING},
         {"star winding", {{150, 100}, {170, 190}, {100, 130}, {195, 130}, {125, 190}}, WINDING},
@@ -71,10 +75,12 @@ TEST_F(Gdi, BoardQuadsTileWithoutGapsOrOverlapAndFillMatchesRegions) {
     std::vector<HRGN> quads;
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) {
-            const POINT q[4] = {BoardPoint(c, r), BoardPoint(c + 1, r), BoardPoint(c + 1, r + 1), BoardPoint(c, r + 1)};
+            const POINT q[4] = {BoardPoint(c, r), BoardPoint(c + 1, r), BoardPoint(c + 1, r + 1),
+                                BoardPoint(c, r + 1)};
             quads.push_back(CreatePolygonRgn(q, 4, WINDING));
         }
-    const POINT outline[4] = {BoardPoint(0, 0), BoardPoint(8, 0), BoardPoint(8, 8), BoardPoint(0, 8)};
+    const POINT outline[4] = {BoardPoint(0, 0), BoardPoint(8, 0), BoardPoint(8, 8),
+                              BoardPoint(0, 8)};
     HRGN board = CreatePolygonRgn(outline, 4, WINDING);
     HDC dc = GetDC(h);
     SelectObject(dc, GetStockObject(NULL_PEN));
@@ -83,7 +89,8 @@ TEST_F(Gdi, BoardQuadsTileWithoutGapsOrOverlapAndFillMatchesRegions) {
         HBRUSH b = CreateSolidBrush(RGB(i * 4, 255 - i * 3, 7));
         HGDIOBJ old = SelectObject(dc, b);
         const int r = i / 8, c = i % 8;
-        const POINT q[4] = {BoardPoint(c, r), BoardPoint(c + 1, r), BoardPoint(c + 1, r + 1), BoardPoint(c, r + 1)};
+        const POINT q[4] = {BoardPoint(c, r), BoardPoint(c + 1, r), BoardPoint(c + 1, r + 1),
+                            BoardPoint(c, r + 1)};
         Polygon(dc, q, 4);
         SelectObject(dc, old);
         DeleteObject(b);
@@ -99,7 +106,8 @@ TEST_F(Gdi, BoardQuadsTileWithoutGapsOrOverlapAndFillMatchesRegions) {
                 }
             overlaps += count > 1;
             gaps += PtInRegion(board, x, y) && count == 0;
-            const COLORREF want = owner < 0 ? RGB(255, 255, 255) : RGB(owner * 4, 255 - owner * 3, 7);
+            const COLORREF want =
+                owner < 0 ? RGB(255, 255, 255) : RGB(owner * 4, 255 - owner * 3, 7);
             mismatches += GetPixel(dc, x, y) != want;
         }
     EXPECT_EQ(gaps, 0);
@@ -158,7 +166,9 @@ struct BlitCase {
 TEST_F(Gdi, MonochromeBlitsFollowRasterOperationsAndColourRules) {
     const BlitCase cases[] = {
         {"SRCCOPY default colours", SRCCOPY, RGB(0, 0, 0), RGB(255, 255, 255),
-         [](int bit, COLORREF, COLORREF, COLORREF, COLORREF) { return bit ? RGB(255, 255, 255) : RGB(0, 0, 0); }},
+         [](int bit, COLORREF, COLORREF, COLORREF, COLORREF) {
+             return bit ? RGB(255, 255, 255) : RGB(0, 0, 0);
+         }},
         {"SRCCOPY text red, background blue", SRCCOPY, RGB(255, 0, 0), RGB(0, 0, 255),
          [](int bit, COLORREF, COLORREF, COLORREF t, COLORREF b) { return bit ? b : t; }},
         {"SRCAND keeps the destination under 1 bits", SRCAND, RGB(0, 0, 0), RGB(255, 255, 255),
@@ -171,7 +181,8 @@ TEST_F(Gdi, MonochromeBlitsFollowRasterOperationsAndColourRules) {
          [](int bit, COLORREF d, COLORREF p, COLORREF, COLORREF) { return bit ? d : p; }},
     };
     // An 8 x 8 source: rows padded to 16 bits, most significant bit first.
-    const uint8_t bits[16] = {0xF0, 0, 0x0F, 0, 0xAA, 0, 0x55, 0, 0xFF, 0, 0x00, 0, 0x81, 0, 0x3C, 0};
+    const uint8_t bits[16] = {0xF0, 0, 0x0F, 0, 0xAA, 0, 0x55, 0,
+                              0xFF, 0, 0x00, 0, 0x81, 0, 0x3C, 0};
     HWND h = MakeWindow(40, 40);
     HDC dc = GetDC(h);
     HDC mem = CreateCompatibleDC(dc);
@@ -192,7 +203,8 @@ TEST_F(Gdi, MonochromeBlitsFollowRasterOperationsAndColourRules) {
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) {
                 const int bit = (bits[2 * y] >> (7 - x)) & 1;
-                EXPECT_EQ(GetPixel(dc, 4 + x, 4 + y), c.expect(bit, dest_at(x, y), brush_color, c.text, c.bk))
+                EXPECT_EQ(GetPixel(dc, 4 + x, 4 + y),
+                          c.expect(bit, dest_at(x, y), brush_color, c.text, c.bk))
                     << "at " << x << "," << y;
             }
     }

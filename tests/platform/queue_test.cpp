@@ -8,7 +8,7 @@ constexpr UINT MSG_SEARCH = WM_USER + 1, MSG_NESTED = WM_USER + 2, MSG_COMMAND =
                MSG_CLICK_WORK = WM_USER + 4;
 
 class Queue : public PlatformTest {
-protected:
+  protected:
     std::vector<std::string> log;
     // Runs the main loop of the program: accelerators first, then translate and dispatch.
     void RunLoop(HWND main, HACCEL accel) {
@@ -54,19 +54,26 @@ TEST_F(Queue, NestedPumpRunsMessagesInOrderAndLeavesLaterWorkForTheMainLoop) {
                 log.push_back("search ends");
                 return true;
             }
-            case MSG_NESTED: log.push_back("nested"); return true;
-            case MSG_COMMAND: log.push_back("command"); return true;
+            case MSG_NESTED:
+                log.push_back("nested");
+                return true;
+            case MSG_COMMAND:
+                log.push_back("command");
+                return true;
             case WM_LBUTTONDOWN:
                 stop = true;
                 log.push_back("click");
                 PostMessage(h, MSG_CLICK_WORK, 0, 0);
                 return true;
-            case WM_LBUTTONUP: log.push_back("button up"); return true;
+            case WM_LBUTTONUP:
+                log.push_back("button up");
+                return true;
             case MSG_CLICK_WORK:
                 log.push_back("click work");
                 PostQuitMessage(0);
                 return true;
-            default: return false;
+            default:
+                return false;
         }
     };
     HWND h = MakeWindow(60, 60);
@@ -75,8 +82,8 @@ TEST_F(Queue, NestedPumpRunsMessagesInOrderAndLeavesLaterWorkForTheMainLoop) {
     PostMessage(h, MSG_COMMAND, 0, 0);
     headless::Click(h, 10, 10);
     RunLoop(h, nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"search begins", "command", "nested", "click", "search ends",
-                                             "click work", "button up"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"search begins", "command", "nested", "click",
+                                             "search ends", "click work", "button up"}));
 }
 
 TEST_F(Queue, SendMessageNestsInsideAHandler) {
@@ -101,7 +108,8 @@ TEST_F(Queue, AcceleratorsWithAndWithoutAltAndCharactersFromKeys) {
     };
     ResourceTables t;
     t.accelerators.push_back(
-        {"Keys", {{FVIRTKEY, VK_BACK, 1038}, {FVIRTKEY | FALT, VK_BACK, 1063}, {FVIRTKEY, VK_F1, 1074}}});
+        {"Keys",
+         {{FVIRTKEY, VK_BACK, 1038}, {FVIRTKEY | FALT, VK_BACK, 1063}, {FVIRTKEY, VK_F1, 1074}}});
     RegisterResources(headless::Instance(), t);
     HACCEL accel = LoadAccelerators(headless::Instance(), "keys");  // names match without case
     ASSERT_NE(accel, nullptr);
@@ -115,8 +123,8 @@ TEST_F(Queue, AcceleratorsWithAndWithoutAltAndCharactersFromKeys) {
     headless::Key(VK_F2);
     headless::Then([] { PostQuitMessage(0); });
     RunLoop(h, accel);
-    EXPECT_EQ(log, (std::vector<std::string>{"command 1038", "command 1063", "command 1074", "key 27", "char 27",
-                                             "key 67", "char 3", "key 113"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"command 1038", "command 1063", "command 1074",
+                                             "key 27", "char 27", "key 67", "char 3", "key 113"}));
 }
 
 TEST_F(Queue, MessagesForADestroyedWindowAreDroppedQuietly) {

@@ -28,7 +28,7 @@ std::vector<std::string> Figure(int part) {
     std::vector<std::string> rows(32, std::string(32, '.'));
     auto in_body = [](int x, int y) {
         const int dx = x - 16, dy = y - 9;
-        if (dx * dx + dy * dy <= 25) return true;          // head
+        if (dx * dx + dy * dy <= 25) return true;                   // head
         if (y >= 14 && y <= 15 && x >= 10 && x <= 21) return true;  // collar
         if (y >= 16 && y <= 23 && x >= 13 - (y - 16) / 3 && x <= 18 + (y - 16) / 3) return true;
         if (y >= 24 && y <= 29 && x >= 5 && x <= 26) return true;  // base
@@ -37,9 +37,10 @@ std::vector<std::string> Figure(int part) {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const bool body = in_body(x, y);
-            const bool edge = body && (!in_body(x - 1, y) || !in_body(x + 1, y) || !in_body(x, y - 1) ||
-                                       !in_body(x, y + 1));
-            const bool eye = (x - 16) * (x - 16) + (y - 8) * (y - 8) <= 1;  // an opening in the body
+            const bool edge = body && (!in_body(x - 1, y) || !in_body(x + 1, y) ||
+                                       !in_body(x, y - 1) || !in_body(x, y + 1));
+            const bool eye =
+                (x - 16) * (x - 16) + (y - 8) * (y - 8) <= 1;  // an opening in the body
             bool on = false;
             if (part == 0) on = body && !edge && !eye;  // body: filled with the piece colour
             if (part == 1) on = body;                   // mask: the whole silhouette
@@ -49,7 +50,9 @@ std::vector<std::string> Figure(int part) {
     return rows;
 }
 
-POINT BoardPoint(int a, int b) { return POINT{20 + 5 * b + a * (320 - 10 * b) / 8, 290 - 32 * b}; }
+POINT BoardPoint(int a, int b) {
+    return POINT{20 + 5 * b + a * (320 - 10 * b) / 8, 290 - 32 * b};
+}
 
 BOOL DEMODLGPROC(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -57,9 +60,11 @@ BOOL DEMODLGPROC(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
             SendDlgItemMessage(dlg, IDC_NAME, EM_LIMITTEXT, 12, 0);
             SetDlgItemText(dlg, IDC_NAME, St().name.c_str());
             CheckRadioButton(dlg, IDC_RED, IDC_BLUE, St().colour);
-            static const char* kPieces[] = {"Rook\t5", "Knight\t3", "Queen\t9", "Pawn\t1", "Bishop\t3",
-                                            "King\t-", "Archbishop\t8", "Chancellor\t9", "Amazon\t12"};
-            for (const char* p : kPieces) SendDlgItemMessage(dlg, IDC_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p));
+            static const char* kPieces[] = {"Rook\t5",       "Knight\t3",     "Queen\t9",
+                                            "Pawn\t1",       "Bishop\t3",     "King\t-",
+                                            "Archbishop\t8", "Chancellor\t9", "Amazon\t12"};
+            for (const char* p : kPieces)
+                SendDlgItemMessage(dlg, IDC_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p));
             SendDlgItemMessage(dlg, IDC_LIST, LB_SETCURSEL, 0, 0);
             Log("WM_INITDIALOG");
             return TRUE;
@@ -74,11 +79,13 @@ BOOL DEMODLGPROC(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
                 return FALSE;
             }
             if (id == IDC_NAME && code == EN_CHANGE) {
-                EnableWindow(GetDlgItem(dlg, IDOK), SendDlgItemMessage(dlg, IDC_NAME, WM_GETTEXTLENGTH, 0, 0) > 0);
+                EnableWindow(GetDlgItem(dlg, IDOK),
+                             SendDlgItemMessage(dlg, IDC_NAME, WM_GETTEXTLENGTH, 0, 0) > 0);
                 return FALSE;
             }
             if (id == IDC_LIST && code == LBN_SELCHANGE) {
-                Log("LBN_SELCHANGE " + std::to_string(SendDlgItemMessage(dlg, IDC_LIST, LB_GETCURSEL, 0, 0)));
+                Log("LBN_SELCHANGE " +
+                    std::to_string(SendDlgItemMessage(dlg, IDC_LIST, LB_GETCURSEL, 0, 0)));
                 return FALSE;
             }
             if (id == IDC_LIST && code == LBN_DBLCLK) {
@@ -92,7 +99,8 @@ BOOL DEMODLGPROC(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
                 St().name = buf;
                 const LRESULT sel = SendDlgItemMessage(dlg, IDC_LIST, LB_GETCURSEL, 0, 0);
                 if (sel >= 0) {
-                    SendDlgItemMessage(dlg, IDC_LIST, LB_GETTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(buf));
+                    SendDlgItemMessage(dlg, IDC_LIST, LB_GETTEXT, static_cast<WPARAM>(sel),
+                                       reinterpret_cast<LPARAM>(buf));
                     St().piece = buf;
                 }
                 EndDialog(dlg, 1);
@@ -104,7 +112,8 @@ BOOL DEMODLGPROC(HWND dlg, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return FALSE;
         }
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 
@@ -118,11 +127,12 @@ LRESULT DEMOWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             ReleaseDC(hwnd, dc);
             const int lh = tm.tmHeight + tm.tmExternalLeading;
             SetWindowPos(hwnd, hwnd, 0, 0, 500 + 2 * GetSystemMetrics(SM_CXFRAME),
-                         300 + lh + 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) +
-                             GetSystemMetrics(SM_CYMENU),
+                         300 + lh + 2 * GetSystemMetrics(SM_CYFRAME) +
+                             GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU),
                          SWP_NOMOVE | SWP_NOZORDER);
-            g_status = CreateWindow("Static", "Ready", WS_CHILD | WS_VISIBLE | SS_LEFT, 4, 300, 492, lh, hwnd,
-                                    reinterpret_cast<HMENU>(static_cast<uintptr_t>(300)), g_instance, nullptr);
+            g_status = CreateWindow("Static", "Ready", WS_CHILD | WS_VISIBLE | SS_LEFT, 4, 300, 492,
+                                    lh, hwnd, reinterpret_cast<HMENU>(static_cast<uintptr_t>(300)),
+                                    g_instance, nullptr);
             return 0;
         }
         case WM_PAINT: {
@@ -141,17 +151,21 @@ LRESULT DEMOWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return DefWindowProc(hwnd, message, wParam, lParam);
         case WM_LBUTTONDOWN: {
-            const int x = static_cast<int16_t>(LOWORD(lParam)), y = static_cast<int16_t>(HIWORD(lParam));
+            const int x = static_cast<int16_t>(LOWORD(lParam)),
+                      y = static_cast<int16_t>(HIWORD(lParam));
             Log("WM_LBUTTONDOWN " + std::to_string(x) + "," + std::to_string(y));
             char text[64];
             wsprintf(text, "Clicked at %d,%d", x, y);
             SetWindowText(g_status, text);
             return 0;
         }
-        case WM_CHAR: Log("WM_CHAR " + std::to_string(wParam)); return 0;
+        case WM_CHAR:
+            Log("WM_CHAR " + std::to_string(wParam));
+            return 0;
         case WM_INITMENUPOPUP: {
             HMENU popup = reinterpret_cast<HMENU>(wParam);
-            Log("WM_INITMENUPOPUP " + std::to_string(LOWORD(lParam)) + " " + std::to_string(HIWORD(lParam)));
+            Log("WM_INITMENUPOPUP " + std::to_string(LOWORD(lParam)) + " " +
+                std::to_string(HIWORD(lParam)));
             if (LOWORD(lParam) == 1) {
                 CheckMenuItem(popup, CMD_CHECKED, St().checked ? MF_CHECKED : MF_UNCHECKED);
                 EnableMenuItem(popup, CMD_GREYED, St().greyed ? MF_GRAYED : MF_ENABLED);
@@ -169,14 +183,24 @@ LRESULT DEMOWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                     break;
                 }
                 case CMD_MESSAGE:
-                    St().message_result = MessageBox(hwnd, "Do you like this demo?", "Demo", MB_YESNO | MB_ICONQUESTION);
+                    St().message_result = MessageBox(hwnd, "Do you like this demo?", "Demo",
+                                                     MB_YESNO | MB_ICONQUESTION);
                     Log("message " + std::to_string(St().message_result));
                     break;
-                case CMD_HINT: MessageBox(hwnd, "try e2e4", "Demo", MB_ICONEXCLAMATION); break;
-                case CMD_CHECKED: St().checked = !St().checked; break;
-                case CMD_TOGGLE_GREY: St().greyed = !St().greyed; break;
-                case CMD_EXIT: PostMessage(hwnd, WM_CLOSE, 0, 0); break;
-                default: break;
+                case CMD_HINT:
+                    MessageBox(hwnd, "try e2e4", "Demo", MB_ICONEXCLAMATION);
+                    break;
+                case CMD_CHECKED:
+                    St().checked = !St().checked;
+                    break;
+                case CMD_TOGGLE_GREY:
+                    St().greyed = !St().greyed;
+                    break;
+                case CMD_EXIT:
+                    PostMessage(hwnd, WM_CLOSE, 0, 0);
+                    break;
+                default:
+                    break;
             }
             return 0;
         case WM_DESTROY:
@@ -185,7 +209,8 @@ LRESULT DEMOWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             Log("WM_DESTROY");
             PostQuitMessage(0);
             return 0;
-        default: return DefWindowProc(hwnd, message, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 
@@ -204,7 +229,8 @@ void PaintScene(HDC hdc, HINSTANCE) {
     const int old_mode = SetPolyFillMode(hdc, WINDING);
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) {
-            const POINT q[4] = {BoardPoint(c, r), BoardPoint(c + 1, r), BoardPoint(c + 1, r + 1), BoardPoint(c, r + 1)};
+            const POINT q[4] = {BoardPoint(c, r), BoardPoint(c + 1, r), BoardPoint(c + 1, r + 1),
+                                BoardPoint(c, r + 1)};
             SelectObject(hdc, (c + r) % 2 == 0 ? dark : light);
             Polygon(hdc, q, 4);
         }
@@ -218,8 +244,8 @@ void PaintScene(HDC hdc, HINSTANCE) {
     const COLORREF old_text = SetTextColor(hdc, RGB(255, 255, 255));
     for (int i = 0; i < 16; ++i) {
         char line[40];
-        const int n = wsprintf(line, "%2d. %c%d-%c%d  %d:%02d", i + 1, 'a' + i % 8, 2 + i % 3, 'a' + (i + 3) % 8,
-                               4 + i % 3, i / 4, (i * 7) % 60);
+        const int n = wsprintf(line, "%2d. %c%d-%c%d  %d:%02d", i + 1, 'a' + i % 8, 2 + i % 3,
+                               'a' + (i + 3) % 8, 4 + i % 3, i / 4, (i * 7) % 60);
         TextOut(hdc, 352, 4 + 18 * i, line, n);
     }
     SetTextColor(hdc, old_text);
@@ -231,8 +257,8 @@ void PaintScene(HDC hdc, HINSTANCE) {
         HGDIOBJ saved = SelectObject(hdc, GetStockObject(BLACK_BRUSH));
         for (int r : {0, 1, 6, 7})
             for (int c = 0; c < 8; ++c) {
-                const POINT a = BoardPoint(c, r), b = BoardPoint(c + 1, r + 1), d = BoardPoint(c + 1, r),
-                            e = BoardPoint(c, r + 1);
+                const POINT a = BoardPoint(c, r), b = BoardPoint(c + 1, r + 1),
+                            d = BoardPoint(c + 1, r), e = BoardPoint(c, r + 1);
                 const int x = (a.x + b.x + d.x + e.x) / 4 - 16, y = (a.y + b.y) / 2 - 16;
                 SelectObject(mem, g_images[1]);
                 BitBlt(hdc, x, y, 32, 32, mem, 0, 0, SRCAND);
@@ -253,12 +279,16 @@ void PaintScene(HDC hdc, HINSTANCE) {
 void RegisterDemoResources(HINSTANCE hInstance) {
     ResourceTables t;
     t.menus.push_back({"Demo",
-                       {{MF_POPUP, 0, "&File",
+                       {{MF_POPUP,
+                         0,
+                         "&File",
                          {{MF_STRING, CMD_DIALOG, "&Dialog...", {}},
                           {MF_STRING, CMD_MESSAGE, "&Message box...", {}},
                           {MF_SEPARATOR, 0, "", {}},
                           {MF_STRING, CMD_EXIT, "E&xit", {}}}},
-                        {MF_POPUP, 0, "&Options",
+                        {MF_POPUP,
+                         0,
+                         "&Options",
                          {{MF_STRING, CMD_CHECKED, "&Checked item", {}},
                           {MF_STRING, CMD_GREYED, "&Greyed item\tF5", {}},
                           {MF_STRING, CMD_TOGGLE_GREY, "&Toggle grey", {}}}},
@@ -268,22 +298,27 @@ void RegisterDemoResources(HINSTANCE hInstance) {
                               {{FVIRTKEY, VK_BACK, CMD_UNDO},
                                {FVIRTKEY | FALT, VK_BACK, CMD_REMOVE},
                                {FVIRTKEY, VK_F1, CMD_HELP}}});
-    t.dialogs.push_back({IDD_DEMO,
-                         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                         20, 12, 200, 130, "Demo Dialog",
-                         {{DlgItemKind::LText, "&Name:", -1, 6, 8, 30, 8},
-                          {DlgItemKind::EditText, "", IDC_NAME, 38, 6, 70, 12, ES_AUTOHSCROLL},
-                          {DlgItemKind::GroupBox, "Colour", -1, 6, 24, 60, 52},
-                          {DlgItemKind::RadioButton, "Red", IDC_RED, 12, 34, 44, 12},
-                          {DlgItemKind::RadioButton, "Green", IDC_GREEN, 12, 46, 44, 12},
-                          {DlgItemKind::RadioButton, "Blue", IDC_BLUE, 12, 58, 44, 12},
-                          {DlgItemKind::ListBox, "", IDC_LIST, 72, 24, 76, 52, LBS_SORT | LBS_USETABSTOPS},
-                          {DlgItemKind::CText, "Centred text", IDC_LABEL, 6, 82, 142, 8},
-                          {DlgItemKind::Static, "", IDC_FRAME, 6, 94, 188, 1, SS_BLACKFRAME},
-                          {DlgItemKind::Icon, "Demo", -1, 160, 8, 0, 0},
-                          {DlgItemKind::DefPushButton, "OK", IDOK, 150, 100, 40, 14},
-                          {DlgItemKind::PushButton, "Cancel", IDCANCEL, 104, 100, 40, 14},
-                          {DlgItemKind::RText, "v1", -1, 6, 104, 20, 8}}});
+    t.dialogs.push_back(
+        {IDD_DEMO,
+         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+         20,
+         12,
+         200,
+         130,
+         "Demo Dialog",
+         {{DlgItemKind::LText, "&Name:", -1, 6, 8, 30, 8},
+          {DlgItemKind::EditText, "", IDC_NAME, 38, 6, 70, 12, ES_AUTOHSCROLL},
+          {DlgItemKind::GroupBox, "Colour", -1, 6, 24, 60, 52},
+          {DlgItemKind::RadioButton, "Red", IDC_RED, 12, 34, 44, 12},
+          {DlgItemKind::RadioButton, "Green", IDC_GREEN, 12, 46, 44, 12},
+          {DlgItemKind::RadioButton, "Blue", IDC_BLUE, 12, 58, 44, 12},
+          {DlgItemKind::ListBox, "", IDC_LIST, 72, 24, 76, 52, LBS_SORT | LBS_USETABSTOPS},
+          {DlgItemKind::CText, "Centred text", IDC_LABEL, 6, 82, 142, 8},
+          {DlgItemKind::Static, "", IDC_FRAME, 6, 94, 188, 1, SS_BLACKFRAME},
+          {DlgItemKind::Icon, "Demo", -1, 160, 8, 0, 0},
+          {DlgItemKind::DefPushButton, "OK", IDOK, 150, 100, 40, 14},
+          {DlgItemKind::PushButton, "Cancel", IDCANCEL, 104, 100, 40, 14},
+          {DlgItemKind::RText, "v1", -1, 6, 104, 20, 8}}});
     t.strings = {{1000, "Demo"}, {1001, "Do you like this demo?"}};
     t.bitmaps = {{1, Figure(0)}, {2, Figure(1)}, {3, Figure(2)}};
     std::vector<std::string> icon(32, std::string(32, ' '));
@@ -292,7 +327,8 @@ void RegisterDemoResources(HINSTANCE hInstance) {
             const bool frame = x == 2 || x == 29 || y == 2 || y == 29;
             icon[y][x] = frame ? 'k' : (((x - 3) / 5 + (y - 3) / 5) % 2 ? 'w' : 'g');
         }
-    t.icons.push_back({"Demo", icon, {{'k', RGB(0, 0, 0)}, {'w', RGB(255, 255, 255)}, {'g', RGB(0, 128, 0)}}});
+    t.icons.push_back(
+        {"Demo", icon, {{'k', RGB(0, 0, 0)}, {'w', RGB(255, 255, 255)}, {'g', RGB(0, 128, 0)}}});
     RegisterResources(hInstance, t);
 }
 
@@ -307,8 +343,9 @@ HWND CreateDemoWindow(HINSTANCE hInstance) {
     wc.lpszMenuName = "Demo";
     wc.lpszClassName = "Demo";
     RegisterClass(&wc);
-    HWND hwnd = CreateWindow("Demo", "Platform Demo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, hInstance, nullptr);
+    HWND hwnd = CreateWindow("Demo", "Platform Demo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                             nullptr, hInstance, nullptr);
     g_accel = LoadAccelerators(hInstance, "Demo");
     return hwnd;
 }
