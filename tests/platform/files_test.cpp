@@ -394,3 +394,45 @@ TEST_F(Windows, ListBoxDrawsNothingWhileRedrawIsOff) {
 }
 
 }  // namespace
+
+namespace {
+
+class Edit : public PlatformTest {};
+
+TEST_F(Edit, AutoScrollAcceptsLongTextAndAFixedBoxRefusesWhatDoesNotFit) {
+    HWND h = MakeWindow(200, 60);
+    HWND scrolling =
+        CreateWindow("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 80, 20,
+                     h, reinterpret_cast<HMENU>(1), headless::Instance(), nullptr);
+    HWND fixed = CreateWindow("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 30, 80, 20, h,
+                              reinterpret_cast<HMENU>(2), headless::Instance(), nullptr);
+    const std::string text = "a long line of text that cannot fit";
+    SetFocus(scrolling);
+    headless::Type(text);
+    headless::Then([&] {
+        SetFocus(fixed);
+        headless::Type(text);
+    });
+    headless::Then([] { PostQuitMessage(0); });
+    MSG m;
+    while (GetMessage(&m, nullptr, 0, 0)) {
+        TranslateMessage(&m);
+        DispatchMessage(&m);
+    }
+    char buf[64];
+    GetWindowText(scrolling, buf, sizeof buf);
+    EXPECT_EQ(std::string(buf), text);
+    GetWindowText(fixed, buf, sizeof buf);
+    EXPECT_LT(std::strlen(buf), text.size());
+    EXPECT_EQ(text.compare(0, std::strlen(buf), buf), 0);
+    EXPECT_EQ(headless::Beeps(), static_cast<int>(text.size() - std::strlen(buf)));
+    // The caret end of the scrolled text is what shows: the box is not blank at its right end.
+    const plat::Framebuffer fb = headless::Snapshot(h);
+    int ink = 0;
+    for (int y = 2; y < 18; ++y)
+        for (int x = 50; x < 78; ++x)
+            ink += fb.pixels[static_cast<size_t>(y) * fb.width + x] != 0xFFFFFF;
+    EXPECT_GT(ink, 10);
+}
+
+}  // namespace
