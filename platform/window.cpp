@@ -355,7 +355,6 @@ BOOL DestroyWindow(HWND h) {
         InvalidateRect(w->parent, &w->rect, TRUE);
     }
     if (top && w->surface) S().backend->Show(w->surface, 0);
-    w->destroyed = false;
     SendDestroy(h);
     Remove(h);
     if (top && was_active) {

@@ -151,3 +151,38 @@ TEST_F(Queue, GetMessageEndsWithAQuitWhenScriptedInputRunsOut) {
 }
 
 }  // namespace
+
+namespace {
+
+class Lifetime : public PlatformTest {};
+
+TEST_F(Lifetime, AWindowMayDestroyItselfInsideItsHandlerAndOwnedWindowsGoFirst) {
+    std::vector<std::string> log;
+    handler = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT*) {
+        if (m == WM_USER + 40) {
+            DestroyWindow(h);
+            DestroyWindow(h);  // a second time is refused quietly
+            log.push_back("after destroy");
+            return true;
+        }
+        if (m == WM_DESTROY) log.push_back("destroy main");
+        return false;
+    };
+    HWND main = MakeWindow(80, 60);
+    const DialogResource t{400, WS_POPUP | WS_CAPTION | WS_VISIBLE, 4, 4, 60, 30, "Owned", {}};
+    ResourceTables tables;
+    tables.dialogs.push_back(t);
+    RegisterResources(headless::Instance(), tables);
+    HWND owned =
+        CreateDialog(headless::Instance(), 400, main,
+                     [](HWND, UINT m, WPARAM, LPARAM) -> BOOL { return m == WM_INITDIALOG; });
+    ASSERT_TRUE(IsWindow(owned));
+    EXPECT_TRUE(IsWindowVisible(owned));
+    PostMessage(main, WM_USER + 40, 0, 0);
+    Drain();
+    EXPECT_EQ(log, (std::vector<std::string>{"destroy main", "after destroy"}));
+    EXPECT_FALSE(IsWindow(main));
+    EXPECT_FALSE(IsWindow(owned));
+}
+
+}  // namespace
