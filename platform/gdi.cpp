@@ -102,7 +102,7 @@ static void InvertRegion(DC& dc, const Region& region_client) {
 
 using namespace plat;
 
-// ---- Objects and selection ---------------------------------------------------------------------
+// ---- Objects and selection
 HGDIOBJ GetStockObject(int index) {
     if (index < 0 || index >= static_cast<int>(S().stock.size())) return nullptr;
     return S().stock[index];
@@ -194,7 +194,7 @@ DWORD SetBrushOrg(HDC hdc, int x, int y) {
     return static_cast<DWORD>(MAKELONG(old.x, old.y));
 }
 
-// ---- Memory DCs and bitmaps --------------------------------------------------------------------
+// ---- Memory DCs and bitmaps
 HDC CreateCompatibleDC(HDC) {
     auto dc = std::make_unique<DC>();
     dc->default_bitmap = std::make_shared<Bitmap>();
@@ -252,7 +252,7 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
     return CreateBitmap(width, height, 1, mono ? 1 : 24, nullptr);
 }
 
-// ---- Colours and modes -------------------------------------------------------------------------
+// ---- Colours and modes
 COLORREF SetBkColor(HDC hdc, COLORREF c) {
     DC* dc = GetDCObj(hdc);
     if (!dc) return 0x80000000;
@@ -290,7 +290,7 @@ int SetPolyFillMode(HDC hdc, int mode) {
     return old;
 }
 
-// ---- Pixel access ------------------------------------------------------------------------------
+// ---- Pixel access
 static void PutPixel(DC& dc, Target& t, const Region& drawable, int x, int y, COLORREF c) {
     x += dc.org_x;
     y += dc.org_y;
@@ -324,7 +324,6 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
 }
 
 // ---- Rectangles and lines
-// ------------------------------------------------------------------------
 static bool BrushColor(HGDIOBJ brush, COLORREF* color) {
     GdiObject* b = GetObj(brush, ObjKind::Brush);
     if (!b || b->null_style) return false;
@@ -423,7 +422,7 @@ BOOL Rectangle(HDC hdc, int l, int t, int r, int b) {
     return TRUE;
 }
 
-// ---- Polygons and regions -----------------------------------------------------------------------
+// ---- Polygons and regions
 BOOL Polygon(HDC hdc, const POINT* pts, int n) {
     DC* dc = GetDCObj(hdc);
     if (!dc || !pts || n < 2) return FALSE;
@@ -479,7 +478,7 @@ int GetRgnBox(HRGN region, RECT* rect) {
     return o->region.Empty() ? 1 : 2;
 }
 
-// ---- Blits and raster operations ----------------------------------------------------------------
+// ---- Blits and raster operations
 static uint32_t Rop3(uint8_t rop, uint32_t p, uint32_t s, uint32_t d) {
     switch (rop) {
         case 0x00:
@@ -597,7 +596,6 @@ BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
 }
 
 // ---- Rectangle helpers
-// ---------------------------------------------------------------------------
 BOOL SetRect(RECT* r, int l, int t, int rr, int b) {
     if (!r) return FALSE;
     *r = RECT{l, t, rr, b};

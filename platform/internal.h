@@ -18,7 +18,7 @@
 
 namespace plat {
 
-// ---- Regions: sorted, disjoint spans per scan line ------------------------------------------
+// ---- Regions: sorted, disjoint spans per scan line
 struct Span {
     int x0, x1;  // [x0, x1)
 };
@@ -83,7 +83,7 @@ class Region {
     std::vector<std::vector<Span>> rows_;
 };
 
-// ---- Surfaces: top-level framebuffers and bitmaps ---------------------------------------------
+// ---- Surfaces: top-level framebuffers and bitmaps
 inline uint32_t ToPixel(COLORREF c) {  // 0x00RRGGBB in the framebuffer
     return (static_cast<uint32_t>(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c);
 }
@@ -99,7 +99,6 @@ struct Bitmap {
 };
 
 // ---- GDI objects
-// ---------------------------------------------------------------------------------
 enum class ObjKind { Brush, Pen, Font, Bitmap, Region };
 struct Font;
 struct GdiObject {
@@ -115,7 +114,6 @@ struct GdiObject {
 };
 
 // ---- Fonts
-// ---------------------------------------------------------------------------------------
 struct Glyph {
     int advance = 0;
     int left = 0, top = 0;  // bitmap offset from the pen position on the baseline
@@ -147,7 +145,7 @@ int DrawTextLine(HDC hdc, int x, int y, const std::vector<uint32_t>& codes, int 
 std::vector<uint32_t> StripPrefix(const std::vector<uint32_t>& codes, int* underline);
 int LineWidth(Font& font, const std::vector<uint32_t>& codes, const std::vector<int>* tabs);
 
-// ---- Device contexts -------------------------------------------------------------------------
+// ---- Device contexts
 struct DC {
     HWND hwnd = nullptr;                     // window DC; null for a memory DC
     HBITMAP bitmap = nullptr;                // memory DC's selected bitmap
@@ -180,7 +178,6 @@ void FillRegionColor(DC& dc, const Region& region_client, COLORREF color);
 void MarkDirty(DC& dc);
 
 // ---- Menus
-// ---------------------------------------------------------------------------------------
 struct MenuItem {
     UINT flags = 0;
     UINT id = 0;
@@ -203,7 +200,6 @@ RECT MenuBarItemRect(HWND top, int index);
 POINT PopupItemCenter(HWND top, int bar_item, int index);
 
 // ---- Windows
-// --------------------------------------------------------------------------------------
 struct WindowClass {
     WNDCLASS wc{};
     std::string name;
@@ -280,7 +276,7 @@ void DestroyAllWindows();
 // After a menu change: client rectangle, framebuffer, repaint.
 void RecomputeLayout(HWND h);
 
-// ---- Controls and dialogs ---------------------------------------------------------------------
+// ---- Controls and dialogs
 void RegisterControlClasses();
 HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogResource& tmpl, HWND owner,
                               DLGPROC proc, LPARAM param, bool modal);
@@ -292,18 +288,17 @@ int DialogBaseUnitX();
 int DialogBaseUnitY();
 void DrawControlText(HDC hdc, const std::string& text, RECT rect, UINT format);
 
-// ---- Resources ----------------------------------------------------------------------------------
+// ---- Resources
 const DialogResource* FindDialog(HINSTANCE hInstance, const ResId& id);
 std::shared_ptr<Bitmap> IconImage(HICON icon);
 HICON StockIcon(int number);
 
 // ---- Queue
-// ----------------------------------------------------------------------------------------
 void PostInput(const MSG& msg);  // an input message, behind posted messages
 bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
 void TranslateEvent(const Event& ev);
 
-// ---- The state of the layer ------------------------------------------------------------------
+// ---- The state of the layer
 struct State {
     std::unique_ptr<Backend> backend;
     uint32_t next_handle = 1;

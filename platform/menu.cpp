@@ -519,7 +519,7 @@ void TrackMenu(HWND top, int start_item, uint32_t mnemonic, bool keyboard) {
 
 using namespace plat;
 
-// ---- API ----------------------------------------------------------------------------------------
+// ---- API
 HMENU CreateMenu() {
     return NewMenu(false);
 }

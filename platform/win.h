@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-// ---- Basic types and handles --------------------------------------------------------------
+// ---- Basic types and handles
 using BOOL = int;
 using BYTE = uint8_t;
 using WORD = uint16_t;
@@ -99,7 +99,7 @@ inline H WordHandle(uintptr_t w) {
     return reinterpret_cast<H>(w & 0xFFFF);
 }
 
-// ---- Messages ------------------------------------------------------------------------------
+// ---- Messages
 constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
@@ -213,7 +213,7 @@ constexpr UINT DM_GETDEFID = WM_USER + 0;
 constexpr UINT DM_SETDEFID = WM_USER + 1;
 constexpr WORD DC_HASDEFID = 0x534B;
 
-// ---- Window, control and dialog styles ----------------------------------------------------
+// ---- Window, control and dialog styles
 constexpr DWORD WS_OVERLAPPED = 0x00000000;
 constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CHILD = 0x40000000;
@@ -271,7 +271,7 @@ constexpr DWORD LBS_STANDARD = LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER;
 
 constexpr DWORD DS_MODALFRAME = 0x80;
 
-// ---- Other constants -------------------------------------------------------------------------
+// ---- Other constants
 constexpr int CW_USEDEFAULT = static_cast<int>(0x8000);
 
 constexpr int SW_HIDE = 0;
@@ -496,7 +496,7 @@ constexpr UINT HELP_INDEX = 0x0003;
 constexpr UINT HELP_CONTENTS = 0x0003;
 constexpr UINT HELP_HELPONHELP = 0x0004;
 
-// ---- Structures --------------------------------------------------------------------------
+// ---- Structures
 struct POINT {
     int x;
     int y;
@@ -574,7 +574,7 @@ struct ACCEL {
     WORD cmd;
 };
 
-// ---- Resources (C++ data the program registers at start) ---------------------------------
+// ---- Resources (C++ data the program registers at start)
 // A resource is named by number or by a name matched without regard to case.
 struct ResId {
     int number = -1;
@@ -659,7 +659,7 @@ HBITMAP LoadBitmap(HINSTANCE hInstance, ResId name);
 HICON LoadIcon(HINSTANCE hInstance, ResId name);
 HCURSOR LoadCursor(HINSTANCE hInstance, ResId name);
 
-// ---- Messages and the queue ----------------------------------------------------------------
+// ---- Messages and the queue
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last);
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove);
 BOOL TranslateMessage(const MSG* msg);
@@ -671,7 +671,7 @@ int TranslateAccelerator(HWND hwnd, HACCEL table, const MSG* msg);
 BOOL IsDialogMessage(HWND dialog, MSG* msg);
 DWORD GetTickCount();
 
-// ---- Windows ---------------------------------------------------------------------------------
+// ---- Windows
 BOOL RegisterClass(const WNDCLASS* wc);
 HWND CreateWindow(LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width, int height,
                   HWND parent, HMENU menu_or_id, HINSTANCE hInstance, void* param);
@@ -708,7 +708,7 @@ void ReleaseCapture();
 HCURSOR SetCursor(HCURSOR cursor);
 int ShowCursor(BOOL show);
 
-// ---- Painting and GDI ------------------------------------------------------------------------
+// ---- Painting and GDI
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 void InvalidateRgn(HWND hwnd, HRGN region, BOOL erase);
 void ValidateRect(HWND hwnd, const RECT* rect);
@@ -759,7 +759,7 @@ BOOL SetRect(RECT* rect, int left, int top, int right, int bottom);
 BOOL PtInRect(const RECT* rect, POINT point);
 BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b);
 
-// ---- Text ------------------------------------------------------------------------------------
+// ---- Text
 // Strings are UTF-8; a byte that is not part of a valid UTF-8 sequence is read as a character
 // of the Windows ANSI set (so "%c" with 0xBB shows a guillemet).
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
@@ -774,7 +774,7 @@ LONG TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int length, int tab_count
                    const int* tab_stops, int tab_origin);
 void DrawIcon(HDC hdc, int x, int y, HICON icon);
 
-// ---- Controls and dialogs --------------------------------------------------------------------
+// ---- Controls and dialogs
 DLGPROC MakeProcInstance(DLGPROC proc, HINSTANCE hInstance);
 void FreeProcInstance(DLGPROC proc);
 int DialogBox(HINSTANCE hInstance, ResId name, HWND owner, DLGPROC proc);
@@ -798,7 +798,7 @@ int DlgDirList(HWND dialog, LPSTR path_spec, int list_id, int static_id, UINT at
 // "name/"); TRUE when it is a directory.
 BOOL DlgDirSelect(HWND dialog, LPSTR out, int list_id, int out_size = 128);
 
-// ---- Menus -----------------------------------------------------------------------------------
+// ---- Menus
 HMENU CreateMenu();
 HMENU CreatePopupMenu();
 // id_or_popup is the command id, or the popup's HMENU (cast) with MF_POPUP.
@@ -814,11 +814,11 @@ BOOL EnableMenuItem(HMENU menu, UINT id, UINT flags);  // returns the previous s
 BOOL CheckMenuItem(HMENU menu, UINT id, UINT flags);   // returns the previous state
 HMENU GetSystemMenu(HWND hwnd, BOOL revert);
 
-// ---- Message boxes and sounds ----------------------------------------------------------------
+// ---- Message boxes and sounds
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 void MessageBeep(UINT type);
 
-// ---- Strings ---------------------------------------------------------------------------------
+// ---- Strings
 // Formats at most 1024 bytes (with the terminator). As on the original platform, "%ld" takes
 // a 32-bit LONG argument and "%d" an int; also %u, %x, %X, %c, %s with flags, width, precision.
 int wsprintf(LPSTR out, LPCSTR format, ...);
@@ -831,7 +831,7 @@ int lstrcmpi(LPCSTR a, LPCSTR b);
 void OemToAnsi(LPCSTR oem, LPSTR ansi);  // text is UTF-8 on both sides: a copy
 void AnsiToOem(LPCSTR ansi, LPSTR oem);
 
-// ---- Files and settings ----------------------------------------------------------------------
+// ---- Files and settings
 HFILE OpenFile(LPCSTR name, OFSTRUCT* info, UINT style);
 HFILE _lclose(HFILE file);
 UINT _lread(HFILE file, void* buffer, UINT count);
@@ -844,10 +844,10 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_text, LPS
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int default_value, LPCSTR file);
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
 
-// ---- Help ------------------------------------------------------------------------------------
+// ---- Help
 BOOL WinHelp(HWND owner, LPCSTR help_file, UINT command, DWORD data);
 
-// ---- Start-up ----------------------------------------------------------------------------------
+// ---- Start-up
 using WINMAINPROC = int (*)(HINSTANCE, HINSTANCE, LPSTR, int);
 // Starts the layer (backend from $BRISANE_BACKEND: "sdl", the default, or "headless"), runs
 // the program's WinMain with its instance and shuts the layer down; returns WinMain's result.

@@ -1,7 +1,7 @@
-// Window classes, windows and their geometry, visibility, focus and activation, invalidation
-// and the paint cycle, device contexts of windows, and the default window procedure.
-// Index: classes; lookup and geometry; creation; destruction; showing and placing; text and
-// state; focus, activation, capture and cursor; invalidation and painting; DefWindowProc.
+// Window classes, windows and their geometry, visibility, focus and activation.
+// Index: lookup and geometry; classes; creation; destruction; showing and placing; text and
+// state; focus, activation, capture and cursor. Painting is in paint.cpp, DefWindowProc in
+// defwindow.cpp.
 #include <algorithm>
 #include <cstring>
 
@@ -198,7 +198,6 @@ void DestroyAllWindows() {
 using namespace plat;
 
 // ---- Classes
-// -------------------------------------------------------------------------------------
 static std::string LowerName(LPCSTR s) {
     std::string r = s ? s : "";
     for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -225,7 +224,6 @@ BOOL RegisterClass(const WNDCLASS* wc) {
 }
 
 // ---- Creation
-// --------------------------------------------------------------------------------------
 HWND CreateWindow(LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width, int height,
                   HWND parent, HMENU menu_or_id, HINSTANCE hInstance, void* param) {
     auto cit = S().classes.find(LowerName(class_name));
@@ -313,7 +311,7 @@ HWND CreateWindow(LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, in
     return Win(h) ? h : nullptr;
 }
 
-// ---- Destruction --------------------------------------------------------------------------------
+// ---- Destruction
 static void SendDestroy(HWND h) {
     CallWindowProc(h, WM_DESTROY, 0, 0);
     Window* w = Win(h);
@@ -374,7 +372,7 @@ BOOL IsWindow(HWND h) {
     return Win(h) ? TRUE : FALSE;
 }
 
-// ---- Showing and placing -----------------------------------------------------------------------
+// ---- Showing and placing
 BOOL ShowWindow(HWND h, int how) {
     Window* w = Win(h);
     if (!w) return FALSE;
@@ -548,7 +546,6 @@ int GetSystemMetrics(int index) {
 }
 
 // ---- Text and state
-// ------------------------------------------------------------------------------
 WindowWord GetWindowWord(HWND h, int index) {
     Window* w = Win(h);
     if (!w) return WindowWord{0};
@@ -620,7 +617,7 @@ int GetDlgCtrlID(HWND h) {
     return w ? w->id : 0;
 }
 
-// ---- Focus, activation, capture and cursor ------------------------------------------------------
+// ---- Focus, activation, capture and cursor
 HWND SetFocus(HWND h) {
     HWND old = S().focus;
     if (h && !Win(h)) return old;
@@ -682,214 +679,4 @@ HCURSOR SetCursor(HCURSOR cursor) {
 int ShowCursor(BOOL show) {
     S().cursor_count += show ? 1 : -1;
     return S().cursor_count;
-}
-
-// ---- Invalidation and painting
-// -------------------------------------------------------------------
-static void AddUpdate(HWND h, Region r, BOOL erase) {
-    Window* w = Win(h);
-    if (!w || !w->visible) return;
-    r.Intersect(
-        Region::FromRect(0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top));
-    if (r.Empty()) return;
-    if (w->update)
-        w->update->Union(r);
-    else
-        w->update = std::move(r);
-    if (erase) w->erase = true;
-}
-
-void InvalidateRect(HWND h, const RECT* rect, BOOL erase) {
-    if (!h) {
-        for (HWND t : S().top_levels) InvalidateRect(t, nullptr, erase);
-        return;
-    }
-    Window* w = Win(h);
-    if (!w) return;
-    RECT r = rect ? *rect
-                  : RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
-    AddUpdate(h, Region::FromRect(r.left, r.top, r.right, r.bottom), erase);
-}
-
-void InvalidateRgn(HWND h, HRGN region, BOOL erase) {
-    if (!region) {
-        InvalidateRect(h, nullptr, erase);
-        return;
-    }
-    GdiObject* o = GetObj(region, ObjKind::Region);
-    if (!o) return;
-    AddUpdate(h, o->region, erase);
-}
-
-void ValidateRect(HWND h, const RECT* rect) {
-    Window* w = Win(h);
-    if (!w || !w->update) return;
-    if (!rect) {
-        w->update.reset();
-        w->erase = false;
-        return;
-    }
-    w->update->Subtract(Region::FromRect(rect->left, rect->top, rect->right, rect->bottom));
-    if (w->update->Empty()) w->update.reset();
-}
-
-static HDC NewWindowDC(HWND h, std::optional<Region> clip) {
-    auto dc = std::make_unique<DC>();
-    dc->hwnd = h;
-    POINT o = FramebufferOrigin(h);
-    dc->org_x = o.x;
-    dc->org_y = o.y;
-    dc->clip = std::move(clip);
-    dc->brush = GetStockObject(WHITE_BRUSH);
-    dc->pen = GetStockObject(BLACK_PEN);
-    dc->font = GetStockObject(SYSTEM_FONT);
-    HDC hdc = MakeHandle<HDC>(NewHandle());
-    S().dcs[Key(hdc)] = std::move(dc);
-    return hdc;
-}
-
-HDC GetDC(HWND h) {
-    if (!h) return CreateCompatibleDC(nullptr);
-    if (!Win(h)) return nullptr;
-    return NewWindowDC(h, VisibleClientRegion(h, true));
-}
-
-int ReleaseDC(HWND, HDC hdc) {
-    DC* dc = GetDCObj(hdc);
-    if (!dc) return 0;
-    if (!dc->hwnd) return DeleteDC(hdc);
-    S().dcs.erase(Key(hdc));
-    return 1;
-}
-
-HDC BeginPaint(HWND h, PAINTSTRUCT* ps) {
-    Window* w = Win(h);
-    if (!w || !ps) return nullptr;
-    Region update = w->update ? *w->update : Region();
-    const bool erase = w->erase;
-    w->update.reset();
-    w->erase = false;
-    POINT o = FramebufferOrigin(h);
-    Region clip = update;
-    clip.Offset(o.x, o.y);
-    clip.Intersect(VisibleClientRegion(h, true));
-    ++w->paint_serial;
-    if (!IsTopLevel(*w) && (w->style & WS_BORDER)) {
-        // The one-pixel border is the window's frame, outside its client area.
-        HDC pdc = NewWindowDC(w->parent, VisibleClientRegion(w->parent, false));
-        FrameRect(pdc, &w->rect, GetStockObject(BLACK_BRUSH));
-        ReleaseDC(w->parent, pdc);
-    }
-    HDC hdc = NewWindowDC(h, clip);
-    GetDCObj(hdc)->paint_dc = true;
-    ps->hdc = hdc;
-    ps->rcPaint = update.Bounds();
-    ps->fErase = FALSE;
-    if (erase)
-        ps->fErase =
-            CallWindowProc(h, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? FALSE : TRUE;
-    return hdc;
-}
-
-void EndPaint(HWND h, const PAINTSTRUCT* ps) {
-    if (ps) ReleaseDC(h, ps->hdc);
-}
-
-// ---- DefWindowProc
-// ---------------------------------------------------------------------------------
-LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-    Window* w = Win(h);
-    if (!w) return 0;
-    switch (msg) {
-        case WM_CLOSE:
-            DestroyWindow(h);
-            return 0;
-        case WM_SYSCOMMAND:
-            switch (wParam & 0xFFF0) {
-                case SC_CLOSE:
-                    SendMessage(h, WM_CLOSE, 0, 0);
-                    return 0;
-                case SC_MINIMIZE:
-                    ShowWindow(h, SW_MINIMIZE);
-                    return 0;
-                case SC_RESTORE:
-                    ShowWindow(h, SW_RESTORE);
-                    return 0;
-                case SC_KEYMENU:
-                    if (Win(h) && Win(h)->menu)
-                        TrackMenu(h, -1, static_cast<uint32_t>(lParam), true);
-                    return 0;
-                default:
-                    return 0;
-            }
-        case WM_NCLBUTTONDOWN:
-            if (wParam == HTMENU && w->menu) {
-                POINT p{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
-                const int item = MenuBarItemAt(h, p.x - w->client.left);
-                if (item >= 0) TrackMenu(h, item, 0, false);
-            }
-            return 0;
-        case WM_SYSCHAR: {
-            HWND top = TopLevelOf(h);
-            Window* t = Win(top);
-            if (t && t->menu && wParam != ' ')
-                SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
-            return 0;
-        }
-        case WM_SYSKEYDOWN:
-            if (wParam == VK_F4 && (lParam & (1 << 29)))
-                SendMessage(TopLevelOf(h), WM_SYSCOMMAND, SC_CLOSE, 0);
-            if (wParam == VK_F10) SendMessage(TopLevelOf(h), WM_SYSCOMMAND, SC_KEYMENU, 0);
-            return 0;
-        case WM_ERASEBKGND: {
-            HBRUSH b = w->cls ? w->cls->wc.hbrBackground : nullptr;
-            if (!b) return 0;
-            RECT r;
-            GetClientRect(h, &r);
-            FillRect(reinterpret_cast<HDC>(wParam), &r, b);
-            return 1;
-        }
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            BeginPaint(h, &ps);
-            EndPaint(h, &ps);
-            return 0;
-        }
-        case WM_SETTEXT:
-            w->text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
-            if (IsTopLevel(*w) && w->surface) S().backend->SetTitle(w->surface, w->text);
-            return TRUE;
-        case WM_GETTEXT: {
-            auto* out = reinterpret_cast<LPSTR>(lParam);
-            const int size = static_cast<int>(wParam);
-            if (!out || size <= 0) return 0;
-            const int n = std::min<int>(size - 1, static_cast<int>(w->text.size()));
-            std::memcpy(out, w->text.data(), n);
-            out[n] = 0;
-            return n;
-        }
-        case WM_GETTEXTLENGTH:
-            return static_cast<LRESULT>(w->text.size());
-        case WM_CTLCOLOR: {
-            HDC hdc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(hdc, RGB(0, 0, 0));
-            SetBkColor(hdc, RGB(255, 255, 255));
-            return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
-        }
-        case WM_SETREDRAW:
-            w->redraw = wParam != 0;
-            return 0;
-        case WM_ACTIVATE:
-            if (wParam && IsTopLevel(*w)) {
-                HWND f = S().focus;
-                if (!f || TopLevelOf(f) != h) {
-                    HWND want =
-                        Win(w->last_focus) && TopLevelOf(w->last_focus) == h ? w->last_focus : h;
-                    SetFocus(want);
-                }
-            }
-            return 0;
-        default:
-            return 0;
-    }
 }
