@@ -334,12 +334,12 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
 }
 
 int DlgDirList(HWND dialog, LPSTR path_spec, int list_id, int static_id, UINT attributes) {
-    std::string spec = path_spec && *path_spec ? path_spec : "*";
-    std::string dir, pattern = spec;
-    const size_t slash = spec.rfind('/');
+    std::string given = path_spec && *path_spec ? path_spec : "*";
+    std::string dir, pattern = given;
+    const size_t slash = given.rfind('/');
     if (slash != std::string::npos) {
-        dir = spec.substr(0, slash + 1);
-        pattern = spec.substr(slash + 1);
+        dir = given.substr(0, slash + 1);
+        pattern = given.substr(slash + 1);
     }
     if (pattern.empty()) pattern.assign(1, '*');
     HWND list = list_id ? GetDlgItem(dialog, list_id) : nullptr;

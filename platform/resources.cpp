@@ -88,11 +88,11 @@ HICON StockIcon(int number) {
         {32515, {0xFFFF00, 0x000000, '!'}},     // exclamation
         {32516, {0x0000C0, 0xFFFFFF, 'i'}},     // asterisk
     };
-    for (const auto& [n, spec] : kinds) {
+    for (const auto& [n, look] : kinds) {
         if (n != number) continue;
         const uintptr_t key = 0xFF00 + (n - 32512);  // fixed handles for the stock icons
         if (!S().icons.count(key)) {
-            auto [fill, ink, sign] = spec;
+            auto [fill, ink, sign] = look;
             S().icons[key] = MakeStockIcon(fill, ink, sign);
         }
         return MakeHandle<HICON>(static_cast<uint32_t>(key));

@@ -202,16 +202,16 @@ TEST_F(Files, DirectoryListsForTheFileDialogs) {
         }
         return out;
     };
-    char spec[80];
-    std::snprintf(spec, sizeof spec, "%s/*.chs", (dir / "work").c_str());
-    ASSERT_TRUE(DlgDirList(d, spec, 18, 17, 0));
-    EXPECT_STREQ(spec, "*.chs");  // the directory part was taken
+    char wanted[80];
+    std::snprintf(wanted, sizeof wanted, "%s/*.chs", (dir / "work").c_str());
+    ASSERT_TRUE(DlgDirList(d, wanted, 18, 17, 0));
+    EXPECT_STREQ(wanted, "*.chs");  // the directory part was taken
     EXPECT_EQ(fs::current_path(), fs::canonical(dir / "work"));
     EXPECT_EQ(items(18), (std::vector<std::string>{"a.chs", "B.CHS"}));
     char shown[256];
     GetDlgItemText(d, 17, shown, sizeof shown);
     EXPECT_EQ(std::string(shown), fs::canonical(dir / "work").string());
-    ASSERT_TRUE(DlgDirList(d, spec, 19, 0, DDL_EXCLUSIVE | DDL_DRIVES | DDL_DIRECTORY));
+    ASSERT_TRUE(DlgDirList(d, wanted, 19, 0, DDL_EXCLUSIVE | DDL_DRIVES | DDL_DIRECTORY));
     EXPECT_EQ(items(19), (std::vector<std::string>{"[..]", "[sub]"}));
 
     SendDlgItemMessage(d, 19, LB_SETCURSEL, 1, 0);
@@ -225,13 +225,13 @@ TEST_F(Files, DirectoryListsForTheFileDialogs) {
     EXPECT_FALSE(DlgDirSelect(d, tiny, 18, sizeof tiny));
     EXPECT_STREQ(tiny, "B.C");
 
-    std::strcpy(spec, "sub/*.chs");
-    ASSERT_TRUE(DlgDirList(d, spec, 18, 17, 0));
+    std::strcpy(wanted, "sub/*.chs");
+    ASSERT_TRUE(DlgDirList(d, wanted, 18, 17, 0));
     EXPECT_EQ(items(18), (std::vector<std::string>{"deep.chs"}));
-    std::strcpy(spec, "nowhere/*.chs");
-    EXPECT_FALSE(DlgDirList(d, spec, 18, 17, 0));
-    EXPECT_STREQ(spec, "nowhere/*.chs");          // unchanged on failure
-    EXPECT_FALSE(DlgDirList(d, spec, 99, 0, 0));  // no such list box
+    std::strcpy(wanted, "nowhere/*.chs");
+    EXPECT_FALSE(DlgDirList(d, wanted, 18, 17, 0));
+    EXPECT_STREQ(wanted, "nowhere/*.chs");          // unchanged on failure
+    EXPECT_FALSE(DlgDirList(d, wanted, 99, 0, 0));  // no such list box
     DestroyWindow(d);
 }
 
