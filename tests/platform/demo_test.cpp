@@ -249,3 +249,33 @@ TEST_F(Demo, GoldenMainWindowAndDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Demo, MenuKeysArrowsEscapeAndF10) {
+    headless::Key('O', false, false, true);  // Options opens with its first item selected
+    headless::Key(VK_DOWN);                  // the greyed item can be selected...
+    headless::Key(VK_RETURN);                // ...but not chosen
+    headless::Key(VK_DOWN);
+    headless::Key(VK_RETURN);  // Toggle grey
+    headless::Then([] {
+        headless::Key(VK_F10, false, false, false, 0);  // the bar, nothing open
+        headless::Key(VK_RIGHT);                        // Options
+        headless::Key(VK_DOWN);                         // opens it
+        headless::Key(VK_ESCAPE);                       // closes the popup
+        headless::Key(VK_LEFT);                         // File
+        headless::Key(VK_RETURN);                       // opens File
+        headless::Key('M');                             // its mnemonic: Message box
+    });
+    headless::Then([] { headless::Key(VK_ESCAPE); });                // Yes/No box: Esc does nothing
+    headless::Then([] { headless::Key('Y', false, false, true); });  // Alt+Y answers Yes
+    headless::Then([] { PostQuitMessage(0); });
+    Run();
+    EXPECT_FALSE(St().greyed);
+    EXPECT_TRUE(Logged("WM_INITMENUPOPUP 1 0"));
+    EXPECT_TRUE(Logged("WM_COMMAND 112"));
+    EXPECT_FALSE(Logged("WM_COMMAND 111"));
+    EXPECT_TRUE(Logged("message 6"));
+}
+
+}  // namespace

@@ -186,3 +186,62 @@ TEST_F(Lifetime, AWindowMayDestroyItselfInsideItsHandlerAndOwnedWindowsGoFirst) 
 }
 
 }  // namespace
+
+namespace {
+
+// F2 during a search opens a modal box from inside the nested pump. The box's own loop serves
+// every window (a message posted before it runs there); what is posted after it waits until
+// the search has returned.
+TEST_F(Queue, AModalBoxRunsItsOwnLoopInsideANestedPump) {
+    bool stop = false;
+    handler = [&](HWND h, UINT m, WPARAM w, LPARAM, LRESULT*) {
+        switch (m) {
+            case MSG_SEARCH: {
+                log.push_back("search begins");
+                MSG msg;
+                while (!stop) {
+                    if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                        TranslateMessage(&msg);
+                        DispatchMessage(&msg);
+                    } else if (headless::PendingSteps() == 0) {
+                        break;
+                    } else {
+                        GetMessage(&msg, nullptr, 0, 0);  // let the script run
+                        TranslateMessage(&msg);
+                        DispatchMessage(&msg);
+                    }
+                }
+                log.push_back("search ends");
+                return true;
+            }
+            case WM_KEYDOWN:
+                if (w != VK_F2) return false;
+                stop = true;
+                PostMessage(h, MSG_NESTED, 0, 0);
+                log.push_back(MessageBox(h, "Enter move", "Chess", MB_OKCANCEL) == IDCANCEL
+                                  ? "cancelled"
+                                  : "ok");
+                PostMessage(h, MSG_COMMAND, 0, 0);
+                return true;
+            case MSG_NESTED:
+                log.push_back("nested");
+                return true;
+            case MSG_COMMAND:
+                log.push_back("command");
+                PostQuitMessage(0);
+                return true;
+            default:
+                return false;
+        }
+    };
+    HWND h = MakeWindow(60, 60);
+    Drain();
+    PostMessage(h, MSG_SEARCH, 0, 0);
+    headless::Key(VK_F2);
+    headless::Then([] { headless::Key(VK_ESCAPE); });
+    RunLoop(h, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"search begins", "nested", "cancelled", "search ends",
+                                             "command"}));
+}
+
+}  // namespace
