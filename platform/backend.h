@@ -1,0 +1,64 @@
+// The seam between the layer and a screen: surfaces that show framebuffers, input events, a
+// beep. Two backends: SDL2 (real windows) and headless (tests).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct Framebuffer {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // 0x00RRGGBB, row after row
+};
+
+struct Event {
+    enum Type { MouseDown, MouseUp, MouseMove, KeyDown, KeyUp, Close, Expose, Moved, Activate };
+    Type type = MouseDown;
+    uint32_t surface = 0;  // 0: the active window (headless keys)
+    int x = 0, y = 0;      // framebuffer pixels (mouse), new position (Moved)
+    int button = 1;        // 1 left, 3 right
+    int clicks = 1;        // 2 for a double click
+    int vk = 0;            // virtual key
+    uint32_t ch = 0;       // the character the key types, 0 for none
+    bool shift = false, ctrl = false, alt = false;
+};
+
+struct SurfaceInfo {
+    std::string title;
+    int x = 0, y = 0;       // screen position of the framebuffer's top-left corner
+    bool centered = false;  // no position asked for
+    int width = 0, height = 0;
+    bool visible = true;
+    bool decorated = true;
+    uint32_t owner = 0;  // surface of the owner window
+};
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+    virtual uint32_t CreateSurface(const SurfaceInfo& info) = 0;
+    virtual void DestroySurface(uint32_t surface) = 0;
+    virtual void SetTitle(uint32_t surface, const std::string& title) = 0;
+    virtual void SetGeometry(uint32_t surface, int x, int y, int width, int height) = 0;
+    // 0 hide, 1 show, 2 minimize.
+    virtual void Show(uint32_t surface, int how) = 0;
+    virtual void Present(uint32_t surface, const Framebuffer& fb) = 0;
+    virtual bool PollEvent(Event* ev) = 0;
+    // Blocks until an event arrives; false when none ever will (headless, script done).
+    virtual bool WaitEvent(Event* ev) = 0;
+    virtual void Beep() = 0;
+    virtual void SetCursorShape(int shape) = 0;  // 0 arrow, 1 wait, 2 text
+    virtual void SetIcon(uint32_t surface, const Framebuffer& image) = 0;
+    // Screen size in layer pixels.
+    virtual void ScreenSize(int* width, int* height) = 0;
+};
+
+std::unique_ptr<Backend> MakeHeadlessBackend();
+bool WritePng(const std::string& path, const Framebuffer& fb);
+bool ReadPng(const std::string& path, Framebuffer* fb);
+std::unique_ptr<Backend> MakeSdlBackend();  // null when no display can be opened
+
+}  // namespace plat

@@ -1,0 +1,224 @@
+// The headless backend: no display. Tests inject input and steps; framebuffers stay with the
+// windows and can be written as PNG files.
+#include <cctype>
+#include <cstdio>
+#include <deque>
+#include <set>
+
+#include "platform/headless.h"
+#include "platform/internal.h"
+
+namespace plat {
+
+class HeadlessBackend : public Backend {
+  public:
+    uint32_t CreateSurface(const SurfaceInfo&) override {
+        surfaces_.insert(next_);
+        return next_++;
+    }
+    void DestroySurface(uint32_t s) override { surfaces_.erase(s); }
+    void SetTitle(uint32_t, const std::string&) override {}
+    void SetGeometry(uint32_t, int, int, int, int) override {}
+    void Show(uint32_t, int) override {}
+    void Present(uint32_t, const Framebuffer&) override { ++presents; }
+    bool PollEvent(Event* ev) override {
+        if (events.empty()) return false;
+        *ev = events.front();
+        events.pop_front();
+        return true;
+    }
+    bool WaitEvent(Event* ev) override {
+        for (;;) {
+            if (PollEvent(ev)) return true;
+            if (steps.empty()) {
+                exhausted = true;
+                return false;
+            }
+            auto step = std::move(steps.front());
+            steps.pop_front();
+            step();
+            // A step may post messages instead of input: let the queue look again.
+            if (events.empty()) {
+                ev->type = Event::Expose;
+                ev->surface = 0;
+                return true;
+            }
+        }
+    }
+    void Beep() override { ++beeps; }
+    void SetCursorShape(int) override {}
+    void SetIcon(uint32_t, const Framebuffer&) override {}
+    void ScreenSize(int* w, int* h) override {
+        *w = 1024;
+        *h = 768;
+    }
+
+    std::deque<Event> events;
+    std::deque<std::function<void()>> steps;
+    int beeps = 0, presents = 0;
+    bool exhausted = false;
+
+  private:
+    uint32_t next_ = 1;
+    std::set<uint32_t> surfaces_;
+};
+
+std::unique_ptr<Backend> MakeHeadlessBackend() {
+    return std::make_unique<HeadlessBackend>();
+}
+
+}  // namespace plat
+
+using namespace plat;
+
+namespace headless {
+
+static HeadlessBackend& B() {
+    auto* b = dynamic_cast<HeadlessBackend*>(S().backend.get());
+    if (!b) {
+        std::fprintf(stderr, "headless: the layer runs another backend\n");
+        std::abort();
+    }
+    return *b;
+}
+
+void Start() {
+    if (!FontsAvailable()) std::abort();
+    InitState(MakeHeadlessBackend());
+}
+
+void Stop() {
+    ShutdownState();
+}
+
+HINSTANCE Instance() {
+    return DefaultInstance();
+}
+
+static void Mouse(HWND h, int x, int y, Event::Type type, int clicks) {
+    Window* top = Win(TopLevelOf(h));
+    if (!top) return;
+    POINT o = FramebufferOrigin(h);
+    Event ev;
+    ev.type = type;
+    ev.surface = top->surface;
+    ev.x = o.x + x;
+    ev.y = o.y + y;
+    ev.clicks = clicks;
+    B().events.push_back(ev);
+}
+
+void Click(HWND h, int x, int y) {
+    Mouse(h, x, y, Event::MouseDown, 1);
+    Mouse(h, x, y, Event::MouseUp, 1);
+}
+
+void DoubleClick(HWND h, int x, int y) {
+    Click(h, x, y);
+    Mouse(h, x, y, Event::MouseDown, 2);
+    Mouse(h, x, y, Event::MouseUp, 2);
+}
+
+void ClickCenter(HWND h) {
+    RECT r;
+    GetClientRect(h, &r);
+    Click(h, r.right / 2, r.bottom / 2);
+}
+
+static void FbClick(HWND top, int x, int y) {
+    Window* w = Win(top);
+    if (!w) return;
+    for (auto type : {Event::MouseDown, Event::MouseUp}) {
+        Event ev;
+        ev.type = type;
+        ev.surface = w->surface;
+        ev.x = x;
+        ev.y = y;
+        B().events.push_back(ev);
+    }
+}
+
+void ClickMenuBar(HWND top, int index) {
+    RECT r = MenuBarItemRect(top, index);
+    FbClick(top, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void ClickPopupItem(HWND top, int bar_index, int item_index) {
+    POINT p = PopupItemCenter(top, bar_index, item_index);
+    FbClick(top, p.x, p.y);
+}
+
+void Key(int vk, bool shift, bool ctrl, bool alt, uint32_t ch) {
+    if (!ch) {
+        if (vk >= 'A' && vk <= 'Z')
+            ch = shift ? vk : std::tolower(vk);
+        else if ((vk >= '0' && vk <= '9') || vk == VK_SPACE)
+            ch = vk;
+        else if (vk == VK_RETURN)
+            ch = '\r';
+        else if (vk == VK_ESCAPE)
+            ch = 27;
+        else if (vk == VK_TAB)
+            ch = '\t';
+        else if (vk == VK_BACK)
+            ch = 8;
+        if (ctrl && vk >= 'A' && vk <= 'Z') ch = vk & 0x1F;
+    }
+    Event ev;
+    ev.type = Event::KeyDown;
+    ev.vk = vk;
+    ev.ch = ch;
+    ev.shift = shift;
+    ev.ctrl = ctrl;
+    ev.alt = alt;
+    B().events.push_back(ev);
+    ev.type = Event::KeyUp;
+    ev.ch = 0;
+    B().events.push_back(ev);
+}
+
+void Type(const std::string& text) {
+    for (unsigned char c : text) {
+        const int vk = std::isalpha(c)   ? std::toupper(c)
+                       : std::isdigit(c) ? c
+                       : c == ' '        ? VK_SPACE
+                                         : 0;
+        Key(vk, std::isupper(c) != 0, false, false, c);
+    }
+}
+
+void CloseWindow(HWND top) {
+    Window* w = Win(top);
+    if (!w) return;
+    Event ev;
+    ev.type = Event::Close;
+    ev.surface = w->surface;
+    B().events.push_back(ev);
+}
+
+void Then(std::function<void()> step) {
+    B().steps.push_back(std::move(step));
+}
+bool InputExhausted() {
+    return B().exhausted;
+}
+int PendingSteps() {
+    return static_cast<int>(B().steps.size());
+}
+int Beeps() {
+    return B().beeps;
+}
+int Presents() {
+    return B().presents;
+}
+
+Framebuffer Snapshot(HWND top) {
+    Window* w = Win(TopLevelOf(top));
+    return w ? w->fb : Framebuffer{};
+}
+
+bool WritePng(HWND top, const std::string& path) {
+    return plat::WritePng(path, Snapshot(top));
+}
+
+}  // namespace headless

@@ -1,0 +1,360 @@
+// The SDL2 backend: one host window per top-level window, the framebuffer shown enlarged by a
+// whole factor (from the display size, or $BRISANE_SCALE), input turned into events, and a
+// short tone for the beep.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "platform/internal.h"
+
+namespace plat {
+
+namespace {
+
+int KeyToVk(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + (k - SDLK_F1);
+    switch (k) {
+        case SDLK_BACKSPACE:
+            return VK_BACK;
+        case SDLK_TAB:
+            return VK_TAB;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return VK_RETURN;
+        case SDLK_ESCAPE:
+            return VK_ESCAPE;
+        case SDLK_SPACE:
+            return VK_SPACE;
+        case SDLK_PAGEUP:
+            return VK_PRIOR;
+        case SDLK_PAGEDOWN:
+            return VK_NEXT;
+        case SDLK_END:
+            return VK_END;
+        case SDLK_HOME:
+            return VK_HOME;
+        case SDLK_LEFT:
+            return VK_LEFT;
+        case SDLK_UP:
+            return VK_UP;
+        case SDLK_RIGHT:
+            return VK_RIGHT;
+        case SDLK_DOWN:
+            return VK_DOWN;
+        case SDLK_INSERT:
+            return VK_INSERT;
+        case SDLK_DELETE:
+            return VK_DELETE;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return VK_SHIFT;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return VK_CONTROL;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return VK_MENU;
+        default:
+            return 0;
+    }
+}
+
+// The character a key types, on a US layout for the shifted punctuation.
+uint32_t KeyToChar(SDL_Keycode k, bool shift, bool ctrl) {
+    if (k >= SDLK_a && k <= SDLK_z) {
+        if (ctrl) return static_cast<uint32_t>(k - SDLK_a + 1);
+        return static_cast<uint32_t>(shift ? 'A' + (k - SDLK_a) : k);
+    }
+    switch (k) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return '\r';
+        case SDLK_ESCAPE:
+            return 27;
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_TAB:
+            return '\t';
+        default:
+            break;
+    }
+    if (ctrl) return 0;
+    if (k >= 0x20 && k < 0x7F) {
+        if (!shift) return static_cast<uint32_t>(k);
+        static const char kFrom[] = "1234567890-=[]\\;',./`";
+        static const char kTo[] = "!@#$%^&*()_+{}|:\"<>?~";
+        for (int i = 0; kFrom[i]; ++i)
+            if (k == kFrom[i]) return static_cast<uint32_t>(kTo[i]);
+        return static_cast<uint32_t>(k);
+    }
+    if (k >= 0xA0 && k < 0x40000000) return static_cast<uint32_t>(k);
+    return 0;
+}
+
+class SdlBackend : public Backend {
+  public:
+    explicit SdlBackend(int scale) : scale_(scale) {}
+    ~SdlBackend() override {
+        for (auto& [id, w] : windows_) SDL_DestroyWindow(w);
+        for (SDL_Cursor* c : cursors_)
+            if (c) SDL_FreeCursor(c);
+        if (audio_) SDL_CloseAudioDevice(audio_);
+        SDL_Quit();
+    }
+
+    uint32_t CreateSurface(const SurfaceInfo& info) override {
+        Uint32 flags = SDL_WINDOW_HIDDEN;
+        if (!info.decorated) flags |= SDL_WINDOW_BORDERLESS;
+        SDL_Window* w = SDL_CreateWindow(info.title.c_str(), info.x * scale_, info.y * scale_,
+                                         std::max(1, info.width * scale_),
+                                         std::max(1, info.height * scale_), flags);
+        if (!w) return 0;
+        const uint32_t id = next_++;
+        windows_[id] = w;
+        by_sdl_[SDL_GetWindowID(w)] = id;
+        return id;
+    }
+    void DestroySurface(uint32_t s) override {
+        auto it = windows_.find(s);
+        if (it == windows_.end()) return;
+        by_sdl_.erase(SDL_GetWindowID(it->second));
+        SDL_DestroyWindow(it->second);
+        windows_.erase(it);
+    }
+    void SetTitle(uint32_t s, const std::string& t) override {
+        if (SDL_Window* w = Find(s)) SDL_SetWindowTitle(w, t.c_str());
+    }
+    void SetGeometry(uint32_t s, int x, int y, int width, int height) override {
+        SDL_Window* w = Find(s);
+        if (!w) return;
+        SDL_SetWindowSize(w, std::max(1, width * scale_), std::max(1, height * scale_));
+        SDL_SetWindowPosition(w, x * scale_, y * scale_);
+    }
+    void Show(uint32_t s, int how) override {
+        SDL_Window* w = Find(s);
+        if (!w) return;
+        if (how == 0) {
+            SDL_HideWindow(w);
+        } else if (how == 2) {
+            SDL_MinimizeWindow(w);
+        } else {
+            SDL_ShowWindow(w);
+            SDL_RaiseWindow(w);
+        }
+    }
+    void Present(uint32_t s, const Framebuffer& fb) override {
+        SDL_Window* w = Find(s);
+        if (!w || fb.width <= 0 || fb.height <= 0) return;
+        SDL_Surface* surf = SDL_GetWindowSurface(w);
+        if (!surf) return;
+        const int sw = fb.width * scale_, sh = fb.height * scale_;
+        const int cw = std::min(sw, surf->w), ch = std::min(sh, surf->h);
+        SDL_LockSurface(surf);
+        if (surf->format->format == SDL_PIXELFORMAT_RGB888) {
+            // The usual case: the surface has our pixel layout, so rows are written in place.
+            for (int y = 0; y < ch; ++y) {
+                auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * surf->pitch);
+                const uint32_t* src = &fb.pixels[static_cast<size_t>(y / scale_) * fb.width];
+                if (scale_ == 1) {
+                    std::memcpy(dst, src, static_cast<size_t>(cw) * 4);
+                } else {
+                    for (int x = 0; x < cw; ++x) dst[x] = src[x / scale_];
+                }
+            }
+        } else {
+            const uint32_t* from = fb.pixels.data();
+            if (scale_ > 1) {
+                scaled_.resize(static_cast<size_t>(sw) * sh);
+                for (int y = 0; y < sh; ++y)
+                    for (int x = 0; x < sw; ++x)
+                        scaled_[static_cast<size_t>(y) * sw + x] =
+                            fb.pixels[static_cast<size_t>(y / scale_) * fb.width + x / scale_];
+                from = scaled_.data();
+            }
+            SDL_ConvertPixels(cw, ch, SDL_PIXELFORMAT_RGB888, from, sw * 4, surf->format->format,
+                              surf->pixels, surf->pitch);
+        }
+        SDL_UnlockSurface(surf);
+        SDL_UpdateWindowSurface(w);
+    }
+    bool PollEvent(Event* ev) override {
+        // Looking at the display costs a round trip; the search asks very often, so at most
+        // once every two milliseconds.
+        const Uint32 now = SDL_GetTicks();
+        if (now - last_pump_ >= 2) {
+            SDL_PumpEvents();
+            last_pump_ = now;
+        }
+        SDL_Event e;
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+            if (Convert(e, ev)) return true;
+        return false;
+    }
+    bool WaitEvent(Event* ev) override {
+        SDL_Event e;
+        for (;;) {
+            if (SDL_WaitEventTimeout(&e, 100) && Convert(e, ev)) return true;
+        }
+    }
+    void Beep() override {
+        if (!audio_tried_) {
+            audio_tried_ = true;
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+                SDL_AudioSpec want{}, have{};
+                want.freq = 22050;
+                want.format = AUDIO_S16SYS;
+                want.channels = 1;
+                want.samples = 512;
+                audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+                if (audio_) SDL_PauseAudioDevice(audio_, 0);
+            }
+        }
+        if (!audio_) return;
+        std::vector<int16_t> tone(22050 / 8);  // 125 ms of a soft 880 Hz square wave
+        for (size_t i = 0; i < tone.size(); ++i)
+            tone[i] = ((i * 880 * 2 / 22050) % 2) ? 3000 : -3000;
+        SDL_QueueAudio(audio_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(int16_t)));
+    }
+    void SetCursorShape(int shape) override {
+        static const SDL_SystemCursor kinds[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_WAIT,
+                                                 SDL_SYSTEM_CURSOR_IBEAM};
+        if (shape < 0 || shape > 2) return;
+        if (!cursors_[shape]) cursors_[shape] = SDL_CreateSystemCursor(kinds[shape]);
+        if (cursors_[shape]) SDL_SetCursor(cursors_[shape]);
+    }
+    void SetIcon(uint32_t s, const Framebuffer& img) override {
+        SDL_Window* w = Find(s);
+        if (!w || img.width <= 0) return;
+        std::vector<uint32_t> argb(img.pixels.size());
+        for (size_t i = 0; i < argb.size(); ++i)
+            argb[i] = (img.pixels[i] & 0xFF000000) ? 0 : (0xFF000000 | img.pixels[i]);
+        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
+            argb.data(), img.width, img.height, 32, img.width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!surf) return;
+        SDL_SetWindowIcon(w, surf);
+        SDL_FreeSurface(surf);
+    }
+    void ScreenSize(int* w, int* h) override {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+            *w = 640;
+            *h = 480;
+            return;
+        }
+        *w = mode.w / scale_;
+        *h = mode.h / scale_;
+    }
+
+  private:
+    SDL_Window* Find(uint32_t s) {
+        auto it = windows_.find(s);
+        return it == windows_.end() ? nullptr : it->second;
+    }
+    bool Convert(const SDL_Event& e, Event* ev) {
+        *ev = Event{};
+        auto surface_of = [&](Uint32 sdl_id) {
+            auto it = by_sdl_.find(sdl_id);
+            return it == by_sdl_.end() ? 0u : it->second;
+        };
+        const SDL_Keymod mods = SDL_GetModState();
+        ev->shift = mods & KMOD_SHIFT;
+        ev->ctrl = mods & KMOD_CTRL;
+        ev->alt = mods & KMOD_ALT;
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                ev->type = e.type == SDL_MOUSEBUTTONDOWN ? Event::MouseDown : Event::MouseUp;
+                ev->surface = surface_of(e.button.windowID);
+                ev->x = e.button.x / scale_;
+                ev->y = e.button.y / scale_;
+                ev->button = e.button.button == SDL_BUTTON_RIGHT  ? 3
+                             : e.button.button == SDL_BUTTON_LEFT ? 1
+                                                                  : 2;
+                ev->clicks = e.button.clicks;
+                return ev->surface != 0;
+            case SDL_MOUSEMOTION:
+                ev->type = Event::MouseMove;
+                ev->surface = surface_of(e.motion.windowID);
+                ev->x = e.motion.x / scale_;
+                ev->y = e.motion.y / scale_;
+                return ev->surface != 0;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                ev->type = e.type == SDL_KEYDOWN ? Event::KeyDown : Event::KeyUp;
+                ev->surface = surface_of(e.key.windowID);
+                ev->vk = KeyToVk(e.key.keysym.sym);
+                ev->shift = e.key.keysym.mod & KMOD_SHIFT;
+                ev->ctrl = e.key.keysym.mod & KMOD_CTRL;
+                ev->alt = e.key.keysym.mod & KMOD_ALT;
+                if (e.type == SDL_KEYDOWN)
+                    ev->ch = KeyToChar(e.key.keysym.sym, ev->shift, ev->ctrl);
+                if (ev->vk == VK_SHIFT || ev->vk == VK_CONTROL) return false;
+                if (!ev->vk && ev->ch >= 0x20) ev->vk = 0xFF;  // a key with a character only
+                return ev->vk != 0;
+            }
+            case SDL_WINDOWEVENT:
+                ev->surface = surface_of(e.window.windowID);
+                if (!ev->surface) return false;
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        ev->type = Event::Close;
+                        return true;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        ev->type = Event::Expose;
+                        return true;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        ev->type = Event::Activate;
+                        return true;
+                    case SDL_WINDOWEVENT_MOVED:
+                        ev->type = Event::Moved;
+                        ev->x = e.window.data1 / scale_;
+                        ev->y = e.window.data2 / scale_;
+                        return true;
+                    default:
+                        return false;
+                }
+            default:
+                return false;
+        }
+    }
+
+    int scale_;
+    uint32_t next_ = 1;
+    std::map<uint32_t, SDL_Window*> windows_;
+    std::map<Uint32, uint32_t> by_sdl_;
+    std::vector<uint32_t> scaled_;
+    Uint32 last_pump_ = 0;
+    bool audio_tried_ = false;
+    SDL_AudioDeviceID audio_ = 0;
+    SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "brisane: SDL cannot start: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    int scale = 0;
+    if (const char* env = std::getenv("BRISANE_SCALE")) scale = std::atoi(env);
+    if (scale < 1 || scale > 8) {
+        SDL_DisplayMode mode;
+        scale = 1;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
+            scale = std::clamp(std::min(mode.w / 640, mode.h / 480), 1, 8);
+    }
+    return std::make_unique<SdlBackend>(scale);
+}
+
+}  // namespace plat

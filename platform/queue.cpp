@@ -1,0 +1,293 @@
+// The message queue: posted messages first, then input, then the quit request, then paint.
+// Input events from the backend become mouse and key messages here. Any window procedure may
+// pump the queue again (the search does), and modal loops do the same.
+#include <chrono>
+
+#include "platform/internal.h"
+
+namespace plat {
+
+namespace {
+
+bool Matches(const MSG& m, HWND filter, UINT first, UINT last) {
+    if (filter && m.hwnd != filter) return false;
+    if (first == 0 && last == 0) return true;
+    return m.message >= first && m.message <= last;
+}
+
+DWORD Now() {
+    return GetTickCount();
+}
+
+HWND TopBySurface(uint32_t surface) {
+    for (HWND h : S().top_levels)
+        if (Window* w = Win(h); w && w->surface == surface) return h;
+    return nullptr;
+}
+
+// The first window, parents before children, that has something to paint.
+HWND FindPaint(HWND h, HWND filter) {
+    Window* w = Win(h);
+    if (!w || !w->visible) return nullptr;
+    if (w->update && (!filter || filter == h)) return h;
+    for (HWND c : w->children)
+        if (HWND p = FindPaint(c, filter)) return p;
+    return nullptr;
+}
+
+}  // namespace
+
+void PostInput(const MSG& msg) {
+    S().input.push_back(msg);
+}
+
+// Key message lParam: repeat count 1, the character typed in bits 16 to 28, Alt in bit 29,
+// Shift in bit 30, Ctrl in bit 31.
+static LPARAM KeyParam(const Event& ev) {
+    return 1 | (static_cast<LPARAM>(ev.ch & 0x1FFF) << 16) | (ev.alt ? (LPARAM{1} << 29) : 0) |
+           (ev.shift ? (LPARAM{1} << 30) : 0) | (ev.ctrl ? (LPARAM{1} << 31) : 0);
+}
+
+void TranslateEvent(const Event& ev) {
+    MSG m{};
+    m.time = Now();
+    switch (ev.type) {
+        case Event::Close: {
+            HWND top = TopBySurface(ev.surface);
+            Window* t = Win(top);
+            if (!t || !t->enabled) return;
+            m.hwnd = top;
+            m.message = WM_SYSCOMMAND;
+            m.wParam = SC_CLOSE;
+            PostInput(m);
+            return;
+        }
+        case Event::Activate: {
+            HWND top = TopBySurface(ev.surface);
+            if (Window* t = Win(top); t && t->enabled && S().active != top) SetActiveWindow(top);
+            return;
+        }
+        case Event::Expose: {
+            if (Window* t = Win(TopBySurface(ev.surface))) t->dirty = true;
+            return;
+        }
+        case Event::Moved: {
+            Window* t = Win(TopBySurface(ev.surface));
+            if (!t) return;
+            const int menu = t->menu ? MenuBarHeight() : 0;
+            const int dx = ev.x - t->client.left, dy = ev.y + menu - t->client.top;
+            t->rect =
+                RECT{t->rect.left + dx, t->rect.top + dy, t->rect.right + dx, t->rect.bottom + dy};
+            t->client = RECT{t->client.left + dx, t->client.top + dy, t->client.right + dx,
+                             t->client.bottom + dy};
+            return;
+        }
+        case Event::MouseDown:
+        case Event::MouseUp:
+        case Event::MouseMove: {
+            HWND top = TopBySurface(ev.surface);
+            Window* t = Win(top);
+            if (!t) return;
+            if (!t->enabled) return;  // a modal dialog owns the input
+            if (ev.type == Event::MouseDown && S().active != top) SetActiveWindow(top);
+            const int menu = t->menu ? MenuBarHeight() : 0;
+            if (ev.type == Event::MouseDown && ev.button == 1 && ev.y < menu && !S().capture) {
+                m.hwnd = top;
+                m.message = WM_NCLBUTTONDOWN;
+                m.wParam = HTMENU;
+                m.lParam = MAKELONG(ev.x + t->client.left, ev.y - menu + t->client.top);
+                m.pt = POINT{ev.x + t->client.left, ev.y - menu + t->client.top};
+                PostInput(m);
+                return;
+            }
+            HWND target = S().capture ? S().capture : WindowAtPoint(top, ev.x, ev.y);
+            Window* tw = Win(target);
+            if (!tw || !IsWindowEnabled(target)) return;
+            if (ev.type == Event::MouseMove && !S().capture && !S().menu_tracking) return;
+            POINT o = FramebufferOrigin(target);
+            m.hwnd = target;
+            m.lParam = MAKELONG(static_cast<WORD>(ev.x - o.x), static_cast<WORD>(ev.y - o.y));
+            m.wParam = (ev.shift ? MK_SHIFT : 0) | (ev.ctrl ? MK_CONTROL : 0);
+            m.pt = POINT{ev.x + t->client.left, ev.y - menu + t->client.top};
+            if (ev.type == Event::MouseMove) {
+                m.message = WM_MOUSEMOVE;
+            } else if (ev.button == 1) {
+                const bool dbl = ev.clicks >= 2 && tw->cls && (tw->cls->wc.style & CS_DBLCLKS);
+                m.message = ev.type == Event::MouseUp ? WM_LBUTTONUP
+                            : dbl                     ? WM_LBUTTONDBLCLK
+                                                      : WM_LBUTTONDOWN;
+                if (ev.type == Event::MouseDown) m.wParam |= MK_LBUTTON;
+            } else if (ev.button == 3) {
+                m.message = ev.type == Event::MouseUp ? WM_RBUTTONUP : WM_RBUTTONDOWN;
+            } else {
+                return;
+            }
+            PostInput(m);
+            return;
+        }
+        case Event::KeyDown:
+        case Event::KeyUp: {
+            HWND top = S().active;
+            Window* t = Win(top);
+            if (!t || !t->enabled) return;
+            const bool down = ev.type == Event::KeyDown;
+            if (ev.vk == VK_MENU) {
+                if (down) S().alt_alone = true;
+            } else if (down) {
+                S().alt_alone = false;
+            }
+            HWND target = S().focus && TopLevelOf(S().focus) == top ? S().focus : top;
+            const bool sys = ev.alt || ev.vk == VK_F10 || ev.vk == VK_MENU;
+            m.hwnd = target;
+            m.message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+            m.wParam = static_cast<WPARAM>(ev.vk);
+            m.lParam = KeyParam(ev);
+            PostInput(m);
+            if (!down && ev.vk == VK_MENU && S().alt_alone) {
+                S().alt_alone = false;
+                if (t->menu) {
+                    MSG k{top, WM_SYSCOMMAND, SC_KEYMENU, 0, Now(), {0, 0}};
+                    PostInput(k);
+                }
+            }
+            return;
+        }
+    }
+}
+
+bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait) {
+    State& s = S();
+    for (;;) {
+        if (s.dispatch_depth == 0) s.graveyard.clear();
+        Event ev;
+        while (s.backend->PollEvent(&ev)) s.raw.push_back(ev);
+        for (auto it = s.posted.begin(); it != s.posted.end(); ++it)
+            if (Matches(*it, filter, first, last)) {
+                *msg = *it;
+                if (remove) s.posted.erase(it);
+                return true;
+            }
+        // Input events become messages one at a time, when the ones before them have been
+        // taken, so focus, capture and menus are those of that moment.
+        for (;;) {
+            for (auto it = s.input.begin(); it != s.input.end(); ++it)
+                if (Matches(*it, filter, first, last)) {
+                    *msg = *it;
+                    if (remove) s.input.erase(it);
+                    return true;
+                }
+            if (s.raw.empty()) break;
+            const Event e = s.raw.front();
+            s.raw.pop_front();
+            TranslateEvent(e);
+        }
+        if (s.quit && !filter) {
+            *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(s.quit_code), 0, Now(), {0, 0}};
+            if (remove) s.quit = false;
+            return true;
+        }
+        if (first == 0 && last == 0 ? true : (WM_PAINT >= first && WM_PAINT <= last)) {
+            for (HWND t : std::vector<HWND>(s.top_levels))
+                if (HWND p = FindPaint(t, filter)) {
+                    *msg = MSG{p, WM_PAINT, 0, 0, Now(), {0, 0}};
+                    return true;
+                }
+        }
+        PresentDirty();
+        if (!wait) return false;
+        if (s.backend->WaitEvent(&ev)) {
+            s.raw.push_back(ev);
+        } else if (!s.quit) {
+            // No input will ever come (headless tests whose script has run out): end the loops
+            // the way a closed session would, with a quit request.
+            s.quit = true;
+            s.quit_code = -1;
+        } else if (filter) {
+            return false;
+        }
+    }
+}
+
+}  // namespace plat
+
+using namespace plat;
+
+BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last) {
+    if (!msg) return FALSE;
+    NextMessage(msg, hwnd, first, last, true, true);
+    return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove) {
+    if (!msg) return FALSE;
+    return NextMessage(msg, hwnd, first, last, (remove & PM_REMOVE) != 0, false) ? TRUE : FALSE;
+}
+
+BOOL TranslateMessage(const MSG* msg) {
+    if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+    const WPARAM ch = static_cast<WPARAM>((msg->lParam >> 16) & 0x1FFF);
+    if (!ch) return FALSE;
+    MSG m = *msg;
+    m.message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    m.wParam = ch;
+    S().posted.push_back(m);
+    return TRUE;
+}
+
+LRESULT DispatchMessage(const MSG* msg) {
+    if (!msg || !msg->hwnd) return 0;
+    Window* w = Win(msg->hwnd);
+    if (!w) return 0;
+    if (msg->message == WM_PAINT) {
+        const int serial = w->paint_serial;
+        const LRESULT r = CallWindowProc(msg->hwnd, WM_PAINT, 0, 0);
+        Window* again = Win(msg->hwnd);
+        if (again && again->paint_serial == serial) ValidateRect(msg->hwnd, nullptr);
+        return r;
+    }
+    return CallWindowProc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (hwnd && !Win(hwnd)) return FALSE;
+    S().posted.push_back(MSG{hwnd, message, wParam, lParam, GetTickCount(), {0, 0}});
+    return TRUE;
+}
+
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProc(hwnd, message, wParam, lParam);
+}
+
+void PostQuitMessage(int exit_code) {
+    S().quit = true;
+    S().quit_code = exit_code;
+}
+
+int TranslateAccelerator(HWND hwnd, HACCEL table, const MSG* msg) {
+    if (!msg || !Win(hwnd)) return 0;
+    auto it = S().accelerators.find(Key(table));
+    if (it == S().accelerators.end()) return 0;
+    const bool key = msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN;
+    const bool chr = msg->message == WM_CHAR;
+    if (!key && !chr) return 0;
+    const bool alt = (msg->lParam >> 29) & 1, shift = (msg->lParam >> 30) & 1,
+               ctrl = (msg->lParam >> 31) & 1;
+    for (const ACCEL& a : it->second) {
+        bool hit;
+        if (a.fVirt & FVIRTKEY)
+            hit = key && a.key == msg->wParam && alt == ((a.fVirt & FALT) != 0) &&
+                  shift == ((a.fVirt & FSHIFT) != 0) && ctrl == ((a.fVirt & FCONTROL) != 0);
+        else
+            hit = chr && a.key == msg->wParam && alt == ((a.fVirt & FALT) != 0);
+        if (!hit) continue;
+        SendMessage(hwnd, WM_COMMAND, a.cmd, MAKELONG(0, 1));
+        return 1;
+    }
+    return 0;
+}
+
+DWORD GetTickCount() {
+    using namespace std::chrono;
+    static const auto start = steady_clock::now();
+    return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now() - start).count());
+}

@@ -1,0 +1,247 @@
+// The queue: order of posted messages, input and quit; re-entrant pumping from inside a
+// window procedure; keys, characters and accelerators.
+#include "tests/platform/fixture.h"
+
+namespace {
+
+constexpr UINT MSG_SEARCH = WM_USER + 1, MSG_NESTED = WM_USER + 2, MSG_COMMAND = WM_USER + 3,
+               MSG_CLICK_WORK = WM_USER + 4;
+
+class Queue : public PlatformTest {
+  protected:
+    std::vector<std::string> log;
+    // Runs the main loop of the program: accelerators first, then translate and dispatch.
+    void RunLoop(HWND main, HACCEL accel) {
+        MSG m;
+        while (GetMessage(&m, nullptr, 0, 0)) {
+            if (accel && TranslateAccelerator(main, accel, &m)) continue;
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+    }
+};
+
+TEST_F(Queue, PostedMessagesComeFirstInOrderThenInputThenQuit) {
+    HWND h = MakeWindow(50, 50);
+    Drain();
+    headless::Click(h, 5, 6);
+    PostMessage(h, WM_USER + 7, 1, 0);
+    PostMessage(h, WM_USER + 8, 2, 0);
+    PostQuitMessage(3);
+    MSG m;
+    std::vector<UINT> order;
+    while (GetMessage(&m, nullptr, 0, 0)) order.push_back(m.message);
+    EXPECT_EQ(order, (std::vector<UINT>{WM_USER + 7, WM_USER + 8, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_EQ(m.message, WM_QUIT);
+    EXPECT_EQ(m.wParam, 3u);
+    EXPECT_FALSE(headless::InputExhausted());
+}
+
+// The search pattern: a handler pumps the queue until a user action stops it; what the action
+// posts waits until the handler has returned.
+TEST_F(Queue, NestedPumpRunsMessagesInOrderAndLeavesLaterWorkForTheMainLoop) {
+    bool stop = false;
+    handler = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT*) {
+        switch (m) {
+            case MSG_SEARCH: {
+                log.push_back("search begins");
+                PostMessage(h, MSG_NESTED, 0, 0);
+                MSG msg;
+                while (!stop && PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                    TranslateMessage(&msg);
+                    DispatchMessage(&msg);
+                }
+                log.push_back("search ends");
+                return true;
+            }
+            case MSG_NESTED:
+                log.push_back("nested");
+                return true;
+            case MSG_COMMAND:
+                log.push_back("command");
+                return true;
+            case WM_LBUTTONDOWN:
+                stop = true;
+                log.push_back("click");
+                PostMessage(h, MSG_CLICK_WORK, 0, 0);
+                return true;
+            case WM_LBUTTONUP:
+                log.push_back("button up");
+                return true;
+            case MSG_CLICK_WORK:
+                log.push_back("click work");
+                PostQuitMessage(0);
+                return true;
+            default:
+                return false;
+        }
+    };
+    HWND h = MakeWindow(60, 60);
+    Drain();
+    PostMessage(h, MSG_SEARCH, 0, 0);
+    PostMessage(h, MSG_COMMAND, 0, 0);
+    headless::Click(h, 10, 10);
+    RunLoop(h, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"search begins", "command", "nested", "click",
+                                             "search ends", "click work", "button up"}));
+}
+
+TEST_F(Queue, SendMessageNestsInsideAHandler) {
+    handler = [&](HWND h, UINT m, WPARAM w, LPARAM, LRESULT* r) {
+        if (m != WM_USER + 20) return false;
+        log.push_back("in " + std::to_string(w));
+        if (w < 3) *r = SendMessage(h, WM_USER + 20, w + 1, 0) + 1;
+        log.push_back("out " + std::to_string(w));
+        return true;
+    };
+    HWND h = MakeWindow(20, 20);
+    EXPECT_EQ(SendMessage(h, WM_USER + 20, 1, 0), 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"in 1", "in 2", "in 3", "out 3", "out 2", "out 1"}));
+}
+
+TEST_F(Queue, AcceleratorsWithAndWithoutAltAndCharactersFromKeys) {
+    handler = [&](HWND, UINT m, WPARAM w, LPARAM, LRESULT*) {
+        if (m == WM_COMMAND) log.push_back("command " + std::to_string(w));
+        if (m == WM_CHAR) log.push_back("char " + std::to_string(w));
+        if (m == WM_KEYDOWN) log.push_back("key " + std::to_string(w));
+        return m == WM_COMMAND || m == WM_CHAR || m == WM_KEYDOWN;
+    };
+    ResourceTables t;
+    t.accelerators.push_back(
+        {"Keys",
+         {{FVIRTKEY, VK_BACK, 1038}, {FVIRTKEY | FALT, VK_BACK, 1063}, {FVIRTKEY, VK_F1, 1074}}});
+    RegisterResources(headless::Instance(), t);
+    HACCEL accel = LoadAccelerators(headless::Instance(), "keys");  // names match without case
+    ASSERT_NE(accel, nullptr);
+    HWND h = MakeWindow(40, 40);
+    Drain();
+    headless::Key(VK_BACK);
+    headless::Key(VK_BACK, false, false, true);
+    headless::Key(VK_F1);
+    headless::Key(VK_ESCAPE);
+    headless::Key('C', false, true);
+    headless::Key(VK_F2);
+    headless::Then([] { PostQuitMessage(0); });
+    RunLoop(h, accel);
+    EXPECT_EQ(log, (std::vector<std::string>{"command 1038", "command 1063", "command 1074",
+                                             "key 27", "char 27", "key 67", "char 3", "key 113"}));
+}
+
+TEST_F(Queue, MessagesForADestroyedWindowAreDroppedQuietly) {
+    int calls = 0;
+    handler = [&](HWND, UINT m, WPARAM, LPARAM, LRESULT*) {
+        calls += m == WM_USER + 30;
+        return false;
+    };
+    HWND h = MakeWindow(20, 20);
+    PostMessage(h, WM_USER + 30, 0, 0);
+    DestroyWindow(h);
+    Drain();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_FALSE(PostMessage(h, WM_USER + 30, 0, 0));
+    EXPECT_EQ(SendMessage(h, WM_USER + 30, 0, 0), 0);
+}
+
+TEST_F(Queue, GetMessageEndsWithAQuitWhenScriptedInputRunsOut) {
+    MakeWindow(20, 20);
+    MSG m;
+    while (GetMessage(&m, nullptr, 0, 0)) DispatchMessage(&m);
+    EXPECT_TRUE(headless::InputExhausted());
+}
+
+}  // namespace
+
+namespace {
+
+class Lifetime : public PlatformTest {};
+
+TEST_F(Lifetime, AWindowMayDestroyItselfInsideItsHandlerAndOwnedWindowsGoFirst) {
+    std::vector<std::string> log;
+    handler = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT*) {
+        if (m == WM_USER + 40) {
+            DestroyWindow(h);
+            DestroyWindow(h);  // a second time is refused quietly
+            log.push_back("after destroy");
+            return true;
+        }
+        if (m == WM_DESTROY) log.push_back("destroy main");
+        return false;
+    };
+    HWND main = MakeWindow(80, 60);
+    const DialogResource t{400, WS_POPUP | WS_CAPTION | WS_VISIBLE, 4, 4, 60, 30, "Owned", {}};
+    ResourceTables tables;
+    tables.dialogs.push_back(t);
+    RegisterResources(headless::Instance(), tables);
+    HWND owned =
+        CreateDialog(headless::Instance(), 400, main,
+                     [](HWND, UINT m, WPARAM, LPARAM) -> BOOL { return m == WM_INITDIALOG; });
+    ASSERT_TRUE(IsWindow(owned));
+    EXPECT_TRUE(IsWindowVisible(owned));
+    PostMessage(main, WM_USER + 40, 0, 0);
+    Drain();
+    EXPECT_EQ(log, (std::vector<std::string>{"destroy main", "after destroy"}));
+    EXPECT_FALSE(IsWindow(main));
+    EXPECT_FALSE(IsWindow(owned));
+}
+
+}  // namespace
+
+namespace {
+
+// F2 during a search opens a modal box from inside the nested pump. The box's own loop serves
+// every window (a message posted before it runs there); what is posted after it waits until
+// the search has returned.
+TEST_F(Queue, AModalBoxRunsItsOwnLoopInsideANestedPump) {
+    bool stop = false;
+    handler = [&](HWND h, UINT m, WPARAM w, LPARAM, LRESULT*) {
+        switch (m) {
+            case MSG_SEARCH: {
+                log.push_back("search begins");
+                MSG msg;
+                while (!stop) {
+                    if (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                        TranslateMessage(&msg);
+                        DispatchMessage(&msg);
+                    } else if (headless::PendingSteps() == 0) {
+                        break;
+                    } else {
+                        GetMessage(&msg, nullptr, 0, 0);  // let the script run
+                        TranslateMessage(&msg);
+                        DispatchMessage(&msg);
+                    }
+                }
+                log.push_back("search ends");
+                return true;
+            }
+            case WM_KEYDOWN:
+                if (w != VK_F2) return false;
+                stop = true;
+                PostMessage(h, MSG_NESTED, 0, 0);
+                log.push_back(MessageBox(h, "Enter move", "Chess", MB_OKCANCEL) == IDCANCEL
+                                  ? "cancelled"
+                                  : "ok");
+                PostMessage(h, MSG_COMMAND, 0, 0);
+                return true;
+            case MSG_NESTED:
+                log.push_back("nested");
+                return true;
+            case MSG_COMMAND:
+                log.push_back("command");
+                PostQuitMessage(0);
+                return true;
+            default:
+                return false;
+        }
+    };
+    HWND h = MakeWindow(60, 60);
+    Drain();
+    PostMessage(h, MSG_SEARCH, 0, 0);
+    headless::Key(VK_F2);
+    headless::Then([] { headless::Key(VK_ESCAPE); });
+    RunLoop(h, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"search begins", "nested", "cancelled", "search ends",
+                                             "command"}));
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The demo in a real SDL2 window on a virtual X display: a click sent with xdotool must reach
+# the window procedure, and a screenshot of the display must show the window.
+# Usage: real_window.sh PATH/TO/platform_demo
+set -euo pipefail
+demo=$1
+for tool in xvfb-run xdotool import; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh installs it)"; exit 1; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export DEMO="$demo" WORK="$work"
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -euo pipefail
+    BRISANE_SCALE=1 BRISANE_DEMO_LOG=1 BRISANE_CONFIG_DIR="$WORK" SDL_AUDIODRIVER=dummy \
+        "$DEMO" >"$WORK/log" 2>"$WORK/err" &
+    pid=$!
+    trap "kill $pid 2>/dev/null || true" EXIT
+    for _ in $(seq 200); do grep -q "^ready" "$WORK/log" && break; sleep 0.1; done
+    grep -q "^ready" "$WORK/log" || { echo "the demo did not start:"; cat "$WORK/err"; exit 1; }
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Platform Demo" | head -1)
+    [ -n "$wid" ] || { echo "no demo window on the display"; exit 1; }
+    sleep 0.5
+    xdotool mousemove --window "$wid" 200 150 click 1
+    for _ in $(seq 100); do grep -q "^WM_LBUTTONDOWN" "$WORK/log" && break; sleep 0.1; done
+    grep "^WM_LBUTTONDOWN" "$WORK/log" || { echo "the click did not reach the window procedure:"; cat "$WORK/log"; exit 1; }
+    sleep 0.3
+    import -window root "$WORK/shot.png"
+    teal=$("$DEMO" --count-color "$WORK/shot.png" 008080)
+    echo "background pixels in the screenshot: $teal"
+    [ "$teal" -gt 5000 ] || { echo "the screenshot does not show the demo window"; exit 1; }
+'
+echo "real window: ok"
