@@ -316,6 +316,7 @@ class UciEngine {
             p.depth > 0 ? std::min<long long>(p.depth, MAX_SEARCH_DEPTH) : MAX_SEARCH_DEPTH);
         e.search_depth = 0;
         e.ponder_time = 0;
+        e.game_over = 0;  // the GUI decides when a game is over; a mate found earlier ends nothing
         // The book's lines start from the initial position.
         if (own_book_ && from_startpos_ && !e.book) LoadOpeningBook(e, book_path_.c_str());
         if ((!own_book_ || !from_startpos_) && e.book) FreeOpeningBook(e);

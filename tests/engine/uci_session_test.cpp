@@ -73,6 +73,11 @@ TEST(UciSession, MateIsReportedAsMate) {
     const Session mated =
         RunSession("position fen R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1\ngo depth 3\n");
     EXPECT_TRUE(mated.Has("bestmove 0000")) << mated.out;
+    // A mate found once does not end the next searches: they still predict a reply.
+    const Session after = RunSession("position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1\ngo depth 3\n"
+                                     "setoption name OwnBook value false\nposition startpos\ngo depth 3\n");
+    EXPECT_TRUE(std::regex_search(after.out, std::regex("bestmove [a-h][1-8][a-h][1-8] ponder [a-h][1-8]")))
+        << after.out;
 }
 
 TEST(UciSession, ClockModesAllAnswer) {
