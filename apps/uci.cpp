@@ -59,15 +59,19 @@ class UciDisplayWithMessages : public UciDisplay {
     void ShowWarning(const Engine&, const char* text) override { Info(text); }
     void ShowStringMessage(const Engine&, int text_id, int) override {
         switch (text_id) {
-            case 1002: return Info("Warning: Opening book too large");
-            case 1003: return Info("Warning: Opening book not found");
-            default: return Info("message " + std::to_string(text_id));
+            case 1002:
+                return Info("Warning: Opening book too large");
+            case 1003:
+                return Info("Warning: Opening book not found");
+            default:
+                return Info("message " + std::to_string(text_id));
         }
     }
 };
 
 struct GoParams {
     long long wtime = -1, btime = -1, winc = 0, binc = 0, movestogo = 0, movetime = -1, depth = -1;
+    long long nodes = -1, mate = -1;
     bool infinite = false, ponder = false;
 };
 
@@ -246,7 +250,16 @@ class UciEngine {
                 target = &p.movetime;
             else if (w == "depth")
                 target = &p.depth;
-            else if (w == "infinite")
+            else if (w == "nodes")
+                target = &p.nodes;
+            else if (w == "mate")
+                target = &p.mate;
+            else if (w == "searchmoves") {
+                // Root moves cannot be restricted: say so and search them all.
+                Info("go: searchmoves is not supported; searching every move");
+                for (std::string skipped; in >> skipped;) {
+                }
+            } else if (w == "infinite")
                 p.infinite = true;
             else if (w == "ponder")
                 p.ponder = true;
@@ -262,9 +275,12 @@ class UciEngine {
                 }
             }
         }
-        if (p.depth == 0) {
-            Info("go: 'depth' needs a whole number of at least 1");
-            return false;
+        for (const auto& [name, value] :
+             {std::pair{"depth", p.depth}, {"nodes", p.nodes}, {"mate", p.mate}}) {
+            if (value == 0) {
+                Info(std::string("go: '") + name + "' needs a whole number of at least 1");
+                return false;
+            }
         }
         return true;
     }
@@ -330,6 +346,7 @@ class UciEngine {
             hard = 0;
         }
         display_.BeginSearch(hard, p.ponder, p.infinite);
+        display_.node_limit = p.nodes > 0 ? p.nodes : 0;
         UpdateClock(e, 1);  // the computer's clock starts now
         const int16_t count_before = e.game_count;
         const Side mover = side_;

@@ -144,9 +144,11 @@ void UciDisplay::PumpOneMessage(Engine& e) {
         quit_requested = true;
         if (pondering || infinite) e.stop_search = 1;
     }
-    // The hard deadline; the first iteration always finishes so that a move exists.
-    if (!pondering && !infinite && hard_limit_ms_ > 0 && e.search_depth > 1 &&
-        ElapsedMs() >= hard_limit_ms_)
+    // The hard deadline and the node limit; the first iteration always finishes so that a move
+    // exists.
+    if (!pondering && !infinite && e.search_depth > 1 &&
+        ((hard_limit_ms_ > 0 && ElapsedMs() >= hard_limit_ms_) ||
+         (node_limit > 0 && e.node_count >= node_limit)))
         e.stop_search = 1;
 }
 

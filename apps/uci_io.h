@@ -40,6 +40,7 @@ class UciDisplay : public Display {
     bool pondering = false;
     bool infinite = false;
     bool ponderhit_received = false;
+    int64_t node_limit = 0;           // go nodes: stop once this many are searched (0 = none)
     int64_t ponderhit_limit_ms = 0;   // deadline to apply when a ponderhit arrives
     std::deque<std::string> pending;  // commands that arrived during a search, for afterwards
 

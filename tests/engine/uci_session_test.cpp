@@ -27,7 +27,8 @@ struct Session {
 // during a search stops it, so sessions that want a whole search end with the input instead.
 Session RunSession(const std::string& input, const std::string& args = "") {
     // ctest runs tests in parallel processes: each gets its own file.
-    const std::string in_file = ::testing::TempDir() + "/uci_in_" + std::to_string(getpid()) + ".txt";
+    const std::string in_file =
+        ::testing::TempDir() + "/uci_in_" + std::to_string(getpid()) + ".txt";
     std::ofstream(in_file) << input;
     const std::string cmd =
         "timeout 120 " + std::string(BRISANE_UCI_EXE) + " " + args + " < " + in_file + " 2>&1";
@@ -74,9 +75,11 @@ TEST(UciSession, MateIsReportedAsMate) {
         RunSession("position fen R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1\ngo depth 3\n");
     EXPECT_TRUE(mated.Has("bestmove 0000")) << mated.out;
     // A mate found once does not end the next searches: they still predict a reply.
-    const Session after = RunSession("position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1\ngo depth 3\n"
-                                     "setoption name OwnBook value false\nposition startpos\ngo depth 3\n");
-    EXPECT_TRUE(std::regex_search(after.out, std::regex("bestmove [a-h][1-8][a-h][1-8] ponder [a-h][1-8]")))
+    const Session after = RunSession(
+        "position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1\ngo depth 3\n"
+        "setoption name OwnBook value false\nposition startpos\ngo depth 3\n");
+    EXPECT_TRUE(
+        std::regex_search(after.out, std::regex("bestmove [a-h][1-8][a-h][1-8] ponder [a-h][1-8]")))
         << after.out;
 }
 
@@ -92,6 +95,22 @@ TEST(UciSession, ClockModesAllAnswer) {
             std::string("setoption name OwnBook value false\nposition startpos\n") + go + "\n");
         EXPECT_EQ(s.Count("bestmove "), 1) << go << "\n" << s.out;
     }
+}
+
+TEST(UciSession, NodesMateAndSearchmoves) {
+    Session s =
+        RunSession("setoption name OwnBook value false\nposition startpos\ngo nodes 20000\n");
+    EXPECT_EQ(s.Count("bestmove "), 1) << s.out;
+    EXPECT_FALSE(s.Has("info depth 12 ")) << s.out;
+    s = RunSession("position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1\ngo mate 1\n");
+    EXPECT_TRUE(s.Has("score mate 1 ")) << s.out;
+    EXPECT_FALSE(s.Has("info depth 2")) << s.out;
+    s = RunSession(
+        "setoption name OwnBook value false\nposition startpos\ngo depth 2 searchmoves e2e4 "
+        "d2d4\n");
+    EXPECT_TRUE(s.Has("info string go: searchmoves is not supported; searching every move"))
+        << s.out;
+    EXPECT_EQ(s.Count("bestmove "), 1) << s.out;
 }
 
 TEST(UciSession, InfiniteAndPonderWaitForStopOrPonderhit) {
@@ -144,6 +163,8 @@ TEST(UciSession, BadInputIsNamedAndChangesNothing) {
         {"go depth -3", "info string go: 'depth' needs a whole number"},
         {"go depth 0", "info string go: 'depth' needs a whole number of at least 1"},
         {"go sideways", "info string go: unknown parameter 'sideways'"},
+        {"go nodes 0", "info string go: 'nodes' needs a whole number of at least 1"},
+        {"go mate x", "info string go: 'mate' needs a whole number"},
         {"setoption", "info string setoption needs 'name'"},
         {"setoption name Hash value maybe",
          "info string option Hash takes true or false, not 'maybe'"},
