@@ -88,7 +88,10 @@ struct PawnPull {
     int16_t weight;
 };
 
-int CollectPawnPulls(const Engine& e, std::array<PawnPull, 16>& pulls) {
+// A set-up position may hold up to 15 pawns a side (every piece but the king).
+using PawnPulls = std::array<PawnPull, 30>;
+
+int CollectPawnPulls(const Engine& e, PawnPulls& pulls) {
     int n = 0;
     for (Side s = WHITE; s <= BLACK; ++s) {
         const AttackMap& enemy = e.attack_map[opponent_of[s]];
@@ -167,7 +170,7 @@ void SurveyRootPosition(Engine& e) {
     for (int sq = 0; sq < 64; ++sq)
         black_outpost[sq] = (white_map[sq] & PAWN_ATTACK) == 0 && (sq < 8 || black_outpost[sq - 8]);
 
-    std::array<PawnPull, 16> pulls;
+    PawnPulls pulls;
     const int pull_count = CollectPawnPulls(e, pulls);
     const bool white_home_moved = e.moved_count[king_home_square[WHITE]] != 0;
     const bool black_home_moved = e.moved_count[king_home_square[BLACK]] != 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <string>
 
@@ -267,6 +268,40 @@ TEST_F(EvalTest, PawnsPullTheKings) {
         const int pull = e.taxicab_distance[sq][Sq("e4")] + e.taxicab_distance[sq][Sq("e1")];
         const int blend = (KING_ENDING[sq] * e.stage + KING_OPENING[sq] * (10 - e.stage)) / 10;
         EXPECT_EQ(e.king_square_value[WHITE][sq], blend - es * pull / 10) << "square " << sq;
+    }
+}
+
+TEST_F(EvalTest, EveryPawnOfACrowdedSetUpPositionPulls) {
+    // A set-up position may give a side far more than eight pawns; each of them pulls.
+    const char* const fens[] = {
+        "k7/8/8/8/PPPPPPPP/PPPPPPP1/8/7K w - - 0 1",                // 15 White pawns
+        "k7/pppppppp/1ppppppp/8/8/PPPPPPPP/1PPPPPPP/7K w - - 0 1",  // 15 of each side
+    };
+    for (const char* fen : fens) {
+        Examine(fen);
+        ASSERT_EQ(e.stage, 10) << fen;
+        ASSERT_EQ(e.ending_stage, 10) << fen;
+        std::array<int, 64> pull{};
+        for (int p = 0; p < 64; ++p) {
+            if (e.piece_on[p] != PAWN) continue;
+            const bool white = e.side_on[p] == WHITE;
+            const int step = white ? 8 : -8;
+            const bool one_step = (p >> 3) == (white ? 6 : 1);
+            bool free = true;
+            for (int q = p + step; q >= 0 && q < 64; q += step)
+                if (e.piece_on[q] == PAWN ||
+                    (e.attack_map[opponent_of[e.side_on[p]]][q] & 0x4000) != 0)
+                    free = false;
+            const int target = p + (one_step ? step : 2 * step);
+            for (int sq = 0; sq < 64; ++sq)
+                pull[sq] += e.taxicab_distance[sq][target] * (free ? 5 : 1);
+        }
+        for (int sq = 0; sq < 64; ++sq) {
+            EXPECT_EQ(e.king_square_value[WHITE][sq], KING_ENDING[sq] - pull[sq])
+                << fen << " square " << sq;
+            EXPECT_EQ(e.king_square_value[BLACK][sq], KING_ENDING[sq] - pull[sq])
+                << fen << " square " << sq;
+        }
     }
 }
 
