@@ -147,6 +147,15 @@ struct ClockState {
     int32_t nodes_per_second = 0;
 };
 
+// The node count runs past 2^31 in a long think (some twenty minutes on the user's time): it wraps
+// around, and the next clock check is due when the count has passed it in wrapped order.
+inline int32_t AddNodes(int32_t count, int32_t n) {
+    return static_cast<int32_t>(static_cast<uint32_t>(count) + static_cast<uint32_t>(n));
+}
+inline bool NodesPassed(int32_t count, int32_t mark) {
+    return static_cast<int32_t>(static_cast<uint32_t>(count) - static_cast<uint32_t>(mark)) > 0;
+}
+
 // The engine ------------------------------------------------------------------------------------
 struct Engine : BoardState,
                 PieceState,

@@ -36,7 +36,7 @@ int32_t RootBonusTime(const Engine& e, int16_t best, int16_t alpha, const TreeEn
 int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,
                int16_t& repetitions) {
     // 1.
-    e.node_count += 1;
+    e.node_count = AddNodes(e.node_count, 1);
     if (ply > e.sel_depth) e.sel_depth = static_cast<int16_t>(ply);
     const Side opponent = opponent_of[side];
 
@@ -174,7 +174,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
             }
         }
         // 11.9-11.10 The clock, and the abort: the move keeps its previous score above.
-        if (e.node_count > e.next_time_check) UpdateClock(e, 0);
+        if (NodesPassed(e.node_count, e.next_time_check)) UpdateClock(e, 0);
         if (e.stop_search != 0) return S16(-e.move_score_at_ply[ply - 1]);
     }
 

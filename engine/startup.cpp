@@ -148,7 +148,7 @@ void UpdateClock(Engine& e, int restart) {
     e.elapsed_time = now - e.move_start_time;
     if (e.elapsed_time < 0) e.elapsed_time = 0;
     // 2-3. At most one update a second.
-    e.next_time_check += 50;
+    e.next_time_check = AddNodes(e.next_time_check, 50);
     if (e.elapsed_time <= e.last_elapsed_time && restart != 1) return;
     // 4. The first iteration is never cut by time.
     if (e.elapsed_time > e.time_budget + e.bonus_time && e.search_depth > 1) e.stop_search = 1;
@@ -161,7 +161,7 @@ void UpdateClock(Engine& e, int restart) {
     // 6-8.
     const int32_t spent = e.ponder_time + e.elapsed_time;
     e.nodes_per_second = (e.elapsed_time > 0 && spent > 0) ? e.node_count / spent : 0;
-    e.next_time_check = e.node_count + 50;
+    e.next_time_check = AddNodes(e.node_count, 50);
     e.display->ShowClock(e);
 }
 

@@ -118,6 +118,10 @@ constexpr long SHORT_MIN = -32768;
 constexpr long SHORT_MAX = 32767;
 constexpr long LONG32_MIN = -2147483647L - 1;
 constexpr long LONG32_MAX = 2147483647L;
+// A clock holds at most a period of 32767 minutes (under two million seconds), less the time
+// spent; ten million seconds either way is more than any game reaches, and keeps the time
+// budget's products (ten budgets and more) inside 32 bits.
+constexpr long CLOCK_LIMIT = 10000000L;
 
 // The part of a position that taking back a recorded move changes, as plain arrays: the
 // engine's own board, or the loader's scratch copy.
@@ -149,7 +153,7 @@ bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
         !read16("the time overhead", SHORT_MIN, SHORT_MAX, g.time_overhead))
         return false;
     for (Side s = WHITE; s <= BLACK; ++s) {
-        if (!in.Read(s == WHITE ? "White's clock" : "Black's clock", LONG32_MIN, LONG32_MAX, v,
+        if (!in.Read(s == WHITE ? "White's clock" : "Black's clock", -CLOCK_LIMIT, CLOCK_LIMIT, v,
                      error))
             return false;
         g.clock_left[s] = static_cast<int32_t>(v);
@@ -285,11 +289,11 @@ bool TakeBackOnBoard(BoardArrays b, const GameRecordEntry* record, int count, st
     const int f = MoveFrom(r.move);
     const int t = MoveTo(r.move);
     const std::string name = "move " + std::to_string(count);
-    const Side mover = b.side_on[t];
-    if (f > 63 || t > 63 || mover == NEUTRAL || b.side_on[f] != NEUTRAL) {
+    if (f > 63 || t > 63 || b.side_on[t] == NEUTRAL || b.side_on[f] != NEUTRAL) {
         error = name + " does not fit the board (its piece is not where it went)";
         return false;
     }
+    const Side mover = b.side_on[t];
     // 1. Castling: the record's captured side is the side that castled.
     const int steps = std::max(std::abs(f % 8 - t % 8), std::abs(f / 8 - t / 8));
     if (b.piece_on[t] == KING && steps > 1) {

@@ -242,5 +242,34 @@ TEST(Search, AbortRestoresEverythingAndKeepsTheLastBest) {
     }
 }
 
+// A think long enough to run the node count past 2^31 still checks the clock every 50 nodes:
+// a budget that runs out after the count has wrapped stops the search.
+TEST(Search, ClockChecksGoOnWhenTheNodeCountWraps) {
+    struct TickingClock : Recorder {
+        int32_t Now() override { return ++now; }  // a second passes at every look
+    };
+    TickingClock clock;
+    auto e =
+        NewEngine("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4", &clock);
+    e->book = 0;
+    SurveyRootPosition(*e);
+    e->tree_start[1] = 0;
+    GenerateAllMoves(*e, WHITE, 1);
+    e->search_depth = 4;
+    e->time_budget = 5;
+    e->bonus_time = 0;
+    e->move_start_time = clock.now;
+    e->last_elapsed_time = 0;
+    // The first check comes 50 nodes before the wrap and sets the next one to 2^31 - 1.
+    const int32_t start = INT32_MAX - 60;
+    e->node_count = start;
+    e->next_time_check = INT32_MAX - 51;
+    int16_t repetitions = 0;
+    Search(*e, WHITE, 1, 4, -12000, 12000, e->pv.data(), repetitions);
+    const uint32_t searched = static_cast<uint32_t>(e->node_count) - static_cast<uint32_t>(start);
+    EXPECT_EQ(e->stop_search, 1);
+    EXPECT_LT(searched, 2000u);
+}
+
 }  // namespace
 }  // namespace brisane

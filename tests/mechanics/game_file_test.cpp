@@ -289,6 +289,7 @@ TEST(LoadGameFile, DamagedFilesChangeNothing) {
         {"text in a move", move1, "3100 0 0 0 12 0 none", 0, "", "not a number"},
         {"binary junk", -1, "", 0, "\x01\xff\x7f", "not a number"},
         {"a number too large", 3, "99999999999 290 58 59", 0, "", "out of range"},
+        {"a clock no game reaches", 3, "300 2000000000 58 59", 0, "", "Black's clock is out"},
         {"piece kind 7", a1, "1793 0", 0, "", "piece kind"},
         {"side code 3", a1, "1027 0", 0, "", "side code"},
         {"negative square code", a1, "-1 0", 0, "", "out of range"},
