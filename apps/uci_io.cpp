@@ -94,8 +94,10 @@ void UciDisplay::PrintInfo(const Engine& e, int score, const Move* line) {
     } else {
         text += "cp " + std::to_string(score);
     }
-    const int64_t nps = ms > 0 ? static_cast<int64_t>(e.node_count) * 1000 / ms : 0;
-    text += " nodes " + std::to_string(e.node_count) + " nps " + std::to_string(nps) + " time " +
+    // The engine's count wraps at 2^32 in a very long think; shown as the unsigned count.
+    const uint64_t nodes = static_cast<uint32_t>(e.node_count);
+    const uint64_t nps = ms > 0 ? nodes * 1000 / static_cast<uint64_t>(ms) : 0;
+    text += " nodes " + std::to_string(nodes) + " nps " + std::to_string(nps) + " time " +
             std::to_string(ms) + " pv";
     for (int p = 1; p < MAX_PLY && line[p] != 0; ++p) {
         text += ' ';
@@ -148,7 +150,7 @@ void UciDisplay::PumpOneMessage(Engine& e) {
     // exists.
     if (!pondering && !infinite && e.search_depth > 1 &&
         ((hard_limit_ms_ > 0 && ElapsedMs() >= hard_limit_ms_) ||
-         (node_limit > 0 && e.node_count >= node_limit)))
+         (node_limit > 0 && static_cast<uint32_t>(e.node_count) >= node_limit)))
         e.stop_search = 1;
 }
 
