@@ -342,6 +342,9 @@ class SdlBackend : public Backend {
 }  // namespace
 
 std::unique_ptr<Backend> MakeSdlBackend() {
+    // SIGINT and SIGTERM end the program as they end any other: SDL would turn them into quit
+    // events that no window asked for, and a program whose display has gone would then spin.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "brisane: SDL cannot start: %s\n", SDL_GetError());
         return nullptr;

@@ -16,6 +16,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     BRISANE_SCALE=1 BRISANE_DEMO_LOG=1 BRISANE_CONFIG_DIR="$WORK" SDL_AUDIODRIVER=dummy \
         "$DEMO" >"$WORK/log" 2>"$WORK/err" &
     pid=$!
+    # The demo must not outlive the display it was shown on.
     trap "kill $pid 2>/dev/null || true" EXIT
     for _ in $(seq 200); do grep -q "^ready" "$WORK/log" && break; sleep 0.1; done
     grep -q "^ready" "$WORK/log" || { echo "the demo did not start:"; cat "$WORK/err"; exit 1; }
