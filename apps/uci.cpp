@@ -53,6 +53,17 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// Makes the move and keeps it when it leaves the mover's king safe; otherwise takes it back and
+// restores the en passant square. True when the move stands.
+bool MakeIfLegal(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo) {
+    const int16_t ep = e.ep_square;
+    ApplyMove(e, side, entry, undo, e.last_move_gain);
+    if (!IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side])) return true;
+    RetractMove(e, side, entry, undo);
+    e.ep_square = ep;
+    return false;
+}
+
 class UciDisplayWithMessages : public UciDisplay {
   public:
     using UciDisplay::UciDisplay;
@@ -211,14 +222,8 @@ class UciEngine {
             } else if (promo != '\0') {
                 continue;
             }
-            const int16_t ep = e.ep_square;
             MoveUndoInfo undo;
-            ApplyMove(e, side_, entry, undo, e.last_move_gain);
-            if (IsSquareAttacked(e, e.piece_list[side_][0], opponent_of[side_])) {
-                RetractMove(e, side_, entry, undo);
-                e.ep_square = ep;
-                return false;
-            }
+            if (!MakeIfLegal(e, side_, entry, undo)) return false;
             GameRecordEntry& r = e.game_record[e.game_count];
             r.score = r.depth = r.time = 0;
             r.nodes = 0;
@@ -384,12 +389,10 @@ class UciEngine {
             const TreeEntry entry = e.tree[k];
             const int16_t ep = e.ep_square;
             MoveUndoInfo undo;
-            int16_t gain;
-            ApplyMove(e, side, entry, undo, gain);
-            const bool legal = !IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]);
+            if (!MakeIfLegal(e, side, entry, undo)) continue;
             RetractMove(e, side, entry, undo);
             e.ep_square = ep;
-            if (legal) return entry;
+            return entry;
         }
         return TreeEntry{0, 0, 0, 0, 0};
     }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "mechanics/perft.h"
+
 namespace brisane {
 
 bool LineReader::Next(std::string& line, bool block) {
@@ -42,13 +44,11 @@ bool LineReader::Next(std::string& line, bool block) {
 
 std::string MoveText(Move m, uint16_t flags) {
     if (m == 0) return "0000";
-    std::string s;
-    s += static_cast<char>('a' + MoveFrom(m) % 8);
-    s += static_cast<char>('1' + MoveFrom(m) / 8);
-    s += static_cast<char>('a' + MoveTo(m) % 8);
-    s += static_cast<char>('1' + MoveTo(m) / 8);
-    if (flags & FLAG_PROMOTION) s += " pnbrqk"[flags & PROMOTION_KIND_MASK];
-    return s;
+    char text[6];
+    MoveToCoordinates(
+        TreeEntry{static_cast<int16_t>(MoveFrom(m)), static_cast<int16_t>(MoveTo(m)), 0, 0, flags},
+        text);
+    return text;
 }
 
 int32_t UciDisplay::Now() {

@@ -100,15 +100,7 @@ TEST(RepetitionCount, CountsEarlierPlacements) {
     const int expected[] = {0, 0, 0, 0, 1, 1, 1, 1, 2};
     Side side = WHITE;
     for (int i = 0; i < 9; ++i) {
-        e->tree_start[1] = 0;
-        GenerateAllMoves(*e, side, 1);
-        for (int k = 0; k < e->tree_start[2]; ++k)
-            if (e->tree[k].from == Sq(moves[i][0]) && e->tree[k].to == Sq(moves[i][1])) {
-                MoveUndoInfo undo;
-                int16_t gain;
-                ApplyMove(*e, side, e->tree[k], undo, gain);
-                break;
-            }
+        testing::Play(*e, side, moves[i][0], moves[i][1]);
         side = opponent_of[side];
         EXPECT_EQ(RepetitionCount(*e), expected[i]) << "after move " << i + 1;
     }
@@ -128,15 +120,7 @@ TEST(Search, RepetitionDrawScoresContemptForTheComputerOnly) {
                                   {"a1", "b3"}, {"h8", "g8"}, {"b3", "a1"}};
         Side side = WHITE;
         for (auto& m : moves) {
-            s.e->tree_start[1] = 0;
-            GenerateAllMoves(*s.e, side, 1);
-            for (int k = 0; k < s.e->tree_start[2]; ++k)
-                if (s.e->tree[k].from == Sq(m[0]) && s.e->tree[k].to == Sq(m[1])) {
-                    MoveUndoInfo undo;
-                    int16_t gain;
-                    ApplyMove(*s.e, side, s.e->tree[k], undo, gain);
-                    break;
-                }
+            testing::Play(*s.e, side, m[0], m[1]);
             side = opponent_of[side];
         }
         // Black to move: g8-h8 brings back a placement seen twice since the window's start.

@@ -18,6 +18,8 @@ namespace {
 using testing::BoardText;
 using testing::ExpectIncrementalStateExact;
 using testing::NewEngine;
+using testing::Play;
+using testing::Played;
 using testing::Snapshot;
 using testing::Sq;
 
@@ -63,29 +65,6 @@ TEST(MakeTakeBack, WholeTreesRestoreEverything) {
         Walk(*e, r.side_to_move, depth, 1, fen);
         if (HasFatalFailure()) return;
     }
-}
-
-// Plays one move given in coordinates; returns the gain and keeps the undo for a take-back.
-struct Played {
-    TreeEntry entry;
-    MoveUndoInfo undo;
-    int16_t gain;
-};
-
-Played Play(Engine& e, Side side, const char* from, const char* to, PieceKind promote = NO_PIECE) {
-    e.tree_start[1] = 0;
-    GenerateAllMoves(e, side, 1);
-    for (int i = 0; i < e.tree_start[2]; ++i) {
-        const TreeEntry& t = e.tree[i];
-        if (t.from == Sq(from) && t.to == Sq(to) &&
-            (promote == NO_PIECE || (t.flags & PROMOTION_KIND_MASK) == promote)) {
-            Played p{t, {}, 0};
-            ApplyMove(e, side, p.entry, p.undo, p.gain);
-            return p;
-        }
-    }
-    ADD_FAILURE() << from << to << " is not generated" << BoardText(e);
-    return {};
 }
 
 TEST(ApplyMove, DoubleStepSetsEnPassantSquare) {

@@ -13,6 +13,8 @@
 
 #include "engine/engine.h"
 #include "mechanics/fen.h"
+#include "mechanics/make.h"
+#include "mechanics/movegen.h"
 
 namespace brisane::testing {
 
@@ -48,6 +50,31 @@ inline std::string BoardText(const Engine& e) {
 
 inline int Sq(const char* name) {
     return (name[1] - '1') * 8 + (name[0] - 'a');
+}
+
+// A move played by the tests, with what its take-back needs.
+struct Played {
+    TreeEntry entry;
+    MoveUndoInfo undo;
+    int16_t gain;
+};
+
+// Plays the generated move from-to (of the given promotion kind) without a legality test.
+inline Played Play(Engine& e, Side side, const char* from, const char* to,
+                   PieceKind promote = NO_PIECE) {
+    e.tree_start[1] = 0;
+    GenerateAllMoves(e, side, 1);
+    for (int i = 0; i < e.tree_start[2]; ++i) {
+        const TreeEntry& t = e.tree[i];
+        if (t.from == Sq(from) && t.to == Sq(to) &&
+            (promote == NO_PIECE || (t.flags & PROMOTION_KIND_MASK) == promote)) {
+            Played p{t, {}, 0};
+            ApplyMove(e, side, p.entry, p.undo, p.gain);
+            return p;
+        }
+    }
+    ADD_FAILURE() << from << to << " is not generated" << BoardText(e);
+    return {};
 }
 
 // Everything making and taking back must restore (piece lists compared as sets).
