@@ -1,0 +1,5 @@
+#include "tests/ui/ui_fixture.h"
+
+TEST_F(UiTest, ResourcesRegister) {
+    EXPECT_NE(LoadMenu(headless::Instance(), "Chess"), nullptr);
+}

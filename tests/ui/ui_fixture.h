@@ -1,0 +1,84 @@
+// Shared fixture of the game window tests: the layer started headless with the program's
+// resources, a fresh user-interface state, an engine started and shown through the window's
+// display, and chess.ini kept in a private directory of each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "engine/engine.h"
+#include "platform/backend.h"
+#include "platform/headless.h"
+#include "platform/win.h"
+#include "ui/chess_window.h"
+#include "ui/resources.h"
+#include "ui/ui_state.h"
+
+class UiTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        config_dir = std::filesystem::temp_directory_path() /
+                     ("brisane_ui_" + std::to_string(getpid()) + "_" + info->test_suite_name() +
+                      "_" + info->name());
+        std::filesystem::remove_all(config_dir);
+        std::filesystem::create_directories(config_dir);
+        setenv("BRISANE_CONFIG_DIR", config_dir.c_str(), 1);
+        headless::Start();
+        brisane::ResetUiState();
+        brisane::ui.app_instance = headless::Instance();
+        brisane::RegisterChessResources(headless::Instance());
+        engine = std::make_unique<brisane::Engine>();
+        engine->display = &display;
+        brisane::ui.engine = engine.get();
+    }
+    void TearDown() override {
+        headless::Stop();
+        if (engine) brisane::StopEngine(*engine);
+        brisane::ResetUiState();
+        std::filesystem::remove_all(config_dir);
+    }
+    // Starts the engine (tables and a new game) without a window.
+    void StartEngineOnly() { ASSERT_EQ(brisane::StartEngine(*engine), 0); }
+
+    // Dispatches everything queued until the queue (and paint) is idle.
+    static void Drain() {
+        MSG m;
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+    }
+    std::string IniPath() const { return (config_dir / "chess.ini").string(); }
+
+    std::filesystem::path config_dir;
+    brisane::WindowDisplay display;
+    std::unique_ptr<brisane::Engine> engine;
+};
+
+// Compares a window with its reference image, or rewrites the reference when asked to by
+// BRISANE_UPDATE_GOLDEN=1 (the ui_update_golden target).
+inline void ExpectMatchesGolden(HWND top, const std::string& name) {
+    const std::string path = std::string(BRISANE_UI_GOLDEN) + "/" + name + ".png";
+    const plat::Framebuffer actual = headless::Snapshot(top);
+    if (std::getenv("BRISANE_UPDATE_GOLDEN")) {
+        std::filesystem::create_directories(BRISANE_UI_GOLDEN);
+        ASSERT_TRUE(plat::WritePng(path, actual));
+        return;
+    }
+    plat::Framebuffer want;
+    ASSERT_TRUE(plat::ReadPng(path, &want))
+        << path << " is missing; make it with: cmake --build build --target ui_update_golden";
+    ASSERT_EQ(actual.width, want.width);
+    ASSERT_EQ(actual.height, want.height);
+    int differ = 0;
+    for (size_t i = 0; i < actual.pixels.size(); ++i) differ += actual.pixels[i] != want.pixels[i];
+    if (differ) plat::WritePng(name + ".actual.png", actual);
+    EXPECT_EQ(differ, 0) << "pixels differ from " << path << "; this run's image is " << name
+                         << ".actual.png";
+}

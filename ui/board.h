@@ -1,0 +1,52 @@
+// The perspective board: its geometry, the squares, labels and pieces drawn from the shown
+// board, the mapping of a mouse point to a square, the highlight, and repainting the squares a
+// move changed.
+#pragma once
+
+#include <array>
+
+#include "engine/types.h"
+#include "platform/win.h"
+
+namespace brisane {
+
+constexpr int BOARD_FRONT_Y = 266;  // row line 0
+constexpr int BOARD_BACK_Y = 10;    // row line 8
+constexpr int ROW_HEIGHT = 32;
+constexpr int FRONT_EDGE = 8;
+
+// Geometry -------------------------------------------------------------------------------------
+// The corner where column line a (0..8, left to right) meets row line b (0..8, front to back).
+POINT BoardPoint(int a, int b);
+// Display square (c, r) as four corners: front left, front right, back right, back left.
+std::array<POINT, 4> SquareQuad(int c, int r);
+// Top-left corner of the 32 x 32 piece image of display square (c, r).
+POINT PieceOrigin(int c, int r);
+
+// Resources of the board ----------------------------------------------------------------------
+void LoadPieceImages();
+void CreateColumnRegions();
+void DeleteColumnRegions();
+
+// Drawing -------------------------------------------------------------------------------------
+void PaintBoard(HWND hwnd);
+void DrawBoard(HDC dc, int reverse, COLORREF dark_color, COLORREF light_color);
+void DrawCoordinates(HDC dc, int reverse, COLORREF back_color, COLORREF text_color);
+void DrawPieces(HDC dc, int reverse, const PieceKind* kinds, const Side* sides,
+                COLORREF black_color, COLORREF white_color);
+struct PieceImages;
+void DrawPieceImage(HDC dc, POINT origin, const PieceImages& images, COLORREF color);
+
+// Hit testing and highlight -------------------------------------------------------------------
+int ColumnAtPoint(int x, int y);
+// The display square under a client point, -1 off the board.
+int SquareAtPoint(int x, int y);
+void HighlightSquare(HWND hwnd, int d);
+void ClearHighlight(HWND hwnd, int d);
+
+// Repainting after a change -------------------------------------------------------------------
+void InvalidateBoardSquare(HWND hwnd, int s);
+// Copies the engine's board to the shown board and repaints the squares of the move (or all).
+void UpdateBoardDisplay(HWND hwnd, int from, int to, int redraw_all, uint16_t move_flags);
+
+}  // namespace brisane

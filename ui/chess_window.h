@@ -1,0 +1,35 @@
+// The main window "Chess": its class, its window procedure, the start-up and message loop, and
+// the display through which the engine shows itself in the window.
+#pragma once
+
+#include "engine/display.h"
+#include "platform/win.h"
+
+namespace brisane {
+
+// The engine's user-interface operations, carried out in the game window.
+class WindowDisplay : public Display {
+  public:
+    void UpdateBoardDisplay(const Engine&, int from, int to, int redraw_all,
+                            uint16_t move_flags) override;
+    void ShowTurn(const Engine&) override;
+    void ShowClock(const Engine&) override;
+    void ShowSearchDepth(const Engine&, int marker) override;
+    void ShowSearchPosition(const Engine&, int index, int from, int to) override;
+    void ShowBestLine(const Engine&, int score, const Move* line, int marker) override;
+    void ShowComputerMove(const Engine&) override;
+    void CloseStatsWindow(const Engine&) override;
+    void ShowWarning(const Engine&, const char* text) override;
+    void ShowStringMessage(const Engine&, int text_id, int caption_id) override;
+    void PumpOneMessage(Engine&) override;
+};
+
+BOOL RegisterMainClass(HINSTANCE instance);
+LRESULT CHESSWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The search's message pump: one waiting message, translated through the accelerators.
+void PumpOneMessage(HWND hwnd);
+
+// The program: class, window, engine, book, accelerators, then the message loop until WM_QUIT.
+int ChessWinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);
+
+}  // namespace brisane

@@ -1,0 +1,33 @@
+// The six colours of the window, their defaults, the settings file chess.ini, and the colour
+// dialog.
+#pragma once
+
+#include "platform/win.h"
+
+namespace brisane {
+
+// Defaults (0x00BBGGRR).
+constexpr COLORREF DEFAULT_BACKGROUND_COLOR = 0x00408080;
+constexpr COLORREF DEFAULT_BLACK_SQUARE_COLOR = 0x00008000;
+constexpr COLORREF DEFAULT_WHITE_SQUARE_COLOR = 0x00C0C0C0;
+constexpr COLORREF DEFAULT_BLACK_PIECE_COLOR = 0x000000FF;
+constexpr COLORREF DEFAULT_WHITE_PIECE_COLOR = 0x00FFFFFF;
+constexpr COLORREF DEFAULT_TEXT_COLOR = 0x00000000;
+
+constexpr const char* SETTINGS_FILE = "chess.ini";
+
+void SetDefaultColors();
+// Reads the six colours of section from chess.ini; what cannot be read keeps its default.
+void ReadColors(const char* section);
+// Writes all six colours of section to chess.ini.
+void WriteColors(const char* section);
+
+// The palette of the colour dialog: button ids 100 to 115.
+int ColorToButton(COLORREF color);
+COLORREF ButtonToColor(int id);
+
+// Runs dialog 266 for the colour of command (300 to 304, 307); 1 when a colour was chosen.
+int RunColorDialog(HWND owner, HINSTANCE instance, int command);
+BOOL COLORDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace brisane

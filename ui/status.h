@@ -1,0 +1,45 @@
+// What the program tells the user outside the board: the seven status lines, the modeless
+// search statistics window, the hint and the message boxes.
+#pragma once
+
+#include "engine/types.h"
+#include "platform/win.h"
+
+namespace brisane {
+
+// Status line control ids.
+constexpr int ID_COMPUTER_SIDE = 1000;
+constexpr int ID_TURN = 1001;
+constexpr int ID_MOVE = 1003;
+constexpr int ID_BLACK_CLOCK = 1010;
+constexpr int ID_WHITE_CLOCK = 1011;
+constexpr int ID_BLACK_CAPTION = 1020;
+constexpr int ID_WHITE_CAPTION = 1021;
+
+// Status lines ------------------------------------------------------------------------------
+// cw: the system font's widest character; lh: its line height.
+void CreateStatusWindows(HWND hwnd, HINSTANCE instance, int cw, int lh);
+// The seven status windows, for repainting them all.
+void InvalidateStatusWindows();
+void ShowComputerSide();
+void ShowTurn();
+void ShowComputerMove(HWND hwnd);
+void ShowClock();
+
+// Search statistics (each does nothing while the window is closed) -----------------------------
+void OpenStatsWindow(HWND owner, HINSTANCE instance);
+void CloseStatsWindow();
+BOOL STATDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+void ShowSearchDepth(int marker);
+void ShowSearchScore(int score);
+void ShowSearchPosition(int index, int from, int to);
+void ShowNodeCounts(int32_t nodes, int32_t rate);
+// line: moves from index 1, ended by 0.
+void ShowBestLine(int score, const Move* line, int marker);
+
+// Messages ------------------------------------------------------------------------------------
+int ShowWarning(HWND hwnd, const char* text);
+int ShowStringMessage(HWND hwnd, int text_id, int caption_id);
+void ShowHint(HWND hwnd);
+
+}  // namespace brisane

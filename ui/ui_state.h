@@ -1,0 +1,117 @@
+// The user interface's long-lived values, in one place: the instance, the move entry and setup
+// state, the colours, the status windows, the drawing state, the dialogs' exchange values, and
+// the private messages through which the main window drives the turn cycle.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/engine.h"
+#include "platform/win.h"
+
+namespace brisane {
+
+// Board area ----------------------------------------------------------------------------------
+// The board is drawn inside this part of the client area; the window is 50 pixels wider and the
+// bottom status line starts at BOARD_AREA_HEIGHT.
+constexpr int BOARD_AREA_WIDTH = 448;
+constexpr int BOARD_AREA_HEIGHT = 287;
+
+// Private messages, posted by the main window to itself ---------------------------------------
+constexpr UINT MSG_SETUP_MOVE = 1056;      // wParam: first display square * 256 + second
+constexpr UINT MSG_USER_TURN = 1059;       // the user is to move
+constexpr UINT MSG_BOARD_MOVE = 1060;      // wParam: from display square * 256 + to
+constexpr UINT MSG_COMPUTER_TURN = 1061;   // the computer is to move
+constexpr UINT MSG_TYPED_MOVE = 1065;      // the user's move text waits in the move buffer
+constexpr UINT MSG_DESTROY_WINDOW = 1084;  // destroy the main window
+constexpr UINT MSG_RUN_COMMAND = 1085;     // wParam: menu command id
+
+// Resource names and numbers ------------------------------------------------------------------
+constexpr const char* CHESS_RESOURCE = "Chess";  // class, menu, accelerators and icon
+constexpr int DLG_ABOUT = 262;
+constexpr int DLG_REVIEW = 263;
+constexpr int DLG_NUMBER = 264;
+constexpr int DLG_COLOR = 266;
+constexpr int DLG_TIME_LIMITS = 267;
+constexpr int DLG_STATS = 268;
+constexpr int DLG_TEST_SPEED = 269;
+constexpr int DLG_SAVE_FILE = 270;
+constexpr int DLG_OPEN_FILE = 271;
+constexpr int DLG_PROMOTE = 273;
+constexpr int DLG_ENTER_MOVE = 274;
+
+// String table entries the user interface shows (the engine's own are in mechanics/notation.h).
+constexpr int STR_DRAW_GAME = 1007;
+constexpr int STR_OPPONENT_MATES = 1008;
+constexpr int STR_COMPUTER_MATES = 1009;
+constexpr int STR_OPPONENT_WILL_MATE = 1010;
+constexpr int STR_COMPUTER_WILL_MATE = 1011;
+constexpr int STR_SET_A_WINDOW = 1019;
+constexpr int STR_SET_B_WINDOW = 1020;
+constexpr int STR_SET_CONTEMPT = 1021;
+constexpr int STR_SET_DEPTH = 1022;
+constexpr int STR_INIT_ERROR = 1023;
+
+// The three images of a piece kind: the fill, the silhouette and the black lines.
+struct PieceImages {
+    HBITMAP body = nullptr;
+    HBITMAP mask = nullptr;
+    HBITMAP outline = nullptr;
+};
+
+// Everything the user interface keeps for the whole run.
+struct UiState {
+    // The program and its game.
+    HINSTANCE app_instance = nullptr;
+    HWND main_window = nullptr;
+    Engine* engine = nullptr;  // the one engine of the game window
+    HACCEL accel_table = nullptr;
+
+    // Move entry and setup mode.
+    int16_t awaiting_user_move = 1;  // clicks and F2 are accepted
+    int16_t setup_mode = 0;
+    HMENU saved_menu = nullptr;  // the normal menu bar while setup mode shows "Done"
+    int16_t square_selected = 0;
+    int16_t selected_square = -1;  // display square of the first click, -1 for none
+    int16_t show_coordinates = 1;
+    HBRUSH background_brush = nullptr;
+
+    // The six colours (0x00BBGGRR).
+    COLORREF background_color = 0;
+    COLORREF black_square_color = 0;
+    COLORREF white_square_color = 0;
+    COLORREF black_piece_color = 0;
+    COLORREF white_piece_color = 0;
+    COLORREF text_color = 0;
+    // The colour dialog, while it is open: which colour it edits and the button chosen.
+    COLORREF* color_target = nullptr;
+    int color_choice = 0;
+
+    // Status lines and the statistics window.
+    HWND computer_side_label = nullptr;
+    HWND turn_label = nullptr;
+    HWND move_label = nullptr;
+    HWND black_caption = nullptr;
+    HWND black_clock = nullptr;
+    HWND white_caption = nullptr;
+    HWND white_clock = nullptr;
+    HWND stats_window = nullptr;
+
+    // The board as drawn.
+    std::array<PieceImages, 7> piece_images{};  // by PieceKind; entry 0 stays empty
+    std::array<HRGN, 8> column_regions{};
+    int board_height = 0;
+    int16_t highlighted_square = -1;
+    std::array<PieceKind, 64> shown_piece_on{};
+    std::array<Side, 64> shown_side_on{};
+};
+
+extern UiState ui;
+
+// The engine of the game window (ui.engine, which start-up sets).
+inline Engine& GameEngine() { return *ui.engine; }
+
+// Puts every value back to its start (tests run many windows in one process).
+void ResetUiState();
+
+}  // namespace brisane
