@@ -55,6 +55,14 @@ void ValidateRect(HWND h, const RECT* rect) {
     if (w->update->Empty()) w->update.reset();
 }
 
+BOOL GetUpdateRgn(HWND h, HRGN region, BOOL) {
+    Window* w = Win(h);
+    GdiObject* o = GetObj(region, ObjKind::Region);
+    if (!w || !o) return FALSE;
+    o->region = w->update ? *w->update : Region{};
+    return w->update && !w->update->Empty();
+}
+
 static HDC NewWindowDC(HWND h, std::optional<Region> clip) {
     auto dc = std::make_unique<DC>();
     dc->hwnd = h;

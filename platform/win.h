@@ -712,6 +712,8 @@ int ShowCursor(BOOL show);
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 void InvalidateRgn(HWND hwnd, HRGN region, BOOL erase);
 void ValidateRect(HWND hwnd, const RECT* rect);
+// Copies the window's pending update region into region; FALSE when nothing is pending.
+BOOL GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase);
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 void EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 HDC GetDC(HWND hwnd);

@@ -46,6 +46,9 @@ void ClearHighlight(HWND hwnd, int d);
 
 // Repainting after a change -------------------------------------------------------------------
 void InvalidateBoardSquare(HWND hwnd, int s);
+// Adds the squares of a move (both squares, the rook's after castling, the captured pawn's
+// after en passant) or the whole window to the update region.
+void InvalidateMoveSquares(HWND hwnd, int from, int to, int redraw_all, uint16_t move_flags);
 // Copies the engine's board to the shown board and repaints the squares of the move (or all).
 void UpdateBoardDisplay(HWND hwnd, int from, int to, int redraw_all, uint16_t move_flags);
 

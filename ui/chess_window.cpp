@@ -1,11 +1,14 @@
-// The main window procedure: creation and destruction of the window's drawing resources,
-// painting, and the window colours of the status lines.
+// The main window "Chess": the display the engine shows itself through, the window procedure,
+// the class, and the program's start-up and message loop.
 #include "ui/chess_window.h"
 
 #include "engine/engine.h"
 #include "mechanics/book.h"
+#include "mechanics/notation.h"
 #include "ui/board.h"
 #include "ui/colors.h"
+#include "ui/data_files.h"
+#include "ui/resources.h"
 #include "ui/status.h"
 #include "ui/ui_state.h"
 
@@ -44,12 +47,114 @@ void PumpOneMessage(HWND hwnd) {
     }
 }
 
+// Window messages ---------------------------------------------------------------------------------
+namespace {
+
+// Colours and images, the window's size from the system font, the board's regions and the
+// status lines.
+void OnCreate(HWND hwnd) {
+    ui.main_window = hwnd;
+    ReadColors(CHESS_RESOURCE);
+    ui.background_brush = CreateSolidBrush(ui.background_color);
+    LoadPieceImages();
+
+    HDC dc = GetDC(hwnd);
+    TEXTMETRIC tm;
+    GetTextMetrics(dc, &tm);
+    const int char_width = tm.tmMaxCharWidth;
+    const int line_height = tm.tmHeight + tm.tmExternalLeading;
+    const int width = BOARD_AREA_WIDTH + 50 + 2 * GetSystemMetrics(SM_CXFRAME);
+    const int height = BOARD_AREA_HEIGHT + line_height + 2 * GetSystemMetrics(SM_CYFRAME) +
+                       GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
+    SetWindowPos(hwnd, hwnd, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+    ReleaseDC(hwnd, dc);
+
+    CreateColumnRegions();
+    CreateStatusWindows(hwnd, ui.app_instance, char_width, line_height);
+}
+
+// Everything is released in this order; the colours are kept for the next run.
+void OnDestroy(HWND hwnd) {
+    char help_path[128];
+    GetHelpFilePath(help_path);
+    WinHelp(hwnd, help_path, HELP_QUIT, 0);
+    DeleteObject(ui.background_brush);
+    ui.background_brush = nullptr;
+    DeleteColumnRegions();
+    Engine& e = GameEngine();
+    if (e.book_block) FreeOpeningBook(e);
+    StopEngine(e);
+    WriteColors(CHESS_RESOURCE);
+    ui.main_window = nullptr;
+    PostQuitMessage(0);
+}
+
+LRESULT OnEraseBackground(HWND hwnd, HDC dc) {
+    UnrealizeObject(ui.background_brush);
+    RECT r;
+    GetClientRect(hwnd, &r);
+    FillRect(dc, &r, ui.background_brush);
+    return 1;
+}
+
+// The status lines take the window's background and text colours.
+LRESULT OnControlColor(HWND hwnd, HDC dc) {
+    UnrealizeObject(ui.background_brush);
+    SetBkColor(dc, ui.background_color);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ui.text_color);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    SetBrushOrg(dc, origin.x, origin.y);
+    return reinterpret_cast<LRESULT>(ui.background_brush);
+}
+
+// A close request stops any search first; the window goes when the request comes off the queue.
+void RequestClose(HWND hwnd) {
+    Engine& e = GameEngine();
+    e.stop_search = 1;
+    e.both_sides = 0;
+    PostMessage(hwnd, MSG_DESTROY_WINDOW, 0, 0);
+}
+
+}  // namespace
+
 LRESULT CHESSWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            OnCreate(hwnd);
+            return 0;
+        case WM_DESTROY:
+            OnDestroy(hwnd);
+            return 0;
+        case WM_PAINT:
+            PaintBoard(hwnd);
+            return 0;
+        case WM_ERASEBKGND:
+            return OnEraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
+        case WM_CTLCOLOR:
+            if (HIWORD(lParam) != CTLCOLOR_STATIC) break;
+            return OnControlColor(hwnd, reinterpret_cast<HDC>(wParam));
+        case WM_CLOSE:
+            RequestClose(hwnd);
+            return 0;
+        case WM_SYSCOMMAND:
+            if (wParam != SC_CLOSE) break;
+            RequestClose(hwnd);
+            return 0;
+        case MSG_DESTROY_WINDOW:
+            DestroyWindow(hwnd);
+            return 0;
+        default:
+            break;
+    }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+// Start-up and the message loop -------------------------------------------------------------------
 BOOL RegisterMainClass(HINSTANCE instance) {
     WNDCLASS wc{};
+    wc.style = 0;
     wc.lpfnWndProc = CHESSWNDPROC;
     wc.hInstance = instance;
     wc.hIcon = LoadIcon(instance, CHESS_RESOURCE);
@@ -60,6 +165,60 @@ BOOL RegisterMainClass(HINSTANCE instance) {
     return RegisterClass(&wc);
 }
 
-int ChessWinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+HWND CreateChessWindow(HINSTANCE instance) {
+    return CreateWindow(CHESS_RESOURCE, "Chess", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                        nullptr, instance, nullptr);
+}
+
+int StartGame(HWND hwnd) {
+    Engine& e = GameEngine();
+    if (StartEngine(e) != 0) {
+        ShowStringMessage(hwnd, STR_INIT_ERROR, STR_CAPTION);
+        StopEngine(e);
+        return 0;
+    }
+    LoadOpeningBook(e, FindDataFile("brisane.boo").c_str());
+    return 1;
+}
+
+int RunMessageLoop(HWND hwnd) {
+    MSG msg{};
+    while (GetMessage(&msg, nullptr, 0, 0)) {
+        if (!TranslateAccelerator(hwnd, ui.accel_table, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+HWND OpenGame(HINSTANCE instance, HINSTANCE previous, Engine& engine, Display& display, int show) {
+    if (!previous && !RegisterMainClass(instance)) return nullptr;
+    ui.app_instance = instance;
+    engine.display = &display;
+    ui.engine = &engine;
+
+    HWND hwnd = CreateChessWindow(instance);
+    if (!hwnd) return nullptr;
+    ShowWindow(hwnd, show);
+    if (!StartGame(hwnd)) return nullptr;
+    UpdateWindow(hwnd);
+    ui.accel_table = LoadAccelerators(instance, CHESS_RESOURCE);
+
+    // The user moves first: the new game leaves the computer playing Black.
+    engine.side_to_move = engine.opponent_side;
+    ShowTurn();
+    return hwnd;
+}
+
+int ChessWinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
+    RegisterChessResources(instance);
+    static Engine engine;
+    static WindowDisplay display;
+    HWND hwnd = OpenGame(instance, previous, engine, display, show);
+    if (!hwnd) return 0;
+    return RunMessageLoop(hwnd);
+}
 
 }  // namespace brisane

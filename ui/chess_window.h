@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/display.h"
+#include "engine/engine.h"
 #include "platform/win.h"
 
 namespace brisane {
@@ -28,6 +29,16 @@ BOOL RegisterMainClass(HINSTANCE instance);
 LRESULT CHESSWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The search's message pump: one waiting message, translated through the accelerators.
 void PumpOneMessage(HWND hwnd);
+
+// Start-up up to the message loop: class (unless an earlier instance registered it), window,
+// engine and book, accelerators, the user's turn shown. Null when something failed (after the
+// user was told).
+HWND OpenGame(HINSTANCE instance, HINSTANCE previous, Engine& engine, Display& display, int show);
+HWND CreateChessWindow(HINSTANCE instance);
+// Starts the engine and reads the book; 0 (after "Initialization error") when it cannot start.
+int StartGame(HWND hwnd);
+// GetMessage, the accelerators, dispatch, until WM_QUIT; returns its code.
+int RunMessageLoop(HWND hwnd);
 
 // The program: class, window, engine, book, accelerators, then the message loop until WM_QUIT.
 int ChessWinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);

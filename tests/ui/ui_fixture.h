@@ -46,6 +46,13 @@ class UiTest : public ::testing::Test {
     // Starts the engine (tables and a new game) without a window.
     void StartEngineOnly() { ASSERT_EQ(brisane::StartEngine(*engine), 0); }
 
+    // The game window as the program opens it (class, window, engine, book, turn shown), with
+    // everything it paints at start painted.
+    HWND OpenWindow() {
+        HWND hwnd = brisane::OpenGame(headless::Instance(), nullptr, *engine, display, SW_SHOW);
+        Drain();
+        return hwnd;
+    }
     // Dispatches everything queued until the queue (and paint) is idle.
     static void Drain() {
         MSG m;
