@@ -2,6 +2,8 @@
 // the selected square, and repainting only what a move changed.
 #include "ui/board.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "ui/status.h"
 #include "ui/ui_state.h"
@@ -35,6 +37,21 @@ static void DisplayPosition(int s, int* c, int* r) {
         *c = 7 - *c;
         *r = 7 - *r;
     }
+}
+
+// The part of the window being repainted: drawing skips what lies wholly outside it (a move
+// repaints two squares, and the rest of the board need not be drawn clipped away).
+static RECT paint_bounds{-32768, -32768, 32767, 32767};
+
+static bool Touches(int left, int top, int right, int bottom) {
+    return left < paint_bounds.right && right > paint_bounds.left && top < paint_bounds.bottom &&
+           bottom > paint_bounds.top;
+}
+
+static bool QuadTouches(const std::array<POINT, 4>& q) {
+    // Outlines reach one pixel beyond the corners.
+    return Touches(std::min(q[0].x, q[3].x) - 1, q[2].y - 1, std::max(q[1].x, q[2].x) + 2,
+                   q[0].y + 2);
 }
 
 static HRGN SquareRegion(int c, int r) {
@@ -80,12 +97,14 @@ void PaintBoard(HWND hwnd) {
     }
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
+    paint_bounds = ps.rcPaint;
     const Engine& e = GameEngine();
     DrawBoard(dc, e.reverse_board, ui.black_square_color, ui.white_square_color);
     if (ui.show_coordinates) DrawCoordinates(dc, e.reverse_board, ui.background_color, ui.text_color);
     DrawPieces(dc, e.reverse_board, ui.shown_piece_on.data(), ui.shown_side_on.data(),
                ui.black_piece_color, ui.white_piece_color);
     EndPaint(hwnd, &ps);
+    paint_bounds = RECT{-32768, -32768, 32767, 32767};
     // The repaint drew the square plain; invert it again.
     if (ui.selected_square != -1) HighlightSquare(hwnd, ui.selected_square);
 }
@@ -104,8 +123,9 @@ void DrawBoard(HDC dc, int reverse, COLORREF dark_color, COLORREF light_color) {
         for (int j = 0; j < 8; ++j) {
             const int c = reverse ? 7 - j : j;
             const int r = reverse ? 7 - i : i;
-            SelectObject(dc, (i + j) % 2 == 0 ? dark : light);
             const std::array<POINT, 4> q = SquareQuad(c, r);
+            if (!QuadTouches(q)) continue;
+            SelectObject(dc, (i + j) % 2 == 0 ? dark : light);
             Polygon(dc, q.data(), 4);
         }
 
@@ -163,7 +183,9 @@ void DrawPieces(HDC dc, int reverse, const PieceKind* kinds, const Side* sides,
             const COLORREF color = sides[s] == BLACK ? black_color : white_color;
             const int c = reverse ? 7 - j : j;
             const int r = reverse ? 7 - i : i;
-            DrawPieceImage(dc, PieceOrigin(c, r), ui.piece_images[kinds[s]], color);
+            const POINT origin = PieceOrigin(c, r);
+            if (!Touches(origin.x, origin.y, origin.x + 32, origin.y + 32)) continue;
+            DrawPieceImage(dc, origin, ui.piece_images[kinds[s]], color);
         }
 }
 

@@ -25,6 +25,9 @@ constexpr UINT MSG_COMPUTER_TURN = 1061;   // the computer is to move
 constexpr UINT MSG_TYPED_MOVE = 1065;      // the user's move text waits in the move buffer
 constexpr UINT MSG_DESTROY_WINDOW = 1084;  // destroy the main window
 constexpr UINT MSG_RUN_COMMAND = 1085;     // wParam: menu command id
+// The range of the private messages: the search's pump and the loops of boxes leave them queued.
+constexpr UINT MSG_FIRST_PRIVATE = 1056;
+constexpr UINT MSG_LAST_PRIVATE = 1085;
 
 // Resource names and numbers ------------------------------------------------------------------
 constexpr const char* CHESS_RESOURCE = "Chess";  // class, menu, accelerators and icon
@@ -75,6 +78,14 @@ struct UiState {
     int16_t selected_square = -1;  // display square of the first click, -1 for none
     int16_t show_coordinates = 1;
     HBRUSH background_brush = nullptr;
+    // A move typed with F2, kept here until it is entered (the engine's move text buffer is
+    // rewritten by the computer's own moves meanwhile).
+    char typed_move_text[8] = "";
+    // Move selections running now, and the most ever nested (a test watches it stay at 1).
+    int selections_running = 0;
+    int most_selections_nested = 0;
+    // While set, the engine's messages are not shown (a silent trial of the hint move).
+    bool quiet = false;
 
     // The six colours (0x00BBGGRR).
     COLORREF background_color = 0;

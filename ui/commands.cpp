@@ -1,0 +1,464 @@
+// The menu commands, the menu's check marks and greyed items, and setup mode.
+#include "ui/commands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "engine/search.h"
+#include "mechanics/attacks.h"
+#include "mechanics/book.h"
+#include "mechanics/game_file.h"
+#include "ui/board.h"
+#include "ui/colors.h"
+#include "ui/data_files.h"
+#include "ui/dialogs.h"
+#include "ui/resources.h"
+#include "ui/status.h"
+#include "ui/turn_cycle.h"
+#include "ui/ui_state.h"
+
+namespace brisane {
+
+namespace {
+
+// Ranges of the numbers the user may type: what the search can work with.
+constexpr int16_t WINDOW_MIN = 1, WINDOW_MAX = 9000;
+constexpr int16_t CONTEMPT_MIN = -1000, CONTEMPT_MAX = 1000;
+constexpr int16_t DEPTH_MIN = 1, DEPTH_MAX = MAX_SEARCH_DEPTH;
+
+void Toggle(int16_t& flag) { flag = flag ? 0 : 1; }
+
+// The brush of the window background follows its colour.
+void RecreateBackgroundBrush() {
+    if (ui.background_brush) DeleteObject(ui.background_brush);
+    ui.background_brush = CreateSolidBrush(ui.background_color);
+}
+
+// A hint belongs to the position it was found in.
+void ForgetHint(Engine& e) {
+    e.hint_move = 0;
+    e.search_depth = 0;
+    e.ponder_time = 0;
+}
+
+// The user's turn opens again after a command made the game playable.
+void ReopenUserTurn(HWND hwnd) {
+    PostTurn(hwnd, MSG_USER_TURN);
+}
+
+// New game ----------------------------------------------------------------------------------------
+void NewGame(HWND hwnd) {
+    Engine& e = GameEngine();
+    CancelPendingTurn(hwnd);
+    if (ui.setup_mode) {
+        // The new game replaces the board being edited.
+        HMENU done_menu = GetMenu(hwnd);
+        SetMenu(hwnd, ui.saved_menu);
+        DrawMenuBar(hwnd);
+        DestroyMenu(done_menu);
+        ui.setup_mode = 0;
+    }
+    StartNewGame(e);
+    // The thinking of the old game belongs to a tree that is gone.
+    e.search_depth = 0;
+    e.ponder_time = 0;
+    if (e.book_block) FreeOpeningBook(e);
+    LoadOpeningBook(e, FindDataFile("brisane.boo").c_str());
+    if (ui.square_selected) {
+        ClearHighlight(hwnd, ui.selected_square);
+        ui.square_selected = 0;
+        ui.selected_square = -1;
+    }
+    e.side_to_move = e.opponent_side;
+    OpenUserTurn();
+}
+
+// Files -------------------------------------------------------------------------------------------
+void OpenGameFile(HWND hwnd) {
+    Engine& e = GameEngine();
+    char name[128] = "";
+    OFSTRUCT info{};
+    if (!RunOpenFileDialog(ui.app_instance, hwnd, "*.chs", ".chs", 0, name, &info)) return;
+    const HFILE file = OpenFile(name, &info, OF_REOPEN | OF_READ);
+    if (file == HFILE_ERROR) {
+        const std::string text = std::string("Cannot open file: ") + name;
+        MessageBox(hwnd, text.c_str(), "Chess", MB_ICONQUESTION | MB_OK);
+        return;
+    }
+    _lclose(file);
+    CancelPendingTurn(hwnd);
+    if (!LoadGameFile(e, info.szPathName)) {
+        // The game stays as it was; so does its turn.
+        if (!e.game_over && ui.awaiting_user_move) ReopenUserTurn(hwnd);
+        return;
+    }
+    e.hint_move = 0;
+    e.ponder_time = 0;
+    e.side_to_move = e.opponent_side;
+    ShowComputerSide();
+    if (!e.game_over) ReopenUserTurn(hwnd);
+}
+
+void SaveOrList(HWND hwnd, const char* default_name, const char* extension,
+                int (*write)(Engine&, const char*)) {
+    Engine& e = GameEngine();
+    char name[128] = "";
+    OFSTRUCT info{};
+    int16_t existed = 0;
+    if (!RunSaveFileDialog(ui.app_instance, hwnd, default_name, extension, &existed, name, &info))
+        return;
+    if (existed) {
+        const std::string text = std::string("Replace Existing ") + name;
+        if (MessageBox(hwnd, text.c_str(), "Chess", MB_ICONQUESTION | MB_YESNO) == IDNO) return;
+    }
+    // The dialog left the full path of the file it chose (or created) in info.
+    WriteReplacing(e, info.szPathName, write);
+}
+
+// Setup mode --------------------------------------------------------------------------------------
+void EnterSetupMode(HWND hwnd) {
+    ui.setup_mode = 1;
+    HMENU done_menu = CreateMenu();
+    AppendMenu(done_menu, MF_STRING, CMD_DONE, "&Done");
+    ui.saved_menu = GetMenu(hwnd);
+    SetMenu(hwnd, done_menu);
+    DrawMenuBar(hwnd);
+}
+
+// A king or rook still on its home square has not moved; everything else has.
+void SetCastlingMemory(Engine& e) {
+    auto home = [&](int square, Side side, PieceKind kind) {
+        return e.side_on[square] == side && e.piece_on[square] == kind;
+    };
+    for (int q = 0; q < 64; ++q) e.moved_count[q] = e.side_on[q] == NEUTRAL ? 0 : 1;
+    for (int q : {4}) if (home(q, WHITE, KING)) e.moved_count[q] = 0;
+    for (int q : {60}) if (home(q, BLACK, KING)) e.moved_count[q] = 0;
+    for (int q : {0, 7}) if (home(q, WHITE, ROOK)) e.moved_count[q] = 0;
+    for (int q : {56, 63}) if (home(q, BLACK, ROOK)) e.moved_count[q] = 0;
+    e.castled[WHITE] = e.castled[BLACK] = 0;
+}
+
+void LeaveSetupMode(HWND hwnd) {
+    Engine& e = GameEngine();
+    const std::string fault = SetupPositionFault(e, e.opponent_side);
+    if (!fault.empty()) {
+        // Setup stays open so that the user can mend the position.
+        ShowWarning(hwnd, fault.c_str());
+        return;
+    }
+    ui.setup_mode = 0;
+    HMENU done_menu = GetMenu(hwnd);
+    SetMenu(hwnd, ui.saved_menu);
+    DrawMenuBar(hwnd);
+    DestroyMenu(done_menu);
+    ui.saved_menu = nullptr;
+    e.game_count = 0;
+    e.repetition_start = 1;
+    ClearRepetitionCounts(e);
+    SetCastlingMemory(e);
+    RecomputeIncrementalState(e);
+    e.ep_square = -1;
+    e.game_over = 0;
+    ForgetHint(e);
+    UpdateBoardDisplay(hwnd, 0, 0, 1, 0);
+    PostTurn(hwnd, MSG_USER_TURN);
+}
+
+// Taking moves back -------------------------------------------------------------------------------
+void TakeBack(HWND hwnd, int moves) {
+    Engine& e = GameEngine();
+    if (ui.setup_mode || e.game_count < moves) return;
+    for (int i = 0; i < moves; ++i) UndoLastMove(e);
+    ForgetHint(e);
+    if (moves == 1) e.side_to_move = e.opponent_side;
+    ShowTurn();
+    ReopenUserTurn(hwnd);
+}
+
+// Numbers -------------------------------------------------------------------------------------------
+void AskForNumber(HWND hwnd, int prompt_id, int16_t& value, int16_t min_value, int16_t max_value) {
+    char prompt[40];
+    LoadString(GetWindowWord(hwnd, GWW_HINSTANCE), prompt_id, prompt, sizeof prompt);
+    char text[80];
+    std::snprintf(text, sizeof text, "%s (%d to %d)", prompt, min_value, max_value);
+    value = AskNumber(ui.app_instance, hwnd, text, value, min_value, max_value);
+}
+
+// Sides ----------------------------------------------------------------------------------------------
+// After a change of sides the computer moves at once when its colour is to play.
+void SideTail(HWND hwnd) {
+    Engine& e = GameEngine();
+    e.force_mode = 0;
+    e.search_depth = 0;
+    ShowComputerSide();
+    PostTurn(hwnd, e.computer_side == SideToPlay(e) ? MSG_COMPUTER_TURN : MSG_USER_TURN);
+}
+
+// Colours --------------------------------------------------------------------------------------------
+void ChooseColor(HWND hwnd, UINT id) {
+    if (!RunColorDialog(hwnd, ui.app_instance, static_cast<int>(id))) return;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    if (id == CMD_WINDOW_BACKGROUND) RecreateBackgroundBrush();
+    if (id == CMD_WINDOW_BACKGROUND || id == CMD_TEXT_COLOR) InvalidateStatusWindows();
+}
+
+void UsingHelp(HWND hwnd) {
+    const std::string path = FindDataFile("WINHELP.HLP");
+    if (access(path.c_str(), R_OK) == 0) {
+        WinHelp(hwnd, path.c_str(), HELP_INDEX, 0);
+        return;
+    }
+    MessageBox(hwnd,
+               "Help shows the file chess.hlp in a window of its own: scroll it with the arrow "
+               "keys, Page Up and Page Down, and close it with its close box. F1 opens it from "
+               "the game at any time.",
+               "Using Help", MB_ICONINFORMATION | MB_OK);
+}
+
+}  // namespace
+
+// Public operations ----------------------------------------------------------------------------
+Side SideToPlay(const Engine& e) {
+    if (e.game_count > 0) {
+        const int to = e.game_record[e.game_count].move % 256;
+        if (e.side_on[to] != NEUTRAL) return opponent_of[e.side_on[to]];
+    }
+    return e.side_to_move;
+}
+
+std::string SetupPositionFault(Engine& e, Side to_move) {
+    static const char* const names[2] = {"White", "Black"};
+    int kings[2] = {0, 0}, king_square[2] = {-1, -1};
+    for (int q = 0; q < 64; ++q) {
+        if (e.side_on[q] == NEUTRAL) continue;
+        if (e.piece_on[q] == KING) {
+            ++kings[e.side_on[q]];
+            king_square[e.side_on[q]] = q;
+        }
+        if (e.piece_on[q] == PAWN && (q < 8 || q >= 56)) {
+            const char square[3] = {static_cast<char>('a' + q % 8), static_cast<char>('1' + q / 8),
+                                    0};
+            return std::string("A pawn stands on ") + square +
+                   ": pawns cannot stand on the first or last row";
+        }
+    }
+    for (Side s = WHITE; s <= BLACK; s = static_cast<Side>(s + 1))
+        if (kings[s] != 1)
+            return std::string(names[s]) + " has " + std::to_string(kings[s]) +
+                   " kings: each side needs exactly one";
+    // The attack test needs the piece lists of the edited board.
+    RecomputeIncrementalState(e);
+    const Side waiting = opponent_of[to_move];
+    if (IsSquareAttacked(e, king_square[waiting], to_move))
+        return std::string(names[waiting]) + "'s king is in check, but " + names[to_move] +
+               " is to move";
+    return "";
+}
+
+int WriteReplacing(Engine& e, const char* path, int (*write)(Engine&, const char*)) {
+    const std::string temporary = std::string(path) + ".new";
+    if (!write(e, temporary.c_str())) {
+        std::remove(temporary.c_str());
+        return 0;
+    }
+    if (std::rename(temporary.c_str(), path) != 0) {
+        std::remove(temporary.c_str());
+        ShowWarning(ui.main_window, "Not saved");
+        return 0;
+    }
+    return 1;
+}
+
+void RunCommand(HWND hwnd, UINT id) {
+    Engine& e = GameEngine();
+    switch (id) {
+        case CMD_NEW:
+            NewGame(hwnd);
+            break;
+        case CMD_OPEN:
+            OpenGameFile(hwnd);
+            break;
+        case CMD_SAVE:
+            SaveOrList(hwnd, "chess.chs", ".chs", SaveGameFile);
+            break;
+        case CMD_LIST:
+            SaveOrList(hwnd, "chess.lst", ".lst", WriteGameListing);
+            break;
+        case CMD_EXIT:
+            PostMessage(hwnd, MSG_DESTROY_WINDOW, 0, 0);
+            break;
+        case CMD_SETUP:
+            if (!ui.setup_mode) EnterSetupMode(hwnd);
+            break;
+        case CMD_DONE:
+            if (ui.setup_mode) LeaveSetupMode(hwnd);
+            break;
+        case CMD_REVIEW:
+            RunReviewDialog(hwnd, ui.app_instance);
+            break;
+        case CMD_UNDO:
+            TakeBack(hwnd, 1);
+            break;
+        case CMD_REMOVE:
+            TakeBack(hwnd, 2);
+            break;
+        case CMD_FORCE:
+            Toggle(e.force_mode);
+            e.side_to_move = e.opponent_side;
+            ShowComputerSide();
+            break;
+        case CMD_TONE:
+            Toggle(e.beep_enabled);
+            break;
+        case CMD_COORDINATES:
+            Toggle(ui.show_coordinates);
+            UpdateBoardDisplay(hwnd, 0, 0, 1, 0);
+            break;
+        case CMD_SEARCH_STATS:
+            if (e.stats_window_open) {
+                CloseStatsWindow();
+                e.stats_window_open = 0;
+            } else {
+                OpenStatsWindow(hwnd, ui.app_instance);
+                e.stats_window_open = ui.stats_window ? 1 : 0;
+            }
+            break;
+        case CMD_TEST_SPEED:
+            RunTestSpeedDialog(hwnd, ui.app_instance);
+            break;
+        case CMD_HASH:
+            Toggle(e.hash_enabled);
+            break;
+        case CMD_BOTH:
+            Toggle(e.both_sides);
+            e.easy_mode = 1;
+            e.search_depth = 0;
+            // With both sides played by the computer nobody enters the moves by hand.
+            e.force_mode = 0;
+            PostTurn(hwnd, MSG_USER_TURN);
+            break;
+        case CMD_BOOK:
+            if (e.book) {
+                FreeOpeningBook(e);
+                e.book = 0;
+            }
+            break;
+        case CMD_A_WINDOW:
+            AskForNumber(hwnd, STR_SET_A_WINDOW, e.a_window, WINDOW_MIN, WINDOW_MAX);
+            break;
+        case CMD_B_WINDOW:
+            AskForNumber(hwnd, STR_SET_B_WINDOW, e.b_window, WINDOW_MIN, WINDOW_MAX);
+            break;
+        case CMD_CONTEMPT:
+            AskForNumber(hwnd, STR_SET_CONTEMPT, e.contempt, CONTEMPT_MIN, CONTEMPT_MAX);
+            break;
+        case CMD_DEPTH:
+            AskForNumber(hwnd, STR_SET_DEPTH, e.max_search_depth, DEPTH_MIN, DEPTH_MAX);
+            break;
+        case CMD_TIME:
+            if (RunTimeLimitDialog(hwnd, ui.app_instance, CMD_TIME)) {
+                e.time_control_on = e.period_moves > 1 ? 1 : 0;
+                ResetTimeControl(e);
+            }
+            break;
+        case CMD_RANDOM:
+            e.random_range = e.random_range == 0 ? 6 : 0;
+            break;
+        case CMD_EASY:
+            Toggle(e.easy_mode);
+            break;
+        case CMD_REVERSE:
+            Toggle(e.reverse_board);
+            ShowComputerSide();
+            UpdateBoardDisplay(hwnd, 0, 0, 1, 0);
+            break;
+        case CMD_SWITCH:
+            e.computer_side = opponent_of[e.computer_side];
+            e.opponent_side = opponent_of[e.opponent_side];
+            SideTail(hwnd);
+            break;
+        case CMD_BLACK:
+            e.computer_side = BLACK;
+            e.opponent_side = WHITE;
+            SideTail(hwnd);
+            break;
+        case CMD_WHITE:
+            e.opponent_side = BLACK;
+            e.computer_side = WHITE;
+            SideTail(hwnd);
+            break;
+        case CMD_WINDOW_BACKGROUND:
+        case CMD_BLACK_SQUARES:
+        case CMD_WHITE_SQUARES:
+        case CMD_BLACK_PIECES:
+        case CMD_WHITE_PIECES:
+        case CMD_TEXT_COLOR:
+            ChooseColor(hwnd, id);
+            break;
+        case CMD_DEFAULT_COLORS:
+            SetDefaultColors();
+            InvalidateRect(hwnd, nullptr, TRUE);
+            RecreateBackgroundBrush();
+            InvalidateStatusWindows();
+            break;
+        case CMD_HINT:
+            ShowHint(hwnd);
+            break;
+        case CMD_HELP_INDEX: {
+            char path[128];
+            GetHelpFilePath(path);
+            WinHelp(hwnd, path, HELP_INDEX, 0);
+            break;
+        }
+        case CMD_USING_HELP:
+            UsingHelp(hwnd);
+            break;
+        case CMD_ABOUT:
+            RunAboutDialog(hwnd, ui.app_instance);
+            break;
+        default:
+            break;
+    }
+}
+
+void UpdateMenuItems(HWND, HMENU popup, int index, int system_menu) {
+    if (system_menu) return;
+    const Engine& e = GameEngine();
+    auto enable = [&](UINT id, bool on) { EnableMenuItem(popup, id, on ? MF_ENABLED : MF_GRAYED); };
+    auto check = [&](UINT id, bool on) { CheckMenuItem(popup, id, on ? MF_CHECKED : MF_UNCHECKED); };
+    switch (index) {
+        case 0:
+            enable(CMD_SAVE, e.game_count > 0);
+            enable(CMD_LIST, e.game_count > 0);
+            break;
+        case 1:
+            enable(CMD_REVIEW, e.game_count > 0);
+            enable(CMD_UNDO, e.game_count > 0);
+            enable(CMD_REMOVE, e.game_count > 1);
+            check(CMD_FORCE, e.force_mode != 0);
+            break;
+        case 2:
+            check(CMD_HASH, e.hash_enabled != 0);
+            check(CMD_COORDINATES, ui.show_coordinates != 0);
+            check(CMD_TONE, e.beep_enabled != 0);
+            check(CMD_BOTH, e.both_sides != 0);
+            check(CMD_BOOK, e.book != 0);
+            check(CMD_SEARCH_STATS, e.stats_window_open != 0);
+            break;
+        case 3:
+            check(CMD_RANDOM, e.random_range != 0);
+            check(CMD_EASY, e.easy_mode != 0);
+            break;
+        case 4:
+            check(CMD_REVERSE, e.reverse_board != 0);
+            check(CMD_BLACK, e.computer_side == BLACK);
+            check(CMD_WHITE, e.computer_side != BLACK);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace brisane

@@ -1,0 +1,31 @@
+// The menu bar's commands: what each one does, the check marks and greyed items of a popup about
+// to open, and setup mode.
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/win.h"
+
+namespace brisane {
+
+// Carries out menu command id (an id not on the menu does nothing). Runs from the queue, never
+// inside a search.
+void RunCommand(HWND hwnd, UINT id);
+
+// Sets the check marks and greyed items of popup `index` of the menu bar.
+void UpdateMenuItems(HWND hwnd, HMENU popup, int index, int system_menu);
+
+// The fault that keeps the engine from playing the edited position ("" when it can play it):
+// each side needs exactly one king, no pawn may stand on the first or last row, and the side
+// that is not to move may not be in check. Rebuilds the piece lists from the board on the way.
+std::string SetupPositionFault(Engine& e, Side to_move);
+
+// The side whose move it is in the game: the one that did not make the last recorded move.
+Side SideToPlay(const Engine& e);
+
+// Writes a file through a temporary file beside it, so that a failed write leaves the old file
+// whole. write(e, temporary path) returns 1 when it wrote everything.
+int WriteReplacing(Engine& e, const char* path, int (*write)(Engine&, const char*));
+
+}  // namespace brisane

@@ -1,0 +1,242 @@
+// The turn cycle: the user's moves (clicks, F2), the computer's turn, the user's turn with the
+// thinking on the user's time, and setup moves. Every handler runs from the main loop: the
+// search's pump never hands out these messages, so no move selection runs inside another.
+#include "ui/turn_cycle.h"
+
+#include <cstring>
+
+#include "engine/search.h"
+#include "mechanics/notation.h"
+#include "ui/board.h"
+#include "ui/dialogs.h"
+#include "ui/status.h"
+#include "ui/ui_state.h"
+
+namespace brisane {
+
+namespace {
+
+// Display square d as a board square.
+int BoardSquare(int d) {
+    return GameEngine().reverse_board ? 63 - d : d;
+}
+
+// Counts the move selections running, so that a test can see none ever nests.
+struct SelectionScope {
+    SelectionScope() {
+        ++ui.selections_running;
+        if (ui.selections_running > ui.most_selections_nested)
+            ui.most_selections_nested = ui.selections_running;
+    }
+    ~SelectionScope() { --ui.selections_running; }
+};
+
+void Beep() {
+    if (GameEngine().beep_enabled) MessageBeep(0);
+}
+
+// The result of a finished game, as the last move selection found it.
+int ResultMessage(const Engine& e) {
+    const TreeEntry& best = e.root_best();
+    if (best.flags & FLAG_DRAW) return STR_DRAW_GAME;
+    if (best.score == -9999) return STR_OPPONENT_MATES;
+    if (best.score == 9998) return STR_COMPUTER_MATES;
+    return STR_DRAW_GAME;
+}
+
+void CancelSelection(HWND hwnd) {
+    if (!ui.square_selected) return;
+    ClearHighlight(hwnd, ui.selected_square);
+    ui.square_selected = 0;
+    ui.selected_square = -1;
+}
+
+// Thinking on the user's time: the predicted reply is made silently, searched until the user
+// acts, and taken back.
+void ThinkOnUsersTime(HWND) {
+    Engine& e = GameEngine();
+    e.move_start_time = e.display->Now();
+    FormatMove(e, e.hint_move / 256, e.hint_move % 256, 0);
+    char text[8];
+    std::strcpy(text, e.move_text_long.data());
+    const int16_t ep_square = e.ep_square;
+    Move move = 0;
+    ui.quiet = true;  // a hint that does not fit the position is simply not tried
+    const int tried = EnterUserMove(e, text, ENTER_TRY, &move);
+    ui.quiet = false;
+    if (tried) {
+        {
+            SelectionScope scope;
+            ChooseComputerMove(e, e.computer_side, MODE_PONDER);
+        }
+        EnterUserMove(e, e.move_text_long.data(), ENTER_TAKE_BACK, &move);
+        if (e.search_depth > 0) e.search_depth -= 1;
+    }
+    e.ponder_time = e.display->Now() - e.move_start_time;
+    e.ep_square = ep_square;
+}
+
+}  // namespace
+
+// Turn messages ---------------------------------------------------------------------------------
+void CancelPendingTurn(HWND hwnd) {
+    MSG m;
+    while (PeekMessage(&m, hwnd, MSG_USER_TURN, MSG_USER_TURN, PM_REMOVE)) {
+    }
+    while (PeekMessage(&m, hwnd, MSG_COMPUTER_TURN, MSG_COMPUTER_TURN, PM_REMOVE)) {
+    }
+}
+
+void PostTurn(HWND hwnd, UINT turn) {
+    CancelPendingTurn(hwnd);
+    PostMessage(hwnd, turn, 0, 0);
+}
+
+void OpenUserTurn() {
+    Engine& e = GameEngine();
+    ui.awaiting_user_move = 1;
+    e.side_to_move = e.opponent_side;
+    ShowTurn();
+}
+
+// The user's moves ------------------------------------------------------------------------------
+void OnLeftButton(HWND hwnd, int x, int y) {
+    Engine& e = GameEngine();
+    if (ui.awaiting_user_move) {
+        e.stop_search = 1;
+        e.both_sides = 0;
+    }
+    if (!ui.setup_mode && !ui.awaiting_user_move) return;
+    const int d = SquareAtPoint(x, y);
+    if (d == -1) {
+        CancelSelection(hwnd);
+        return;
+    }
+    if (!ui.square_selected) {
+        ui.square_selected = 1;
+        ui.selected_square = static_cast<int16_t>(d);
+        HighlightSquare(hwnd, d);
+        return;
+    }
+    ClearHighlight(hwnd, ui.selected_square);
+    ui.square_selected = 0;
+    const WPARAM squares = static_cast<WPARAM>(ui.selected_square * 256 + d);
+    if (ui.setup_mode)
+        PostMessage(hwnd, MSG_SETUP_MOVE, squares, 0);
+    else if (ui.awaiting_user_move)
+        PostMessage(hwnd, MSG_BOARD_MOVE, squares, 0);
+    ui.selected_square = -1;
+}
+
+void OnEnterMoveKey(HWND hwnd) {
+    Engine& e = GameEngine();
+    if (!ui.awaiting_user_move || ui.setup_mode) return;
+    e.stop_search = 1;
+    e.both_sides = 0;
+    CancelSelection(hwnd);
+    char text[8] = "";
+    if (!AskMoveText(ui.app_instance, hwnd, text)) return;
+    std::strncpy(ui.typed_move_text, text, 6);
+    ui.typed_move_text[6] = '\0';
+    PostMessage(hwnd, MSG_TYPED_MOVE, 0, 0);
+}
+
+void OnBoardMove(HWND hwnd, WPARAM squares) {
+    Engine& e = GameEngine();
+    if (ui.setup_mode) return;
+    ui.awaiting_user_move = 0;
+    const int from = BoardSquare(static_cast<int>(squares / 256));
+    const int to = BoardSquare(static_cast<int>(squares % 256));
+    uint16_t flags = 0;
+    // A pawn reaching the last row asks for its piece before anything is checked.
+    if (!e.game_over && e.piece_on[from] == PAWN && (to <= 7 || to >= 56))
+        flags = FLAG_PROMOTION + AskPromotionPiece(hwnd, ui.app_instance);
+    FormatMove(e, from, to, flags);
+    std::strcpy(ui.typed_move_text, e.move_text_long.data());
+    OnTypedMove(hwnd);
+}
+
+void OnTypedMove(HWND hwnd) {
+    Engine& e = GameEngine();
+    if (ui.setup_mode) return;
+    // The record ends with the game: a move after it is refused with the result.
+    if (e.game_over) {
+        ui.awaiting_user_move = 1;
+        ShowStringMessage(hwnd, ResultMessage(e), STR_CAPTION);
+        return;
+    }
+    char text[8];
+    std::strcpy(text, ui.typed_move_text);
+    ui.typed_move_text[0] = '\0';
+    Move move = 0;
+    if (!EnterUserMove(e, text, ENTER_PLAY, &move)) {
+        PostTurn(hwnd, MSG_USER_TURN);
+        return;
+    }
+    UpdateClock(e, 1);
+    if (e.force_mode) {
+        // The user plays the other colour next.
+        const Side m = e.opponent_side;
+        e.opponent_side = opponent_of[m];
+        e.computer_side = m;
+    }
+    // Thinking done on the user's time is thrown away unless the predicted move came.
+    if (move != e.hint_move) {
+        e.search_depth = 0;
+        e.ponder_time = 0;
+    }
+    PostTurn(hwnd, MSG_COMPUTER_TURN);
+}
+
+void OnSetupMove(HWND hwnd, WPARAM squares) {
+    Engine& e = GameEngine();
+    if (!ui.setup_mode) return;
+    const int from = BoardSquare(static_cast<int>(squares / 256));
+    const int to = BoardSquare(static_cast<int>(squares % 256));
+    // Clicking a piece twice leaves it where it is.
+    if (from == to) return;
+    e.piece_on[to] = e.piece_on[from];
+    e.side_on[to] = e.side_on[from];
+    e.side_on[from] = NEUTRAL;
+    e.piece_on[from] = NO_PIECE;
+    UpdateBoardDisplay(hwnd, from, to, 0, 0);
+}
+
+// The turns -------------------------------------------------------------------------------------
+void OnComputerTurn(HWND hwnd) {
+    Engine& e = GameEngine();
+    if (ui.setup_mode) return;
+    if (!e.game_over && !e.force_mode) {
+        {
+            SelectionScope scope;
+            ChooseComputerMove(e, e.computer_side, MODE_MOVE);
+        }
+        Beep();
+    }
+    PostTurn(hwnd, MSG_USER_TURN);
+}
+
+void OnUserTurn(HWND hwnd) {
+    Engine& e = GameEngine();
+    if (ui.setup_mode) return;
+    // Auto-play: the computer plays the user's side too.
+    if (e.both_sides && !e.game_over) {
+        {
+            SelectionScope scope;
+            ChooseComputerMove(e, e.opponent_side, MODE_MOVE);
+        }
+        Beep();
+        PostTurn(hwnd, MSG_COMPUTER_TURN);
+        return;
+    }
+    if (e.game_over) {
+        // Clicks and F2 stay possible: they are answered with the result.
+        ui.awaiting_user_move = 1;
+        return;
+    }
+    e.ponder_time = 0;
+    OpenUserTurn();
+    if (e.hint_move != 0 && e.easy_mode == 0 && e.book == 0) ThinkOnUsersTime(hwnd);
+}
+
+}  // namespace brisane
