@@ -22,11 +22,20 @@ void ReadColors(const char* section);
 // Writes all six colours of section to chess.ini.
 void WriteColors(const char* section);
 
-// The palette of the colour dialog: button ids 100 to 115.
+// The colour dialog's controls: its title, the sixteen palette buttons, OK and Cancel.
+constexpr int ID_COLOR_TITLE = 200;
+constexpr int COLOR_BUTTON_FIRST = 100;  // "Black"
+constexpr int COLOR_BUTTON_WHITE = 115;  // also the choice for a colour outside the palette
+constexpr int COLOR_BUTTON_LAST = 115;
+constexpr int ID_COLOR_OK = 201;
+constexpr int ID_COLOR_CANCEL = 202;
+
+// The palette of the colour dialog: button ids 100 to 115; an id outside it gives White.
 int ColorToButton(COLORREF color);
 COLORREF ButtonToColor(int id);
 
 // Runs dialog 266 for the colour of command (300 to 304, 307); 1 when a colour was chosen.
+// Cancel, Esc and the close box change nothing.
 int RunColorDialog(HWND owner, HINSTANCE instance, int command);
 BOOL COLORDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -157,15 +157,19 @@ DialogResource ColorChoice() {
         "Black",     "Blue",      "Green",      "Cyan",      "Red",      "Pink",
         "Yellow",    "Pale Gray", "Dark Gray",  "Dark Blue", "Dark Green", "Dark Cyan",
         "Dark Red",  "Dark Pink", "Brown",      "White"};
-    DialogResource d{DLG_COLOR, PLAIN, 20, 20, 150, 140, "", {}};
-    d.items.push_back({K::CText, "", 200, 4, 5, 142, 10});
+    // Two columns of eight with equal margins; OK stands under the first column's buttons and
+    // Cancel ends where the second column's longest caption does.
+    constexpr int margin = 12, column_x[2] = {margin, 76}, top = 6, first_row = 22, pitch = 12;
+    constexpr int buttons_y = first_row + 8 * pitch + 8, width = 130;
+    DialogResource d{DLG_COLOR, PLAIN, 20, 20, width, buttons_y + 14 + top, "", {}};
+    d.items.push_back({K::CText, "", 200, 0, top, width, 10});
     for (int i = 0; i < 16; ++i) {
         const int column = i / 8, row = i % 8;
-        d.items.push_back({K::RadioButton, names[i], 100 + i, 14 + 70 * column, 20 + 12 * row,
-                           62, 10, i == 0 ? WS_GROUP : 0u});
+        d.items.push_back({K::RadioButton, names[i], 100 + i, column_x[column],
+                           first_row + pitch * row, 48, 10, i == 0 ? WS_GROUP : 0u});
     }
-    d.items.push_back({K::DefPushButton, "OK", 201, 22, 120, 44, 14, WS_GROUP});
-    d.items.push_back({K::PushButton, "Cancel", 202, 84, 120, 44, 14});
+    d.items.push_back({K::DefPushButton, "OK", 201, margin, buttons_y, 44, 14, WS_GROUP});
+    d.items.push_back({K::PushButton, "Cancel", 202, width - margin - 44, buttons_y, 44, 14});
     return d;
 }
 

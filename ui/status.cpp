@@ -1,26 +1,253 @@
-// (stub: the status displays land with their own change)
+// What the program tells the user outside the board: the status lines under and beside the
+// board, the modeless search statistics window, the hint and the message boxes.
 #include "ui/status.h"
 
+#include <array>
+#include <cstring>
+
+#include "mechanics/notation.h"
+#include "ui/board.h"
 #include "ui/ui_state.h"
 
 namespace brisane {
 
-void CreateStatusWindows(HWND, HINSTANCE, int, int) {}
-void InvalidateStatusWindows() {}
-void ShowComputerSide() {}
-void ShowTurn() {}
-void ShowComputerMove(HWND) {}
-void ShowClock() {}
-void OpenStatsWindow(HWND, HINSTANCE) {}
-void CloseStatsWindow() {}
-BOOL STATDLGPROC(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
-void ShowSearchDepth(int) {}
-void ShowSearchScore(int) {}
-void ShowSearchPosition(int, int, int) {}
-void ShowNodeCounts(int32_t, int32_t) {}
-void ShowBestLine(int, const Move*, int) {}
-int ShowWarning(HWND, const char*) { return 0; }
-int ShowStringMessage(HWND, int, int) { return 0; }
-void ShowHint(HWND) {}
+namespace {
+
+// A status window: where its handle is kept, its id and alignment, its place in client pixels,
+// its width in the system font's widest characters, and its first text.
+struct StatusWindow {
+    HWND UiState::*handle;
+    int id;
+    DWORD alignment;
+    int x, y, width_in_cw;
+    const char* text;
+};
+
+// Results of the computer's move, shown after "My move is".
+constexpr int MATED_SCORE = -9999;    // the computer has been mated
+constexpr int MATING_SCORE = 9998;    // the computer's move mates
+constexpr int MATE_THRESHOLD = 9000;  // beyond it a mate is on its way
+
+constexpr int BEST_LINE_SIZE = 300;
+constexpr int MOVES_PER_LINE = 4;
+constexpr int BEST_LINE_ROWS = 5;  // moves past the twentieth stay on the last row
+
+// The statistics window's value fields.
+constexpr std::array<int, 6> STATS_FIELDS = {ID_STATS_DEPTH,     ID_STATS_POSITION, ID_STATS_NODES,
+                                             ID_STATS_BEST_LINE, ID_STATS_SCORE,    ID_STATS_RATE};
+
+constexpr int MESSAGE_TEXT_SIZE = 80;
+constexpr int MESSAGE_CAPTION_SIZE = 20;
+
+// The coordinate text of a move ("e2e4", "e7e8q"; empty for no move). The engine's own move
+// texts are left as they were: a move typed during a search waits in them.
+std::array<char, 8> MoveText(int from, int to) {
+    Engine& e = GameEngine();
+    const NotationState saved = e;
+    FormatMove(e, from, to, 0);
+    std::array<char, 8> text{};
+    std::memcpy(text.data(), e.move_text_long.data(), e.move_text_long.size());
+    static_cast<NotationState&>(e) = saved;
+    return text;
+}
+
+void SetStatsField(int id, const char* text) {
+    if (ui.stats_window) SetDlgItemText(ui.stats_window, id, text);
+}
+
+void SetStatsOpen(int16_t open) {
+    if (ui.engine) GameEngine().stats_window_open = open;
+}
+
+}  // namespace
+
+// Status lines ----------------------------------------------------------------------------------
+
+void CreateStatusWindows(HWND hwnd, HINSTANCE instance, int cw, int lh) {
+    const std::array<StatusWindow, 7> windows = {{
+        {&UiState::computer_side_label, ID_COMPUTER_SIDE, SS_CENTER, 0, BOARD_AREA_HEIGHT, 10, ""},
+        {&UiState::turn_label, ID_TURN, SS_CENTER, 10 * cw, BOARD_AREA_HEIGHT, 10, ""},
+        {&UiState::move_label, ID_MOVE, SS_LEFT, 375, 10, 10, ""},
+        {&UiState::black_caption, ID_BLACK_CAPTION, SS_CENTER, 390, 55 - (3 * lh) / 2, 6, "Black:"},
+        {&UiState::black_clock, ID_BLACK_CLOCK, SS_CENTER, 390, 55, 6, ""},
+        {&UiState::white_caption, ID_WHITE_CAPTION, SS_CENTER, 390, 55 + (3 * lh) / 2, 6, "White:"},
+        {&UiState::white_clock, ID_WHITE_CLOCK, SS_CENTER, 390, 55 + 3 * lh, 6, ""},
+    }};
+    for (const StatusWindow& w : windows)
+        ui.*w.handle = CreateWindow(
+            "Static", w.text, WS_CHILD | WS_VISIBLE | w.alignment, w.x, w.y, w.width_in_cw * cw, lh,
+            hwnd, reinterpret_cast<HMENU>(static_cast<uintptr_t>(w.id)), instance, nullptr);
+}
+
+void InvalidateStatusWindows() {
+    for (HWND h : {ui.computer_side_label, ui.turn_label, ui.move_label, ui.black_caption,
+                   ui.black_clock, ui.white_caption, ui.white_clock})
+        if (h) InvalidateRect(h, nullptr, TRUE);
+}
+
+void ShowComputerSide() {
+    SetWindowText(ui.computer_side_label,
+                  GameEngine().computer_side == BLACK ? "Computer is black" : "Computer is white");
+}
+
+void ShowTurn() {
+    char text[32];
+    wsprintf(text, "It is %s's turn", GameEngine().side_to_move == WHITE ? "White" : "Black");
+    SetWindowText(ui.turn_label, text);
+}
+
+void ShowComputerMove(HWND hwnd) {
+    Engine& e = GameEngine();
+    const TreeEntry best = e.root_best();
+    // 1. The move on the board.
+    UpdateBoardDisplay(hwnd, best.from, best.to, 0, best.flags);
+    // 2. The move in words.
+    char text[32];
+    wsprintf(text, "My move is %s", e.move_text_long.data());
+    SetWindowText(ui.move_label, text);
+    // 3. The result, if the move decides something; a draw comes first.
+    int result = 0;
+    if (best.flags & FLAG_DRAW)
+        result = STR_DRAW_GAME;
+    else if (best.score == MATED_SCORE)
+        result = STR_OPPONENT_MATES;
+    else if (best.score == MATING_SCORE)
+        result = STR_COMPUTER_MATES;
+    else if (best.score < -MATE_THRESHOLD)
+        result = STR_OPPONENT_WILL_MATE;
+    else if (best.score > MATE_THRESHOLD)
+        result = STR_COMPUTER_WILL_MATE;
+    if (result) ShowStringMessage(hwnd, result, STR_CAPTION);
+    // 4. The counts of the search that found it.
+    if (e.stats_window_open) ShowNodeCounts(e.node_count, e.nodes_per_second);
+}
+
+void ShowClock() {
+    const Engine& e = GameEngine();
+    // 1. A time control counts down what is left; without one the clock shows this move's time.
+    const int32_t shown =
+        e.time_control_on == 1 ? e.clock_left[e.side_to_move] - e.elapsed_time : e.elapsed_time;
+    int32_t minutes = shown / 60;
+    int32_t seconds = shown - 60 * minutes;
+    // 2. An overdrawn clock reads 0:00.
+    if (minutes < 0) minutes = 0;
+    if (seconds < 0) seconds = 0;
+    // 3. Only the side to move's clock runs.
+    char text[32];
+    wsprintf(text, "%0d:%02d", static_cast<int>(minutes), static_cast<int>(seconds));
+    SetWindowText(e.side_to_move == WHITE ? ui.white_clock : ui.black_clock, text);
+    // 4.
+    if (e.stats_window_open) ShowNodeCounts(e.node_count, e.nodes_per_second);
+}
+
+// Search statistics ----------------------------------------------------------------------------
+
+void OpenStatsWindow(HWND owner, HINSTANCE instance) {
+    if (!ui.stats_window)
+        ui.stats_window =
+            CreateDialog(instance, DLG_STATS, owner, MakeProcInstance(STATDLGPROC, instance));
+    SetStatsOpen(ui.stats_window ? 1 : 0);
+}
+
+void CloseStatsWindow() {
+    if (ui.stats_window) SendMessage(ui.stats_window, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+BOOL STATDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_INITDIALOG:
+            // The fields stay blank until the next search fills them.
+            for (int id : STATS_FIELDS) SetDlgItemText(dialog, id, " ");
+            return TRUE;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) != SC_CLOSE) return FALSE;
+            DestroyWindow(dialog);
+            return TRUE;
+        case WM_DESTROY:
+            ui.stats_window = nullptr;
+            SetStatsOpen(0);
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+void ShowSearchDepth(int marker) {
+    if (!ui.stats_window) return;
+    char text[16];
+    wsprintf(text, "%d%c", static_cast<int>(GameEngine().search_depth), marker);
+    SetStatsField(ID_STATS_DEPTH, text);
+}
+
+void ShowSearchScore(int score) {
+    if (!ui.stats_window) return;
+    char text[16];
+    wsprintf(text, "%d", score);
+    SetStatsField(ID_STATS_SCORE, text);
+}
+
+void ShowSearchPosition(int index, int from, int to) {
+    if (!ui.stats_window) return;
+    char text[32];
+    wsprintf(text, "(%2d) %4s", index, MoveText(from, to).data());
+    SetStatsField(ID_STATS_POSITION, text);
+}
+
+void ShowNodeCounts(int32_t nodes, int32_t rate) {
+    if (!ui.stats_window) return;
+    char text[32];
+    // The count wraps past 2^31 in a long think: it is shown as the unsigned count.
+    wsprintf(text, "%-8lu", static_cast<uint32_t>(nodes));
+    SetStatsField(ID_STATS_NODES, text);
+    wsprintf(text, "%-5ld", static_cast<LONG>(rate));
+    SetStatsField(ID_STATS_RATE, text);
+}
+
+void ShowBestLine(int score, const Move* line, int marker) {
+    // 1.
+    if (!GameEngine().stats_window_open) return;
+    // 2.
+    ShowSearchDepth(marker);
+    ShowSearchScore(score);
+    // 3. Four moves a row; the fifth row takes whatever follows the twentieth move.
+    char text[BEST_LINE_SIZE];
+    int length = 0;
+    text[0] = '\0';
+    for (int i = 1; i < MAX_PLY && line[i] != 0; ++i) {
+        char move[16];
+        const bool new_row =
+            i % MOVES_PER_LINE == 1 && i > 1 && i <= MOVES_PER_LINE * (BEST_LINE_ROWS - 1) + 1;
+        const int n = wsprintf(move, "%s%-5s ", new_row ? "\n" : "",
+                               MoveText(line[i] / 256, line[i] % 256).data());
+        if (length + n >= BEST_LINE_SIZE) break;  // never past the buffer
+        std::memcpy(text + length, move, static_cast<size_t>(n) + 1);
+        length += n;
+    }
+    // 4.
+    SetStatsField(ID_STATS_BEST_LINE, text);
+}
+
+// Messages ------------------------------------------------------------------------------------
+
+int ShowWarning(HWND hwnd, const char* text) {
+    return MessageBox(hwnd, text, "Chess", MB_ICONEXCLAMATION);
+}
+
+int ShowStringMessage(HWND hwnd, int text_id, int caption_id) {
+    HINSTANCE instance = GetWindowWord(hwnd, GWW_HINSTANCE);
+    if (!instance) instance = ui.app_instance;  // no window yet (a failure at start-up)
+    char text[MESSAGE_TEXT_SIZE] = "";
+    char caption[MESSAGE_CAPTION_SIZE] = "";
+    LoadString(instance, static_cast<UINT>(text_id), text, MESSAGE_TEXT_SIZE);
+    LoadString(instance, static_cast<UINT>(caption_id), caption, MESSAGE_CAPTION_SIZE);
+    return MessageBox(hwnd, text, caption, MB_ICONEXCLAMATION);
+}
+
+void ShowHint(HWND hwnd) {
+    const Move hint = GameEngine().hint_move;
+    char text[16];
+    wsprintf(text, "try %s", MoveText(hint / 256, hint % 256).data());
+    ShowWarning(hwnd, text);
+}
 
 }  // namespace brisane

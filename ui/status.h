@@ -16,6 +16,14 @@ constexpr int ID_WHITE_CLOCK = 1011;
 constexpr int ID_BLACK_CAPTION = 1020;
 constexpr int ID_WHITE_CAPTION = 1021;
 
+// The statistics window's value fields (the captions beside them have their own ids).
+constexpr int ID_STATS_BEST_LINE = 103;
+constexpr int ID_STATS_DEPTH = 105;
+constexpr int ID_STATS_POSITION = 106;
+constexpr int ID_STATS_NODES = 107;
+constexpr int ID_STATS_SCORE = 108;
+constexpr int ID_STATS_RATE = 112;
+
 // Status lines ------------------------------------------------------------------------------
 // cw: the system font's widest character; lh: its line height.
 void CreateStatusWindows(HWND hwnd, HINSTANCE instance, int cw, int lh);
@@ -27,6 +35,7 @@ void ShowComputerMove(HWND hwnd);
 void ShowClock();
 
 // Search statistics (each does nothing while the window is closed) -----------------------------
+// Opening and closing keep ui.stats_window and the engine's stats_window_open together.
 void OpenStatsWindow(HWND owner, HINSTANCE instance);
 void CloseStatsWindow();
 BOOL STATDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
@@ -34,12 +43,14 @@ void ShowSearchDepth(int marker);
 void ShowSearchScore(int score);
 void ShowSearchPosition(int index, int from, int to);
 void ShowNodeCounts(int32_t nodes, int32_t rate);
-// line: moves from index 1, ended by 0.
+// line: moves from index 1, ended by 0; four moves a row, at most five rows. Tests the engine's
+// stats_window_open rather than the window.
 void ShowBestLine(int score, const Move* line, int marker);
 
 // Messages ------------------------------------------------------------------------------------
 int ShowWarning(HWND hwnd, const char* text);
 int ShowStringMessage(HWND hwnd, int text_id, int caption_id);
+// "try " and the predicted reply (nothing after it when there is none).
 void ShowHint(HWND hwnd);
 
 }  // namespace brisane
