@@ -7,9 +7,11 @@
 #include "mechanics/notation.h"
 #include "ui/board.h"
 #include "ui/colors.h"
+#include "ui/commands.h"
 #include "ui/data_files.h"
 #include "ui/resources.h"
 #include "ui/status.h"
+#include "ui/turn_cycle.h"
 #include "ui/ui_state.h"
 
 namespace brisane {
@@ -38,13 +40,38 @@ void WindowDisplay::ShowStringMessage(const Engine&, int text_id, int caption_id
 }
 void WindowDisplay::PumpOneMessage(Engine&) { brisane::PumpOneMessage(ui.main_window); }
 
+namespace {
+
+// F2, Ctrl+C and Esc typed in the statistics window work as in the main window.
+void RouteGameKeys(MSG* msg) {
+    if (!ui.stats_window || !ui.main_window) return;
+    const bool game_key = (msg->message == WM_KEYDOWN && msg->wParam == VK_F2) ||
+                          (msg->message == WM_CHAR && (msg->wParam == 3 || msg->wParam == 27));
+    if (!game_key) return;
+    if (msg->hwnd == ui.stats_window || GetParent(msg->hwnd) == ui.stats_window)
+        msg->hwnd = ui.main_window;
+}
+
+// The next waiting message that is neither a private message nor WM_QUIT: those stay queued, in
+// order, for the main loop.
+bool PeekPublicMessage(MSG* msg) {
+    return PeekMessage(msg, nullptr, 0, WM_QUIT - 1, PM_REMOVE) ||
+           PeekMessage(msg, nullptr, WM_QUIT + 1, MSG_FIRST_PRIVATE - 1, PM_REMOVE) ||
+           PeekMessage(msg, nullptr, MSG_LAST_PRIVATE + 1, 0xFFFFFFFFu, PM_REMOVE);
+}
+
+void Deliver(HWND hwnd, MSG* msg) {
+    if (TranslateAccelerator(hwnd, ui.accel_table, msg)) return;
+    RouteGameKeys(msg);
+    TranslateMessage(msg);
+    DispatchMessage(msg);
+}
+
+}  // namespace
+
 void PumpOneMessage(HWND hwnd) {
     MSG msg;
-    if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) return;
-    if (!TranslateAccelerator(hwnd, ui.accel_table, &msg)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
+    if (PeekPublicMessage(&msg)) Deliver(hwnd, &msg);
 }
 
 // Window messages ---------------------------------------------------------------------------------
@@ -109,6 +136,17 @@ LRESULT OnControlColor(HWND hwnd, HDC dc) {
     return reinterpret_cast<LRESULT>(ui.background_brush);
 }
 
+// Ctrl+C stops a search and auto-play; Esc puts the window away.
+void OnCharacter(HWND hwnd, WPARAM ch) {
+    if (ch == 3) {
+        Engine& e = GameEngine();
+        e.stop_search = 1;
+        e.both_sides = 0;
+    } else if (ch == 27) {
+        ShowWindow(hwnd, SW_MINIMIZE);
+    }
+}
+
 // A close request stops any search first; the window goes when the request comes off the queue.
 void RequestClose(HWND hwnd) {
     Engine& e = GameEngine();
@@ -141,6 +179,46 @@ LRESULT CHESSWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SYSCOMMAND:
             if (wParam != SC_CLOSE) break;
             RequestClose(hwnd);
+            return 0;
+        case WM_LBUTTONDOWN:
+            OnLeftButton(hwnd, LOWORD(lParam), HIWORD(lParam));
+            return 0;
+        case WM_KEYDOWN:
+            if (wParam == VK_F2) OnEnterMoveKey(hwnd);
+            return 0;
+        case WM_CHAR:
+            OnCharacter(hwnd, wParam);
+            return 0;
+        case WM_COMMAND: {
+            // The command runs from the queue, after any search has given its move.
+            Engine& e = GameEngine();
+            e.stop_search = 1;
+            e.both_sides = 0;
+            PostMessage(hwnd, MSG_RUN_COMMAND, wParam, lParam);
+            return 0;
+        }
+        case WM_INITMENUPOPUP:
+            if (!ui.setup_mode)
+                UpdateMenuItems(hwnd, reinterpret_cast<HMENU>(wParam), LOWORD(lParam),
+                                HIWORD(lParam));
+            return 0;
+        case MSG_BOARD_MOVE:
+            OnBoardMove(hwnd, wParam);
+            return 0;
+        case MSG_TYPED_MOVE:
+            OnTypedMove(hwnd);
+            return 0;
+        case MSG_COMPUTER_TURN:
+            OnComputerTurn(hwnd);
+            return 0;
+        case MSG_USER_TURN:
+            OnUserTurn(hwnd);
+            return 0;
+        case MSG_SETUP_MOVE:
+            OnSetupMove(hwnd, wParam);
+            return 0;
+        case MSG_RUN_COMMAND:
+            RunCommand(hwnd, static_cast<UINT>(wParam));
             return 0;
         case MSG_DESTROY_WINDOW:
             DestroyWindow(hwnd);
@@ -182,14 +260,18 @@ int StartGame(HWND hwnd) {
     return 1;
 }
 
+void ShowBothClocks() {
+    Engine& e = GameEngine();
+    const Side to_move = e.side_to_move;
+    e.side_to_move = opponent_of[to_move];
+    ShowClock();
+    e.side_to_move = to_move;
+    ShowClock();
+}
+
 int RunMessageLoop(HWND hwnd) {
     MSG msg{};
-    while (GetMessage(&msg, nullptr, 0, 0)) {
-        if (!TranslateAccelerator(hwnd, ui.accel_table, &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-    }
+    while (GetMessage(&msg, nullptr, 0, 0)) Deliver(hwnd, &msg);
     return static_cast<int>(msg.wParam);
 }
 
@@ -208,6 +290,7 @@ HWND OpenGame(HINSTANCE instance, HINSTANCE previous, Engine& engine, Display& d
 
     // The user moves first: the new game leaves the computer playing Black.
     engine.side_to_move = engine.opponent_side;
+    ShowBothClocks();
     ShowTurn();
     return hwnd;
 }

@@ -37,6 +37,8 @@ HWND OpenGame(HINSTANCE instance, HINSTANCE previous, Engine& engine, Display& d
 HWND CreateChessWindow(HINSTANCE instance);
 // Starts the engine and reads the book; 0 (after "Initialization error") when it cannot start.
 int StartGame(HWND hwnd);
+// Both clocks show their time (a new game shows only the clock of the side to move).
+void ShowBothClocks();
 // GetMessage, the accelerators, dispatch, until WM_QUIT; returns its code.
 int RunMessageLoop(HWND hwnd);
 

@@ -11,6 +11,7 @@
 #include "mechanics/book.h"
 #include "mechanics/game_file.h"
 #include "ui/board.h"
+#include "ui/chess_window.h"
 #include "ui/colors.h"
 #include "ui/data_files.h"
 #include "ui/dialogs.h"
@@ -72,6 +73,7 @@ void NewGame(HWND hwnd) {
         ui.selected_square = -1;
     }
     e.side_to_move = e.opponent_side;
+    ShowBothClocks();
     OpenUserTurn();
 }
 
