@@ -11,36 +11,16 @@
 
 namespace {
 
+using uitest::AnswerNextBox;
+using uitest::Box;
+using uitest::EXCLAMATION_ICON;
+using uitest::WindowText;
 using brisane::BLACK;
 using brisane::GameEngine;
 using brisane::Move;
 using brisane::Side;
 using brisane::ui;
 using brisane::WHITE;
-
-std::string WindowText(HWND h) {
-    char text[512] = "";
-    GetWindowText(h, text, sizeof text);
-    return text;
-}
-
-// A message box as the user saw it.
-struct Box {
-    std::string caption, text, icon;
-};
-
-// Reads the next message box and answers it with OK. The box's text is its control 0xFFFF and
-// its icon control 0xFFFE (named by the icon resource).
-void AnswerNextBox(std::vector<Box>* boxes, std::function<void()> check = nullptr) {
-    headless::Then([boxes, check] {
-        HWND box = GetActiveWindow();
-        boxes->push_back({WindowText(box), WindowText(GetDlgItem(box, 0xFFFF)),
-                          WindowText(GetDlgItem(box, 0xFFFE))});
-        if (check) check();
-        headless::ClickCenter(GetDlgItem(box, IDOK));
-    });
-}
-constexpr const char* EXCLAMATION_ICON = "#32515";
 
 Move M(const char* text) {
     const int from = (text[0] - 'a') + 8 * (text[1] - '1');

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <vector>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +20,35 @@
 #include "ui/chess_window.h"
 #include "ui/resources.h"
 #include "ui/ui_state.h"
+
+namespace uitest {
+
+inline std::string WindowText(HWND h) {
+    char text[512] = "";
+    GetWindowText(h, text, sizeof text);
+    return text;
+}
+
+// A message box as the user saw it.
+struct Box {
+    std::string caption, text, icon;
+};
+
+// Reads the next message box and answers it with the button `answer`. The box's text is its
+// control 0xFFFF and its icon control 0xFFFE (named by the icon resource).
+inline void AnswerNextBox(std::vector<Box>* boxes, std::function<void()> check = nullptr,
+                          int answer = IDOK) {
+    headless::Then([boxes, check, answer] {
+        HWND box = GetActiveWindow();
+        boxes->push_back({WindowText(box), WindowText(GetDlgItem(box, 0xFFFF)),
+                          WindowText(GetDlgItem(box, 0xFFFE))});
+        if (check) check();
+        headless::ClickCenter(GetDlgItem(box, answer));
+    });
+}
+constexpr const char* EXCLAMATION_ICON = "#32515";
+
+}  // namespace uitest
 
 class UiTest : public ::testing::Test {
   protected:
