@@ -98,7 +98,7 @@ DialogResource Review() {
             "Review game moves",
             {
                 {K::LText, "\tmove\tscore\tdepth\ttime", 101, 5, 5, 164, 8},
-                {K::ListBox, "", 100, 5, 15, 164, 113, LBS_NOTIFY | LBS_USETABSTOPS},
+                {K::ListBox, "", 100, 5, 15, 164, 113, LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOREDRAW},
             }};
 }
 
