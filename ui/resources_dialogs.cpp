@@ -50,11 +50,13 @@ DialogResource OpenFile() {
                 {K::ListBox, "", 18, 7, 36, 60, 65, LBS_NOTIFY | LBS_SORT},
                 {K::DefPushButton, "&OK", 1, 160, 64, 50, 14},
                 {K::PushButton, "&Cancel", 2, 160, 87, 50, 14},
-                {K::ListBox, "", 19, 73, 52, 68, 49, LBS_NOTIFY | LBS_SORT},
+                // The label comes before its list, so that Alt+D reaches the list.
                 {K::LText, "&Directories:", -1, 73, 39, 53, 10},
+                {K::ListBox, "", 19, 73, 52, 68, 49, LBS_NOTIFY | LBS_SORT},
             }};
 }
 
+// The directory line sits under the name, beside Cancel: a Linux path needs the width.
 DialogResource SaveFile() {
     return {DLG_SAVE_FILE,
             PLAIN,
@@ -65,8 +67,8 @@ DialogResource SaveFile() {
             "",
             {
                 {K::LText, "Save File &Name As:", -1, 6, 4, 84, 12},
-                {K::LText, "", 17, 90, 4, 78, 12},
                 {K::EditText, "", 16, 6, 20, 104, 12, ES_AUTOHSCROLL},
+                {K::LText, "", 17, 6, 39, 112, 8},
                 {K::DefPushButton, "OK", 1, 124, 20, 50, 14},
                 {K::PushButton, "Cancel", 2, 124, 36, 50, 14},
             }};
