@@ -171,21 +171,23 @@ DialogResource ColorChoice() {
     return d;
 }
 
-// The time-limit dialog: two groups of radio buttons, moves per period and minutes.
+// The time-limit dialog: two framed groups of radio buttons side by side, moves per period and
+// minutes per period, with OK and Cancel centred under them. Each group opens with WS_GROUP and
+// so does the control after it, so the arrow keys stay within a group.
 DialogResource TimeLimits() {
     static const int moves[5] = {1, 10, 20, 40, 60};
     static const int minutes[5] = {5, 15, 30, 60, 600};
-    DialogResource d{DLG_TIME_LIMITS, CAPTIONED, 30, 30, 160, 104, "Set Time Limits", {}};
-    d.items.push_back({K::GroupBox, "Number of moves", -1, 6, 4, 70, 76});
-    d.items.push_back({K::GroupBox, "Time limit", -1, 84, 4, 70, 76});
+    DialogResource d{DLG_TIME_LIMITS, CAPTIONED, 30, 30, 160, 112, "Set Time Limits", {}};
+    d.items.push_back({K::GroupBox, "Number of moves", -1, 6, 4, 70, 78, WS_GROUP});
     for (int i = 0; i < 5; ++i)
         d.items.push_back({K::RadioButton, std::to_string(moves[i]), 100 + moves[i], 16,
                            17 + 12 * i, 40, 10, i == 0 ? WS_GROUP : 0u});
+    d.items.push_back({K::GroupBox, "Time limit", -1, 84, 4, 70, 78, WS_GROUP});
     for (int i = 0; i < 5; ++i)
         d.items.push_back({K::RadioButton, std::to_string(minutes[i]), 300 + minutes[i], 94,
                            17 + 12 * i, 40, 10, i == 0 ? WS_GROUP : 0u});
-    d.items.push_back({K::DefPushButton, "OK", 1, 20, 84, 44, 14, WS_GROUP});
-    d.items.push_back({K::PushButton, "Cancel", 2, 96, 84, 44, 14});
+    d.items.push_back({K::DefPushButton, "OK", 1, 19, 90, 44, 14, WS_GROUP});
+    d.items.push_back({K::PushButton, "Cancel", 2, 97, 90, 44, 14});
     return d;
 }
 
