@@ -1,19 +1,25 @@
 // The modal dialogs: About, open and save file, number entry, review of the game, speed test,
-// promotion choice and typed move entry; each with its run operation and dialog procedure.
+// promotion choice, typed move entry and the time limits; each with its run operation and
+// dialog procedure.
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/types.h"
 #include "platform/win.h"
 
 namespace brisane {
 
+// The file dialogs' edit box takes this many characters (UTF-8: up to four bytes each).
+constexpr int FILE_EDIT_LIMIT = 80;
+constexpr int FILE_TEXT_SIZE = 4 * FILE_EDIT_LIMIT + 1;
+
 // What a run operation hands its dialog and reads back afterwards.
 struct DialogExchange {
-    char file_spec[96] = "";  // open: the pattern; save: the default name
+    char file_spec[FILE_TEXT_SIZE] = "";  // open: the pattern; save: the default name
     char default_extension[6] = "";
     WORD file_attributes = 0;
-    OFSTRUCT* file_info = nullptr;
-    char file_name[96] = "";
+    OFSTRUCT* file_info = nullptr;  // after OK: the chosen file's full path
+    char file_name[96] = "";        // after OK: the file's name without directory (may be cut)
     int16_t file_exists = 0;
     char number_prompt[80] = "";
     int16_t number_value = 0;
@@ -25,19 +31,25 @@ struct DialogExchange {
 extern DialogExchange exchange;
 
 // Run operations ------------------------------------------------------------------------------
-void RunAboutDialog(HWND owner, HINSTANCE instance);
+// Each runs its dialog modally over owner and returns when it has ended.
+int RunAboutDialog(HWND owner, HINSTANCE instance);  // 0
+// 1 when a file was chosen: name_out (room for sizeof exchange.file_name) gets its name and
+// info its full path; 0 when cancelled. Leaves the current directory where the user went.
 int RunOpenFileDialog(HINSTANCE instance, HWND owner, const char* spec,
                       const char* default_extension, WORD attributes, char* name_out,
                       OFSTRUCT* info);
+// 1 when a name was chosen: name_out and info as above, *existed_out 1 when the file was there
+// already, 0 when the dialog has just created it (empty); 0 when cancelled.
 int RunSaveFileDialog(HINSTANCE instance, HWND owner, const char* default_name,
                       const char* default_extension, int16_t* existed_out, char* name_out,
                       OFSTRUCT* info);
+// The number typed, within [min_value, max_value]; value itself when cancelled.
 int16_t AskNumber(HINSTANCE instance, HWND owner, const char* prompt, int16_t value,
                   int16_t min_value = -32768, int16_t max_value = 32767);
-void RunReviewDialog(HWND owner, HINSTANCE instance);
-void RunTestSpeedDialog(HWND owner, HINSTANCE instance);
+int RunReviewDialog(HWND owner, HINSTANCE instance);     // 1 on Enter, 0 when closed
+int RunTestSpeedDialog(HWND owner, HINSTANCE instance);  // 0
 PieceKind AskPromotionPiece(HWND owner, HINSTANCE instance);
-// text_out has room for 7 bytes.
+// 1 on OK, 0 otherwise; text_out (room for 7 bytes) gets the text typed, at most 6 characters.
 int AskMoveText(HINSTANCE instance, HWND owner, char* text_out);
 
 // Dialog procedures ---------------------------------------------------------------------------
@@ -50,9 +62,23 @@ BOOL TESTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PROMOTEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL MANUALMOVEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The speed test ------------------------------------------------------------------------------
+using MoveGenerator = void (*)(Engine&, Side, int);
+// Times 10000 calls of generator for opponent_side at ply 2 on the current position and shows
+// the nodes and their rate in the control; node_count becomes the nodes generated.
+void TimeGenerator(HWND dialog, int control, MoveGenerator generator);
+
 // The time-limit dialog -----------------------------------------------------------------------
 // 1 after OK (period_moves and period_minutes set), 0 after Cancel or close.
 int RunTimeLimitDialog(HWND owner, HINSTANCE instance, int command);
 BOOL TIMECONTROLDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Shared by the dialog procedures -------------------------------------------------------------
+// The host's close box (or Alt+F4): WM_SYSCOMMAND with SC_CLOSE.
+inline bool IsCloseRequest(UINT message, WPARAM wParam) {
+    return message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE;
+}
+// Copies src into dst of the given size, cut at a character boundary when it does not fit.
+void CopyText(char* dst, size_t size, const char* src);
 
 }  // namespace brisane

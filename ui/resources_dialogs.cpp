@@ -50,11 +50,13 @@ DialogResource OpenFile() {
                 {K::ListBox, "", 18, 7, 36, 60, 65, LBS_NOTIFY | LBS_SORT},
                 {K::DefPushButton, "&OK", 1, 160, 64, 50, 14},
                 {K::PushButton, "&Cancel", 2, 160, 87, 50, 14},
-                {K::ListBox, "", 19, 73, 52, 68, 49, LBS_NOTIFY | LBS_SORT},
+                // The label comes before its list, so that Alt+D reaches the list.
                 {K::LText, "&Directories:", -1, 73, 39, 53, 10},
+                {K::ListBox, "", 19, 73, 52, 68, 49, LBS_NOTIFY | LBS_SORT},
             }};
 }
 
+// The directory line sits under the name, beside Cancel: a Linux path needs the width.
 DialogResource SaveFile() {
     return {DLG_SAVE_FILE,
             PLAIN,
@@ -65,8 +67,8 @@ DialogResource SaveFile() {
             "",
             {
                 {K::LText, "Save File &Name As:", -1, 6, 4, 84, 12},
-                {K::LText, "", 17, 90, 4, 78, 12},
                 {K::EditText, "", 16, 6, 20, 104, 12, ES_AUTOHSCROLL},
+                {K::LText, "", 17, 6, 39, 112, 8},
                 {K::DefPushButton, "OK", 1, 124, 20, 50, 14},
                 {K::PushButton, "Cancel", 2, 124, 36, 50, 14},
             }};
@@ -98,7 +100,7 @@ DialogResource Review() {
             "Review game moves",
             {
                 {K::LText, "\tmove\tscore\tdepth\ttime", 101, 5, 5, 164, 8},
-                {K::ListBox, "", 100, 5, 15, 164, 113, LBS_NOTIFY | LBS_USETABSTOPS},
+                {K::ListBox, "", 100, 5, 15, 164, 113, LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOREDRAW},
             }};
 }
 
@@ -173,21 +175,23 @@ DialogResource ColorChoice() {
     return d;
 }
 
-// The time-limit dialog: two groups of radio buttons, moves per period and minutes.
+// The time-limit dialog: two framed groups of radio buttons side by side, moves per period and
+// minutes per period, with OK and Cancel centred under them. Each group opens with WS_GROUP and
+// so does the control after it, so the arrow keys stay within a group.
 DialogResource TimeLimits() {
     static const int moves[5] = {1, 10, 20, 40, 60};
     static const int minutes[5] = {5, 15, 30, 60, 600};
-    DialogResource d{DLG_TIME_LIMITS, CAPTIONED, 30, 30, 160, 104, "Set Time Limits", {}};
-    d.items.push_back({K::GroupBox, "Number of moves", -1, 6, 4, 70, 76});
-    d.items.push_back({K::GroupBox, "Time limit", -1, 84, 4, 70, 76});
+    DialogResource d{DLG_TIME_LIMITS, CAPTIONED, 30, 30, 160, 112, "Set Time Limits", {}};
+    d.items.push_back({K::GroupBox, "Number of moves", -1, 6, 4, 70, 78, WS_GROUP});
     for (int i = 0; i < 5; ++i)
         d.items.push_back({K::RadioButton, std::to_string(moves[i]), 100 + moves[i], 16,
                            17 + 12 * i, 40, 10, i == 0 ? WS_GROUP : 0u});
+    d.items.push_back({K::GroupBox, "Time limit", -1, 84, 4, 70, 78, WS_GROUP});
     for (int i = 0; i < 5; ++i)
         d.items.push_back({K::RadioButton, std::to_string(minutes[i]), 300 + minutes[i], 94,
                            17 + 12 * i, 40, 10, i == 0 ? WS_GROUP : 0u});
-    d.items.push_back({K::DefPushButton, "OK", 1, 20, 84, 44, 14, WS_GROUP});
-    d.items.push_back({K::PushButton, "Cancel", 2, 96, 84, 44, 14});
+    d.items.push_back({K::DefPushButton, "OK", 1, 19, 90, 44, 14, WS_GROUP});
+    d.items.push_back({K::PushButton, "Cancel", 2, 97, 90, 44, 14});
     return d;
 }
 
