@@ -6,6 +6,7 @@
 #include "engine/search.h"
 #include "eval/evaluate.h"
 #include "eval/examine.h"
+#include "mechanics/attacks.h"
 #include "mechanics/book.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
@@ -27,6 +28,47 @@ void CopyPvToPrior(Engine& e) {
 // The root list has one entry when the second slot lies beyond it.
 bool SingleRootMove(const Engine& e) {
     return e.tree_start[2] - e.tree_start[1] < 2;
+}
+
+// Whether the move leaves the mover's king unattacked.
+bool LeavesKingSafe(Engine& e, Side side, const TreeEntry& entry) {
+    MoveUndoInfo undo;
+    int16_t gain = 0;
+    ApplyMove(e, side, entry, undo, gain);
+    const bool safe = !IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]);
+    RetractMove(e, side, entry, undo);
+    return safe;
+}
+
+// The move about to be played must be legal, and a legal move is always played. A search stopped
+// before its first root move had a result leaves the root list in generation order, whose first
+// entry may leave the king attacked: the first legal entry goes in front then, and a score that
+// says "no move" is replaced by 0. With no legal move at all the side is mated when in check and
+// stalemated (a draw) otherwise. A third repetition claimed at the root plays nothing.
+void EnsureLegalChoice(Engine& e, Side side) {
+    if (e.root_repetitions > 2) return;
+    int legal = -1;
+    for (int i = e.tree_start[1]; i < e.tree_start[2] && legal < 0; ++i)
+        if (LeavesKingSafe(e, side, e.tree[i])) legal = i;
+    if (legal < 0) {
+        e.tree[0].score = -9999;
+        e.root_score = -9999;
+        if (IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]))
+            e.tree[0].flags &= static_cast<uint16_t>(~FLAG_DRAW);
+        else
+            e.tree[0].flags |= FLAG_DRAW;
+        return;
+    }
+    if (legal > 0) {
+        const TreeEntry chosen = e.tree[legal];
+        for (int k = legal; k > 0; --k) e.tree[k] = e.tree[k - 1];
+        e.tree[0] = chosen;
+    }
+    if (e.tree[0].score <= -9999 || e.root_score <= -9999) {
+        e.tree[0].score = 0;
+        e.tree[0].flags &= static_cast<uint16_t>(~FLAG_DRAW);
+    }
+    e.root_score = e.tree[0].score;
 }
 
 }  // namespace
@@ -157,6 +199,7 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
     // 8.
     if (mode == MODE_PONDER) return;
     // 9-10.
+    EnsureLegalChoice(e, side);
     if (!e.book) e.hint_move = e.pv[2];
     UpdateClock(e, 1);
     // 11. Play the move.
@@ -187,14 +230,14 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
         r.time = static_cast<int16_t>(e.elapsed_time);
         r.depth = e.search_depth;
     }
-    // 16. The clock.
-    if (e.time_control_on) {
+    // 16. The clock, charged for a move played.
+    if (e.time_control_on && moved) {
         e.clock_left[side] -= e.time_overhead + e.elapsed_time;
         e.moves_left[side] -= 1;
         if (e.moves_left[side] == 0) ResetTimeControl(e);
     }
-    // 17-18.
-    if ((e.tree[0].flags & FLAG_DRAW) && e.both_sides) e.game_over = 1;
+    // 17-18. A draw ends the game whoever plays which side.
+    if (e.tree[0].flags & FLAG_DRAW) e.game_over = 1;
     if (e.game_count > 470) e.game_over = 1;
     e.side_to_move = opponent;
     e.search_depth = 0;

@@ -257,3 +257,49 @@ TEST(Search, ClockChecksGoOnWhenTheNodeCountWraps) {
 
 }  // namespace
 }  // namespace brisane
+
+namespace brisane {
+namespace {
+
+// A computer without a legal move is mated in check and stalemated (a draw) otherwise; a draw
+// ends the game whoever plays which side; no clock is charged for a move not played.
+TEST(ChooseComputerMove, NoLegalMoveIsMateInCheckAndADrawOtherwise) {
+    struct Case {
+        const char* fen;
+        bool draw;
+    } cases[] = {
+        {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", true},   // stalemate
+        {"7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", false},  // mate
+    };
+    for (const Case& c : cases) {
+        Game s(c.fen, 3);
+        s.e->time_control_on = 1;
+        s.e->moves_left[BLACK] = 10;
+        s.e->clock_left[BLACK] = 100;
+        const int16_t count = s.e->game_count;
+        ChooseComputerMove(*s.e, BLACK, MODE_MOVE);
+        EXPECT_EQ(s.e->game_count, count) << c.fen;
+        EXPECT_EQ(s.e->game_over, 1) << c.fen;
+        EXPECT_EQ(s.e->root_best().score, -9999) << c.fen;
+        EXPECT_EQ((s.e->root_best().flags & FLAG_DRAW) != 0, c.draw) << c.fen;
+        EXPECT_EQ(s.e->moves_left[BLACK], 10) << c.fen;
+        EXPECT_EQ(s.e->clock_left[BLACK], 100) << c.fen;
+    }
+}
+
+// Stopped at its very first message-pump call, before any root move has a result, the search
+// still plays a legal move. In this position most moves leave the king in check.
+TEST(ChooseComputerMove, StoppedBeforeAnyResultStillPlaysALegalMove) {
+    for (int stop = 0; stop < 3; ++stop) {
+        Game s("4k3/8/8/8/8/8/3r1r2/R3K3 w - - 0 1", 6);
+        s.rec.stop_after_pumps = stop;
+        ChooseComputerMove(*s.e, WHITE, MODE_MOVE);
+        ASSERT_EQ(s.e->game_count, 1) << "stop after " << stop << BoardText(*s.e);
+        EXPECT_EQ(s.e->game_over, 0);
+        EXPECT_FALSE(IsSquareAttacked(*s.e, s.e->piece_list[WHITE][0], BLACK))
+            << "stop after " << stop << BoardText(*s.e);
+    }
+}
+
+}  // namespace
+}  // namespace brisane
