@@ -92,7 +92,7 @@ class UciEngine {
         e_ = std::make_unique<Engine>();
         e_->display = &display_;
         started_ = StartEngine(*e_) == 0;
-        book_path_ = BookFilePath(ProgramDirectory());
+        book_path_ = DefaultBookPath();
     }
 
     int Run() {

@@ -209,8 +209,16 @@ int LoadOpeningBook(Engine& e, const char* path) {
     return 1;
 }
 
+std::string DefaultBookPath() {
+    // Beside the program, or where an installed program keeps it (PREFIX/share/brisane).
+    const std::string beside = BookFilePath(ProgramDirectory());
+    const std::string installed = BookFilePath(ProgramDirectory() + "/../share/brisane");
+    if (access(beside.c_str(), F_OK) != 0 && access(installed.c_str(), R_OK) == 0) return installed;
+    return beside;
+}
+
 int LoadOpeningBook(Engine& e) {
-    return LoadOpeningBook(e, BookFilePath(ProgramDirectory()).c_str());
+    return LoadOpeningBook(e, DefaultBookPath().c_str());
 }
 
 // The choice -----------------------------------------------------------------------------------

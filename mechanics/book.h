@@ -18,6 +18,9 @@ constexpr Move BOOK_BAD_MOVE = 0xFFFF;
 // Where the book lives ------------------------------------------------------------------------
 // The directory of the running program ("." when it cannot be found).
 std::string ProgramDirectory();
+// The book beside the running program, or in PREFIX/share/brisane when the program is
+// installed in PREFIX/bin and has none beside it.
+std::string DefaultBookPath();
 // directory joined with the book's name, brisane.boo.
 std::string BookFilePath(const std::string& directory);
 
@@ -25,7 +28,8 @@ std::string BookFilePath(const std::string& directory);
 // Reads the book file at path into a new block; frees a book still loaded first. Warns when the
 // file is missing or does not fit. Returns 1 when a book is in use afterwards.
 int LoadOpeningBook(Engine& e, const char* path);
-// The same with brisane.boo beside the running program.
+// The same with brisane.boo beside the running program, or in PREFIX/share/brisane when the
+// program is installed in PREFIX/bin.
 int LoadOpeningBook(Engine& e);
 void FreeOpeningBook(Engine& e);
 // The next token of the book file: 1 with move set, 0 at the end of a book line, -1 at the end

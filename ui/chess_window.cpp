@@ -256,7 +256,7 @@ int StartGame(HWND hwnd) {
         StopEngine(e);
         return 0;
     }
-    LoadOpeningBook(e, FindDataFile("brisane.boo").c_str());
+    LoadOpeningBook(e);
     return 1;
 }
 

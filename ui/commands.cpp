@@ -66,7 +66,7 @@ void NewGame(HWND hwnd) {
     e.search_depth = 0;
     e.ponder_time = 0;
     if (e.book_block) FreeOpeningBook(e);
-    LoadOpeningBook(e, FindDataFile("brisane.boo").c_str());
+    LoadOpeningBook(e);
     if (ui.square_selected) {
         ClearHighlight(hwnd, ui.selected_square);
         ui.square_selected = 0;

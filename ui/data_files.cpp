@@ -26,11 +26,18 @@ void GetHelpFilePath(char* buffer) {
     int p = n;
     while (p > 0 && buffer[p] != '/') --p;
     if (buffer[p] == '/') buffer[p + 1] = '\0';
-    const char* name = "chess.hlp";
-    if (p + 13 < SIZE)
-        std::strcat(buffer, name);
-    else
+    // A directory too long for the buffer names no help file.
+    if (p + 13 >= SIZE) {
         std::strcat(buffer, "?");
+        return;
+    }
+    std::strcat(buffer, "chess.hlp");
+    // An installed game keeps its help in the share directory.
+    std::error_code error;
+    if (std::filesystem::exists(buffer, error)) return;
+    const std::string installed = FindDataFile("chess.hlp");
+    if (installed.size() < SIZE && std::filesystem::exists(installed, error))
+        std::strcpy(buffer, installed.c_str());
 }
 
 }  // namespace brisane
