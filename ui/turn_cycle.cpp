@@ -175,6 +175,8 @@ void OnTypedMove(HWND hwnd) {
     }
     UpdateClock(e, 1);
     if (e.force_mode) {
+        // With nobody else moving, the period ends when the mover's moves are used up.
+        if (e.time_control_on && e.moves_left[e.opponent_side] <= 0) ResetTimeControl(e);
         // The user plays the other colour next.
         const Side m = e.opponent_side;
         e.opponent_side = opponent_of[m];

@@ -1,10 +1,22 @@
-// Whole games in the window, driven only by clicks and keys.
+// Whole games in the window, driven only by clicks and keys: the positions are set up, every
+// move is clicked or typed, and the board, record, status lines and message boxes are checked
+// along the way.
 #include <array>
+#include <cstring>
 
+#include "mechanics/book.h"
+#include "mechanics/fen.h"
+#include "tests/support/board_text.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/board.h"
+#include "ui/resources.h"
 
 using namespace brisane;
+using brisane::testing::BoardText;
+using brisane::testing::Sq;
+using uitest::AnswerNextBox;
+using uitest::Box;
+using uitest::WindowText;
 
 namespace {
 
@@ -21,22 +33,190 @@ class PlayTest : public UiTest {
         UiTest::SetUp();
         hwnd = OpenWindow();
         ASSERT_NE(hwnd, nullptr);
-        engine->max_search_depth = 2;
+        // A quick, repeatable opponent.
+        engine->max_search_depth = 3;
+        engine->easy_mode = 1;
+        engine->random_range = 0;
+        if (engine->book_block) FreeOpeningBook(*engine);
+        engine->book = 0;
     }
-    void ClickSquare(int display_square) {
-        const POINT p = Centre(display_square);
+    // The position as if set up, with the user (White unless said) to move.
+    void Position(const char* fen) {
+        const FenResult r = SetPositionFromFen(*engine, fen);
+        ASSERT_TRUE(r.ok) << r.error;
+        engine->game_count = 0;
+        engine->side_to_move = engine->opponent_side;
+        UpdateBoardDisplay(hwnd, 0, 0, 1, 0);
+        Drain();
+    }
+    void ClickSquare(const char* name) {
+        const int s = Sq(name);
+        const POINT p = Centre(engine->reverse_board ? 63 - s : s);
         headless::Click(hwnd, p.x, p.y);
     }
+    void ClickMove(const char* from, const char* to) {
+        ClickSquare(from);
+        ClickSquare(to);
+    }
+    void Command(UINT id) { PostMessage(hwnd, WM_COMMAND, id, 0); }
+    std::string Status(HWND label) { return WindowText(label); }
     HWND hwnd = nullptr;
 };
 
 TEST_F(PlayTest, TwoClicksMoveAndTheComputerAnswers) {
-    ClickSquare(12);
-    ClickSquare(28);
+    ClickMove("e2", "e4");
     Drain();
-    EXPECT_EQ(engine->piece_on[28], PAWN);
+    EXPECT_EQ(engine->piece_on[Sq("e4")], PAWN);
     EXPECT_EQ(engine->game_count, 2);
     EXPECT_EQ(ui.awaiting_user_move, 1);
     EXPECT_EQ(ui.most_selections_nested, 1);
-    if (const char* out = std::getenv("BRISANE_SHOT")) headless::WritePng(hwnd, out);
+    EXPECT_EQ(Status(ui.turn_label), "It is White's turn");
+    EXPECT_EQ(Status(ui.move_label).rfind("My move is ", 0), 0u) << Status(ui.move_label);
+    // The board shown is the board played.
+    EXPECT_EQ(ui.shown_piece_on, engine->piece_on);
+    EXPECT_EQ(ui.shown_side_on, engine->side_on);
+}
+
+TEST_F(PlayTest, PromotionToAQueenMatesAndTheComputerSaysSo) {
+    Position("7k/P7/6K1/8/8/8/8/8 w - - 0 1");
+    std::vector<Box> boxes;
+    // The promotion dialog opens with Queen checked: OK takes it.
+    headless::Then([] {
+        HWND d = GetActiveWindow();
+        EXPECT_EQ(WindowText(d), "Promote Pawn");
+        EXPECT_TRUE(IsDlgButtonChecked(d, 103));
+        headless::ClickCenter(GetDlgItem(d, IDOK));
+    });
+    AnswerNextBox(&boxes);
+    ClickMove("a7", "a8");
+    Drain();
+    EXPECT_EQ(engine->piece_on[Sq("a8")], QUEEN) << BoardText(*engine);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Opponent mates");
+    EXPECT_EQ(engine->game_over, 1);
+    // A move after the end is refused with the result again.
+    AnswerNextBox(&boxes);
+    ClickMove("g6", "f6");
+    Drain();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "Opponent mates");
+    EXPECT_EQ(engine->piece_on[Sq("g6")], KING);
+}
+
+TEST_F(PlayTest, UnderpromotionToAKnightThroughTheDialog) {
+    Position("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+    headless::Then([] {
+        HWND d = GetActiveWindow();
+        headless::ClickCenter(GetDlgItem(d, 100));  // Knight
+        headless::ClickCenter(GetDlgItem(d, IDOK));
+    });
+    ClickMove("b7", "b8");
+    Drain();
+    EXPECT_EQ(engine->piece_on[Sq("b8")], KNIGHT) << BoardText(*engine);
+    EXPECT_EQ(engine->side_on[Sq("b8")], WHITE);
+    EXPECT_EQ(engine->game_count, 2);
+}
+
+TEST_F(PlayTest, CastlingOnBothWingsMovesTheRook) {
+    struct Case {
+        const char* to;
+        const char* rook_from;
+        const char* rook_to;
+    } cases[] = {{"g1", "h1", "f1"}, {"c1", "a1", "d1"}};
+    for (const Case& c : cases) {
+        Position("r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1");
+        ClickMove("e1", c.to);
+        Drain();
+        EXPECT_EQ(engine->piece_on[Sq(c.to)], KING) << c.to << BoardText(*engine);
+        EXPECT_EQ(engine->piece_on[Sq(c.rook_to)], ROOK) << c.to << BoardText(*engine);
+        EXPECT_EQ(engine->side_on[Sq(c.rook_from)], NEUTRAL) << c.to << BoardText(*engine);
+    }
+}
+
+TEST_F(PlayTest, EnPassantCaptureTakesThePawnBehind) {
+    Position("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1");
+    ClickMove("e5", "d6");
+    Drain();
+    EXPECT_EQ(engine->piece_on[Sq("d6")], PAWN) << BoardText(*engine);
+    EXPECT_EQ(engine->side_on[Sq("d5")], NEUTRAL) << BoardText(*engine);
+    EXPECT_EQ(ui.shown_side_on[Sq("d5")], NEUTRAL);
+}
+
+TEST_F(PlayTest, TypedMoveWithF2) {
+    headless::Then([] {
+        headless::Type("Nf3");
+        headless::Key(VK_RETURN);
+    });
+    headless::Key(VK_F2);
+    Drain();
+    EXPECT_EQ(engine->piece_on[Sq("f3")], KNIGHT);
+    EXPECT_EQ(engine->game_count, 2);
+}
+
+TEST_F(PlayTest, IllegalAndSameSquareClicksChangeNothing) {
+    std::vector<Box> boxes;
+    AnswerNextBox(&boxes);
+    ClickMove("e2", "e5");  // "Illegal move"? a pawn cannot go there: no such move at all
+    ClickMove("g1", "g1");  // the same square twice: no move, no message
+    Drain();
+    EXPECT_EQ(engine->game_count, 0);
+    EXPECT_EQ(ui.awaiting_user_move, 1);
+}
+
+TEST_F(PlayTest, BackspaceTakesBackAndAltBackspaceRemovesTwo) {
+    ClickMove("e2", "e4");
+    Drain();
+    ClickMove("d2", "d4");
+    Drain();
+    ASSERT_EQ(engine->game_count, 4);
+    headless::Key(VK_BACK, false, false, true);  // Remove: back to the user's second move
+    Drain();
+    EXPECT_EQ(engine->game_count, 2);
+    EXPECT_EQ(engine->side_on[Sq("d2")], WHITE);
+    headless::Key(VK_BACK);  // Undo: the computer's reply goes, the user plays Black
+    Drain();
+    EXPECT_EQ(engine->game_count, 1);
+    EXPECT_EQ(engine->opponent_side, BLACK);
+    EXPECT_EQ(Status(ui.turn_label), "It is Black's turn");
+    EXPECT_EQ(ui.awaiting_user_move, 1);
+}
+
+TEST_F(PlayTest, TheComputerMatesAndSaysSo) {
+    Position("6k1/8/8/8/8/1r6/r7/6K1 w - - 0 1");
+    std::vector<Box> boxes;
+    AnswerNextBox(&boxes);
+    ClickMove("g1", "f1");
+    Drain();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Computer mates");
+    EXPECT_EQ(engine->game_over, 1);
+    EXPECT_EQ(engine->root_best().score, 9998);
+}
+
+TEST_F(PlayTest, ForceModeTheUserEntersBothColours) {
+    Command(CMD_FORCE);
+    Drain();
+    ClickMove("e2", "e4");
+    Drain();
+    ClickMove("e7", "e5");
+    Drain();
+    ClickMove("g1", "f3");
+    Drain();
+    EXPECT_EQ(engine->game_count, 3);
+    EXPECT_EQ(ui.most_selections_nested, 0);  // the computer never searched
+    EXPECT_EQ(engine->piece_on[Sq("e5")], PAWN);
+    EXPECT_EQ(engine->side_on[Sq("e5")], BLACK);
+}
+
+TEST_F(PlayTest, AutoPlayIsStoppedByAClick) {
+    engine->max_search_depth = 29;  // a long think: only the click ends it
+    engine->time_control_on = 0;
+    engine->fixed_move_time = 3600;
+    Command(CMD_BOTH);
+    headless::Click(hwnd, 5, 5);  // arrives during the first search
+    Drain();
+    EXPECT_EQ(engine->both_sides, 0);
+    EXPECT_GE(engine->game_count, 1);
+    EXPECT_LE(engine->game_count, 2);
+    EXPECT_EQ(ui.most_selections_nested, 1);
 }
