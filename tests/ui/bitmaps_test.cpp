@@ -119,8 +119,12 @@ TEST_F(PieceBitmaps, BaseWidthsSymmetryAndTheShapesOfTheSet) {
         const Rows &mask = Mask(p), &outline = Outline(p);
         const Span base = RowSpan(mask, 29);
         EXPECT_EQ(base.Width(), p.base_width);
-        for (int y = 0; y < 29; ++y)
-            EXPECT_LE(RowSpan(mask, y).Width(), 29) << "row " << y << " nearly fills the cell";
+        for (int y = 0; y < 32; ++y) {
+            const Span row = RowSpan(mask, y);
+            if (row.Width() == 0) continue;
+            EXPECT_GE(row.left, 1) << "neighbours on the narrow back row would touch";
+            EXPECT_LE(row.right, 30) << "neighbours on the narrow back row would touch";
+        }
         if (p.symmetric) {
             int asymmetric = 0;
             for (int y = 0; y < 32; ++y)
