@@ -60,18 +60,18 @@ bool PeekPublicMessage(MSG* msg) {
            PeekMessage(msg, nullptr, MSG_LAST_PRIVATE + 1, 0xFFFFFFFFu, PM_REMOVE);
 }
 
-void Deliver(HWND hwnd, MSG* msg) {
+}  // namespace
+
+void DeliverMessage(HWND hwnd, MSG* msg) {
     if (TranslateAccelerator(hwnd, ui.accel_table, msg)) return;
     RouteGameKeys(msg);
     TranslateMessage(msg);
     DispatchMessage(msg);
 }
 
-}  // namespace
-
 void PumpOneMessage(HWND hwnd) {
     MSG msg;
-    if (PeekPublicMessage(&msg)) Deliver(hwnd, &msg);
+    if (PeekPublicMessage(&msg)) DeliverMessage(hwnd, &msg);
 }
 
 // Window messages ---------------------------------------------------------------------------------
@@ -271,7 +271,7 @@ void ShowBothClocks() {
 
 int RunMessageLoop(HWND hwnd) {
     MSG msg{};
-    while (GetMessage(&msg, nullptr, 0, 0)) Deliver(hwnd, &msg);
+    while (GetMessage(&msg, nullptr, 0, 0)) DeliverMessage(hwnd, &msg);
     return static_cast<int>(msg.wParam);
 }
 

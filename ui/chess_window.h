@@ -27,6 +27,10 @@ class WindowDisplay : public Display {
 
 BOOL RegisterMainClass(HINSTANCE instance);
 LRESULT CHESSWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// What the main loop does with every message: the accelerators (aimed at the main window
+// whatever window the message is for), the game's keys typed in the statistics window, then
+// translation and dispatch.
+void DeliverMessage(HWND hwnd, MSG* msg);
 // The search's message pump: one waiting message, translated through the accelerators.
 void PumpOneMessage(HWND hwnd);
 

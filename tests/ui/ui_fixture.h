@@ -84,12 +84,17 @@ class UiTest : public ::testing::Test {
         Drain();
         return hwnd;
     }
-    // Dispatches everything queued until the queue (and paint) is idle.
+    // Handles everything queued, as the main loop would, until the queue (and paint) is idle.
     static void Drain() {
         MSG m;
         while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessage(&m);
+            if (m.message == WM_QUIT) break;
+            if (brisane::ui.main_window) {
+                brisane::DeliverMessage(brisane::ui.main_window, &m);
+            } else {
+                TranslateMessage(&m);
+                DispatchMessage(&m);
+            }
         }
     }
     std::string IniPath() const { return (config_dir / "chess.ini").string(); }
