@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/internal.h"
@@ -136,6 +137,7 @@ class SdlBackend : public Backend {
         if (it == windows_.end()) return;
         by_sdl_.erase(SDL_GetWindowID(it->second));
         shown_surface_.erase(s);
+        minimized_.erase(s);
         SDL_DestroyWindow(it->second);
         windows_.erase(it);
     }
@@ -155,10 +157,13 @@ class SdlBackend : public Backend {
             SDL_HideWindow(w);
         } else if (how == 2) {
             SDL_MinimizeWindow(w);
+            minimized_.insert(s);
         } else {
             // Showing a window that is shown already changes nothing in SDL: a minimised one
-            // has to be restored.
-            if (SDL_GetWindowFlags(w) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(w);
+            // has to be restored (SDL learns of a minimise only from a later event, so the
+            // backend remembers its own).
+            if (minimized_.erase(s) || (SDL_GetWindowFlags(w) & SDL_WINDOW_MINIMIZED))
+                SDL_RestoreWindow(w);
             SDL_ShowWindow(w);
             if (how == 1) SDL_RaiseWindow(w);
         }
@@ -327,9 +332,11 @@ class SdlBackend : public Backend {
                         ev->type = Event::Expose;
                         return true;
                     case SDL_WINDOWEVENT_MINIMIZED:
+                        minimized_.insert(ev->surface);
                         ev->type = Event::Minimize;
                         return true;
                     case SDL_WINDOWEVENT_RESTORED:
+                        minimized_.erase(ev->surface);
                         ev->type = Event::Restore;
                         return true;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -354,6 +361,7 @@ class SdlBackend : public Backend {
     std::map<Uint32, uint32_t> by_sdl_;
     std::vector<uint32_t> scaled_;                    // one converted row
     std::map<uint32_t, SDL_Surface*> shown_surface_;  // the window surface last presented
+    std::set<uint32_t> minimized_;
     Uint32 last_pump_ = 0;
     bool audio_tried_ = false;
     SDL_AudioDeviceID audio_ = 0;

@@ -225,9 +225,13 @@ HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogResource& t, HWND
             if (Window* ww = Win(h)) ww->last_focus = first;
         }
     }
-    if (modal || (t.style & WS_VISIBLE)) ShowWindow(h, SW_SHOW);
+    const bool shown = modal || (t.style & WS_VISIBLE);
+    if (shown) ShowWindow(h, SW_SHOW);
     if (set_focus && first && Win(first) && S().active == h) FocusControl(first);
-    return h;
+    // A shown dialog is painted and on the screen before anything waiting in the queue runs:
+    // work it posts to itself in WM_INITDIALOG finds it there.
+    if (shown && Win(h)) UpdateWindow(h);
+    return Win(h) ? h : nullptr;
 }
 
 int RunModalLoop(HWND dlg) {

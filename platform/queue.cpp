@@ -80,7 +80,11 @@ void TranslateEvent(const Event& ev) {
         case Event::Close: {
             HWND top = TopBySurface(ev.surface);
             Window* t = Win(top);
-            if (!t || !t->enabled) return;
+            if (!t) return;
+            if (!t->enabled) {  // a modal dialog must be answered first
+                RaiseModalOf(top);
+                return;
+            }
             m.hwnd = top;
             m.message = WM_SYSCOMMAND;
             m.wParam = SC_CLOSE;

@@ -1,6 +1,7 @@
 // Dialogs and owned windows: arrow keys within groups of radio buttons, the host's close box,
 // host frames and owners, fields that show new text at once, clicks through static controls,
 // minimising with owned windows, and the modal dialog brought back to the front.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 
 namespace {
 
-constexpr int kGroups = 500, kClose = 501, kFields = 502, kStats = 503, kHiddenStats = 504;
+constexpr int kGroups = 500, kClose = 501, kFields = 502, kStats = 503, kHiddenStats = 504,
+              kSpeedTest = 505;
 constexpr DWORD kCaptioned = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 std::vector<std::string> g_log;
@@ -206,6 +208,39 @@ TEST_F(Dialogs, SettingTheTextOfAVisibleControlShowsItAtOnce) {
     }
 }
 
+// The speed test posts its long work to itself from WM_INITDIALOG, so that the dialog shows
+// first: when the work runs, the dialog is painted and on the screen.
+int g_presents_at_work = -1, g_face_at_work = -1;
+BOOL SPEEDPROC(HWND dlg, UINT m, WPARAM, LPARAM) {
+    if (m == WM_INITDIALOG) {
+        PostMessage(dlg, WM_USER + 1, 0, 0);
+        return TRUE;
+    }
+    if (m != WM_USER + 1) return FALSE;
+    g_presents_at_work = headless::Presents();
+    const plat::Framebuffer fb = headless::Snapshot(dlg);
+    g_face_at_work = static_cast<int>(std::count(fb.pixels.begin(), fb.pixels.end(), 0xC0C0C0u));
+    EndDialog(dlg, 1);
+    return TRUE;
+}
+
+TEST_F(Dialogs, AShownDialogIsOnTheScreenBeforeWorkItPostsToItselfRuns) {
+    HWND main = MakeWindow(100, 80);
+    Register(DialogResource{kSpeedTest,
+                            kCaptioned,
+                            4,
+                            4,
+                            148,
+                            51,
+                            "Test speed",
+                            {{DlgItemKind::LText, "Movelist Speed", 102, 8, 5, 59, 8},
+                             {DlgItemKind::PushButton, "Stop", 103, 8, 20, 40, 14}}});
+    const int presents = headless::Presents();
+    EXPECT_EQ(DialogBox(headless::Instance(), kSpeedTest, main, SPEEDPROC), 1);
+    EXPECT_GT(g_presents_at_work, presents);
+    EXPECT_GT(g_face_at_work, 100) << "the button is drawn";
+}
+
 // The status lines of the game lie on its main window: a click on one is a click on the window.
 TEST_F(Dialogs, ClicksOnStaticControlsReachTheParentInItsOwnCoordinates) {
     std::vector<std::string> seen;
@@ -279,21 +314,32 @@ TEST_F(Dialogs, OwnedWindowsFollowTheirOwnerIntoTheTaskbarAndBack) {
 }
 
 // Turning to a window that a modal box has disabled brings the box back to the front.
-TEST_F(Dialogs, AClickOnTheDisabledOwnerActivatesItsModalBox) {
+TEST_F(Dialogs, TurningToTheDisabledOwnerActivatesItsModalBox) {
+    const struct {
+        const char* name;
+        void (*turn)(HWND);
+    } ways[] = {
+        {"click", [](HWND h) { headless::Click(h, 10, 10); }},
+        {"close box", [](HWND h) { headless::CloseWindow(h); }},
+    };
     HWND main = MakeWindow(100, 80);
-    HWND box = nullptr, active_after = nullptr;
-    headless::Then([&] {
-        box = GetActiveWindow();
-        SetActiveWindow(main);  // as if the host had given the owner the focus
-        headless::Click(main, 10, 10);
-    });
-    headless::Then([&] {
-        active_after = GetActiveWindow();
-        headless::Key(VK_RETURN);
-    });
-    EXPECT_EQ(MessageBox(main, "Computer mates", "Chess", MB_OK), IDOK);
-    EXPECT_NE(box, main);
-    EXPECT_EQ(active_after, box);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        HWND box = nullptr, active_after = nullptr;
+        headless::Then([&] {
+            box = GetActiveWindow();
+            SetActiveWindow(main);  // as if the host had given the owner the focus
+            way.turn(main);
+        });
+        headless::Then([&] {
+            active_after = GetActiveWindow();
+            headless::Key(VK_RETURN);
+        });
+        EXPECT_EQ(MessageBox(main, "Computer mates", "Chess", MB_OK), IDOK);
+        EXPECT_NE(box, main);
+        EXPECT_EQ(active_after, box);
+        EXPECT_TRUE(IsWindow(main));
+    }
 }
 
 }  // namespace
