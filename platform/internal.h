@@ -280,7 +280,7 @@ void MarkTopDirty(Window& top, const RECT* fb_rect);
 void Present(Window& top);  // when dirty and shown
 void PresentDirty();
 // The host minimised or restored a top-level window; owned windows hide and come back with it.
-void SetMinimized(HWND top, bool minimized, bool tell_host);
+void MinimizedByHost(HWND top, bool minimized);
 // A top-level window's owner, its owner's owner and so on: true when owner is among them.
 bool IsOwnedBy(HWND top, HWND owner);
 LRESULT CallWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);

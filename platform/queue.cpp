@@ -108,7 +108,8 @@ void TranslateEvent(const Event& ev) {
         case Event::Minimize:
         case Event::Restore: {
             HWND top = TopBySurface(ev.surface);
-            SetMinimized(top, ev.type == Event::Minimize, false);
+            MinimizedByHost(top, ev.type == Event::Minimize);
+            // The host may have dropped what the window showed.
             if (Window* t = Win(top); t && ev.type == Event::Restore) MarkTopDirty(*t, nullptr);
             return;
         }

@@ -63,12 +63,10 @@ static void ShowOwnedWithOwner(HWND owner, bool show) {
     }
 }
 
-void SetMinimized(HWND top, bool minimized, bool tell_host) {
+void MinimizedByHost(HWND top, bool minimized) {
     Window* w = Win(top);
     if (!w || !w->visible || w->minimized == minimized) return;
     w->minimized = minimized;
-    if (tell_host && w->surface) S().backend->Show(w->surface, minimized ? 2 : 1);
-    if (!minimized) MarkTopDirty(*w, nullptr);
     ShowOwnedWithOwner(top, !minimized);
 }
 
