@@ -1,5 +1,6 @@
 // The queue: order of posted messages, input and quit; re-entrant pumping from inside a
-// window procedure; keys, characters and accelerators.
+// window procedure; the idle look and when drawings reach the screen; keys, characters and
+// accelerators, and which windows' keys the accelerators take.
 #include <cstdio>
 
 #include "tests/platform/fixture.h"
@@ -354,6 +355,10 @@ class Accelerators : public Queue {
         FILE* f = std::fopen(help_file.c_str(), "w");
         std::fputs("Help text\n", f);
         std::fclose(f);
+    }
+    void TearDown() override {
+        std::remove(help_file.c_str());
+        Queue::TearDown();
     }
     int Translate(HWND target) {
         MSG m{target, WM_KEYDOWN, VK_BACK, 1 | (8 << 16), 0, {0, 0}};
