@@ -9,13 +9,31 @@
 
 namespace plat {
 
+// A rectangle of framebuffer pixels, [left, right) x [top, bottom).
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return right <= left || bottom <= top; }
+};
+
 struct Framebuffer {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // 0x00RRGGBB, row after row
 };
 
 struct Event {
-    enum Type { MouseDown, MouseUp, MouseMove, KeyDown, KeyUp, Close, Expose, Moved, Activate };
+    enum Type {
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        KeyDown,
+        KeyUp,
+        Close,
+        Expose,
+        Moved,
+        Activate,
+        Minimize,  // the host minimised the window (its button, the taskbar)
+        Restore    // and brought it back
+    };
     Type type = MouseDown;
     uint32_t surface = 0;  // 0: the active window (headless keys)
     int x = 0, y = 0;      // framebuffer pixels (mouse), new position (Moved)
@@ -32,8 +50,8 @@ struct SurfaceInfo {
     bool centered = false;  // no position asked for
     int width = 0, height = 0;
     bool visible = true;
-    bool decorated = true;
-    uint32_t owner = 0;  // surface of the owner window
+    bool decorated = true;  // the host draws a frame with a caption and a close box
+    uint32_t owner = 0;     // surface of the owner window: the host keeps this one above it
 };
 
 class Backend {
@@ -43,9 +61,11 @@ class Backend {
     virtual void DestroySurface(uint32_t surface) = 0;
     virtual void SetTitle(uint32_t surface, const std::string& title) = 0;
     virtual void SetGeometry(uint32_t surface, int x, int y, int width, int height) = 0;
-    // 0 hide, 1 show, 2 minimize.
+    // 0 hide, 1 show (restored if minimised) and raise, 2 minimise, 3 show without raising.
     virtual void Show(uint32_t surface, int how) = 0;
-    virtual void Present(uint32_t surface, const Framebuffer& fb) = 0;
+    // Shows the framebuffer; only the area has changed since the last call (the whole
+    // framebuffer must be shown when the host has lost what it showed).
+    virtual void Present(uint32_t surface, const Framebuffer& fb, const PixelRect& area) = 0;
     virtual bool PollEvent(Event* ev) = 0;
     // Blocks until an event arrives; false when none ever will (headless, script done).
     virtual bool WaitEvent(Event* ev) = 0;

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <deque>
-#include <set>
+#include <map>
 
 #include "platform/headless.h"
 #include "platform/internal.h"
@@ -12,15 +12,23 @@ namespace plat {
 
 class HeadlessBackend : public Backend {
   public:
-    uint32_t CreateSurface(const SurfaceInfo&) override {
-        surfaces_.insert(next_);
+    // What a host would show of a surface.
+    struct Host {
+        int state = 0;  // 0 hidden, 1 shown, 2 minimised
+        bool framed = false;
+        uint32_t owner = 0;
+    };
+    uint32_t CreateSurface(const SurfaceInfo& info) override {
+        hosts[next_] = Host{0, info.decorated, info.owner};
         return next_++;
     }
-    void DestroySurface(uint32_t s) override { surfaces_.erase(s); }
+    void DestroySurface(uint32_t s) override { hosts.erase(s); }
     void SetTitle(uint32_t, const std::string&) override {}
     void SetGeometry(uint32_t, int, int, int, int) override {}
-    void Show(uint32_t, int) override {}
-    void Present(uint32_t, const Framebuffer&) override { ++presents; }
+    void Show(uint32_t s, int how) override {
+        if (auto it = hosts.find(s); it != hosts.end()) it->second.state = how == 3 ? 1 : how;
+    }
+    void Present(uint32_t, const Framebuffer&, const PixelRect&) override { ++presents; }
     bool PollEvent(Event* ev) override {
         if (events.empty()) return false;
         *ev = events.front();
@@ -53,14 +61,20 @@ class HeadlessBackend : public Backend {
         *h = 768;
     }
 
+    // Queues an event and lets the next look at the queue see it.
+    void Push(const Event& ev) {
+        events.push_back(ev);
+        S().poll_now = true;
+    }
+
     std::deque<Event> events;
     std::deque<std::function<void()>> steps;
+    std::map<uint32_t, Host> hosts;
     int beeps = 0, presents = 0;
     bool exhausted = false;
 
   private:
     uint32_t next_ = 1;
-    std::set<uint32_t> surfaces_;
 };
 
 std::unique_ptr<Backend> MakeHeadlessBackend() {
@@ -105,7 +119,7 @@ static void Mouse(HWND h, int x, int y, Event::Type type, int clicks) {
     ev.x = o.x + x;
     ev.y = o.y + y;
     ev.clicks = clicks;
-    B().events.push_back(ev);
+    B().Push(ev);
 }
 
 void Click(HWND h, int x, int y) {
@@ -134,7 +148,7 @@ static void FbClick(HWND top, int x, int y) {
         ev.surface = w->surface;
         ev.x = x;
         ev.y = y;
-        B().events.push_back(ev);
+        B().Push(ev);
     }
 }
 
@@ -171,10 +185,10 @@ void Key(int vk, bool shift, bool ctrl, bool alt, uint32_t ch) {
     ev.shift = shift;
     ev.ctrl = ctrl;
     ev.alt = alt;
-    B().events.push_back(ev);
+    B().Push(ev);
     ev.type = Event::KeyUp;
     ev.ch = 0;
-    B().events.push_back(ev);
+    B().Push(ev);
 }
 
 void Type(const std::string& text) {
@@ -193,7 +207,50 @@ void CloseWindow(HWND top) {
     Event ev;
     ev.type = Event::Close;
     ev.surface = w->surface;
-    B().events.push_back(ev);
+    B().Push(ev);
+}
+
+static void HostEvent(HWND top, Event::Type type) {
+    Window* w = Win(top);
+    if (!w) return;
+    B().hosts[w->surface].state = type == Event::Minimize ? 2 : 1;
+    Event ev;
+    ev.type = type;
+    ev.surface = w->surface;
+    B().Push(ev);
+}
+
+void MinimizeFromHost(HWND top) {
+    HostEvent(top, Event::Minimize);
+}
+
+void RestoreFromHost(HWND top) {
+    HostEvent(top, Event::Restore);
+}
+
+static const HeadlessBackend::Host* HostOf(HWND top) {
+    Window* w = Win(top);
+    if (!w || !IsTopLevel(*w)) return nullptr;
+    auto it = B().hosts.find(w->surface);
+    return it == B().hosts.end() ? nullptr : &it->second;
+}
+
+int HostState(HWND top) {
+    const auto* h = HostOf(top);
+    return h ? h->state : 0;
+}
+
+bool HostFramed(HWND top) {
+    const auto* h = HostOf(top);
+    return h && h->framed;
+}
+
+HWND HostOwner(HWND top) {
+    const auto* h = HostOf(top);
+    if (!h || !h->owner) return nullptr;
+    for (HWND t : S().top_levels)
+        if (Window* w = Win(t); w && w->surface == h->owner) return t;
+    return nullptr;
 }
 
 void Then(std::function<void()> step) {

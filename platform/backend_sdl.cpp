@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/internal.h"
@@ -112,10 +113,20 @@ class SdlBackend : public Backend {
     uint32_t CreateSurface(const SurfaceInfo& info) override {
         Uint32 flags = SDL_WINDOW_HIDDEN;
         if (!info.decorated) flags |= SDL_WINDOW_BORDERLESS;
+        SDL_Window* owner = Find(info.owner);
+        // An owned window (dialog, message box, statistics) is a dialog to the window manager
+        // and stays above its owner: SDL sets WM_TRANSIENT_FOR on X11 (and the parent on
+        // Wayland) and blocks no input; the layer disables the owner of a modal dialog itself.
+        // The window surface is made at once: SDL may make the host window anew for it, which
+        // would lose the type and the owner.
+        if (owner) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
         SDL_Window* w = SDL_CreateWindow(info.title.c_str(), info.x * scale_, info.y * scale_,
                                          std::max(1, info.width * scale_),
                                          std::max(1, info.height * scale_), flags);
+        if (w) SDL_GetWindowSurface(w);
+        if (owner) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "");
         if (!w) return 0;
+        if (owner) SDL_SetWindowModalFor(w, owner);
         const uint32_t id = next_++;
         windows_[id] = w;
         by_sdl_[SDL_GetWindowID(w)] = id;
@@ -125,6 +136,8 @@ class SdlBackend : public Backend {
         auto it = windows_.find(s);
         if (it == windows_.end()) return;
         by_sdl_.erase(SDL_GetWindowID(it->second));
+        shown_surface_.erase(s);
+        minimized_.erase(s);
         SDL_DestroyWindow(it->second);
         windows_.erase(it);
     }
@@ -144,46 +157,52 @@ class SdlBackend : public Backend {
             SDL_HideWindow(w);
         } else if (how == 2) {
             SDL_MinimizeWindow(w);
+            minimized_.insert(s);
         } else {
+            // Showing a window that is shown already changes nothing in SDL: a minimised one
+            // has to be restored (SDL learns of a minimise only from a later event, so the
+            // backend remembers its own).
+            if (minimized_.erase(s) || (SDL_GetWindowFlags(w) & SDL_WINDOW_MINIMIZED))
+                SDL_RestoreWindow(w);
             SDL_ShowWindow(w);
-            SDL_RaiseWindow(w);
+            if (how == 1) SDL_RaiseWindow(w);
         }
     }
-    void Present(uint32_t s, const Framebuffer& fb) override {
+    void Present(uint32_t s, const Framebuffer& fb, const PixelRect& area) override {
         SDL_Window* w = Find(s);
         if (!w || fb.width <= 0 || fb.height <= 0) return;
         SDL_Surface* surf = SDL_GetWindowSurface(w);
         if (!surf) return;
-        const int sw = fb.width * scale_, sh = fb.height * scale_;
-        const int cw = std::min(sw, surf->w), ch = std::min(sh, surf->h);
+        // Only the changed area goes to the display, unless SDL made a new surface (after a
+        // change of size) that holds nothing yet.
+        PixelRect a = area;
+        if (shown_surface_[s] != surf || a.Empty()) a = PixelRect{0, 0, fb.width, fb.height};
+        shown_surface_[s] = surf;
+        const int x0 = std::min(a.left * scale_, surf->w), x1 = std::min(a.right * scale_, surf->w);
+        const int y0 = std::min(a.top * scale_, surf->h), y1 = std::min(a.bottom * scale_, surf->h);
+        if (x1 <= x0 || y1 <= y0) return;
         SDL_LockSurface(surf);
-        if (surf->format->format == SDL_PIXELFORMAT_RGB888) {
-            // The usual case: the surface has our pixel layout, so rows are written in place.
-            for (int y = 0; y < ch; ++y) {
-                auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) +
-                                                        static_cast<ptrdiff_t>(y) * surf->pitch);
-                const uint32_t* src = &fb.pixels[static_cast<size_t>(y / scale_) * fb.width];
-                if (scale_ == 1) {
-                    std::memcpy(dst, src, static_cast<size_t>(cw) * 4);
-                } else {
-                    for (int x = 0; x < cw; ++x) dst[x] = src[x / scale_];
-                }
-            }
-        } else {
-            const uint32_t* from = fb.pixels.data();
-            if (scale_ > 1) {
-                scaled_.resize(static_cast<size_t>(sw) * sh);
-                for (int y = 0; y < sh; ++y)
-                    for (int x = 0; x < sw; ++x)
-                        scaled_[static_cast<size_t>(y) * sw + x] =
-                            fb.pixels[static_cast<size_t>(y / scale_) * fb.width + x / scale_];
-                from = scaled_.data();
-            }
-            SDL_ConvertPixels(cw, ch, SDL_PIXELFORMAT_RGB888, from, sw * 4, surf->format->format,
-                              surf->pixels, surf->pitch);
+        const bool same_layout = surf->format->format == SDL_PIXELFORMAT_RGB888;
+        if (!same_layout) scaled_.resize(static_cast<size_t>(x1 - x0));
+        for (int y = y0; y < y1; ++y) {
+            // Rows are written in place when the surface has our pixel layout (the usual
+            // case), else converted one at a time.
+            auto* row =
+                static_cast<uint8_t*>(surf->pixels) + static_cast<ptrdiff_t>(y) * surf->pitch;
+            uint32_t* dst = same_layout ? reinterpret_cast<uint32_t*>(row) + x0 : scaled_.data();
+            const uint32_t* src = &fb.pixels[static_cast<size_t>(y / scale_) * fb.width];
+            if (scale_ == 1)
+                std::memcpy(dst, src + x0, static_cast<size_t>(x1 - x0) * 4);
+            else
+                for (int x = x0; x < x1; ++x) dst[x - x0] = src[x / scale_];
+            if (!same_layout)
+                SDL_ConvertPixels(
+                    x1 - x0, 1, SDL_PIXELFORMAT_RGB888, dst, (x1 - x0) * 4, surf->format->format,
+                    row + static_cast<ptrdiff_t>(x0) * surf->format->BytesPerPixel, surf->pitch);
         }
         SDL_UnlockSurface(surf);
-        SDL_UpdateWindowSurface(w);
+        const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_UpdateWindowSurfaceRects(w, &r, 1);
     }
     bool PollEvent(Event* ev) override {
         // Looking at the display costs a round trip; the search asks very often, so at most
@@ -307,10 +326,18 @@ class SdlBackend : public Backend {
                     case SDL_WINDOWEVENT_CLOSE:
                         ev->type = Event::Close;
                         return true;
+                    case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         ev->type = Event::Expose;
+                        return true;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimized_.insert(ev->surface);
+                        ev->type = Event::Minimize;
+                        return true;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        minimized_.erase(ev->surface);
+                        ev->type = Event::Restore;
                         return true;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         ev->type = Event::Activate;
@@ -332,7 +359,9 @@ class SdlBackend : public Backend {
     uint32_t next_ = 1;
     std::map<uint32_t, SDL_Window*> windows_;
     std::map<Uint32, uint32_t> by_sdl_;
-    std::vector<uint32_t> scaled_;
+    std::vector<uint32_t> scaled_;                    // one converted row
+    std::map<uint32_t, SDL_Surface*> shown_surface_;  // the window surface last presented
+    std::set<uint32_t> minimized_;
     Uint32 last_pump_ = 0;
     bool audio_tried_ = false;
     SDL_AudioDeviceID audio_ = 0;
@@ -345,6 +374,10 @@ std::unique_ptr<Backend> MakeSdlBackend() {
     // SIGINT and SIGTERM end the program as they end any other: SDL would turn them into quit
     // events that no window asked for, and a program whose display has gone would then spin.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The framebuffers go to the display as they are (shared memory on X11), rectangle by
+    // rectangle; a GL texture would cost a context per window and could wait for the screen's
+    // refresh on every present.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "brisane: SDL cannot start: %s\n", SDL_GetError());
         return nullptr;

@@ -232,8 +232,7 @@ void Click(HWND h) {
         s.checked = !s.checked;
         InvalidateRect(h, nullptr, TRUE);
     } else if (k == BS_AUTORADIOBUTTON) {
-        s.checked = true;
-        InvalidateRect(h, nullptr, TRUE);
+        CheckRadioInGroup(h);
     }
     Notify(h, BN_CLICKED);
 }
@@ -348,6 +347,17 @@ void RegisterControlClasses() {
     Register("Button", ButtonProc, 0);
     Register("Edit", ctl::EditProc, 0);
     Register("ListBox", ctl::ListProc, CS_DBLCLKS);
+}
+
+void CheckRadioInGroup(HWND h) {
+    Window* w = Win(h);
+    Window* p = w ? Win(w->parent) : nullptr;
+    if (!p) return;
+    const auto [first, last] = GroupRange(h);
+    for (size_t i = first; i < last; ++i) {
+        const HWND c = p->children[i];
+        if (IsRadioButton(c)) SendMessage(c, BM_SETCHECK, c == h ? 1 : 0, 0);
+    }
 }
 
 bool ButtonIsPush(HWND h) {

@@ -11,7 +11,7 @@ namespace plat {
 
 namespace {
 
-constexpr const char* kDialogClass = "BrisaneDialog";
+constexpr const char* kDialogClass = kDialogClassName;
 
 DialogState* Dlg(HWND h) {
     Window* w = Win(h);
@@ -24,9 +24,7 @@ bool IsClass(HWND h, const char* name) {
 }
 
 bool IsRadio(HWND h) {
-    Window* w = Win(h);
-    const DWORD k = w ? (w->style & 0x0F) : 0;
-    return IsClass(h, "Button") && (k == BS_RADIOBUTTON || k == BS_AUTORADIOBUTTON);
+    return IsRadioButton(h);
 }
 
 bool CanFocus(HWND h) {
@@ -92,6 +90,53 @@ int DialogBaseUnitY() {
 
 bool IsDialogWindow(HWND h) {
     return Dlg(h) != nullptr;
+}
+
+bool IsModalDialog(HWND h) {
+    const DialogState* st = Dlg(h);
+    return st && st->modal;
+}
+
+bool IsRadioButton(HWND h) {
+    Window* w = Win(h);
+    const DWORD k = w ? (w->style & 0x0F) : 0;
+    return IsClass(h, "Button") && (k == BS_RADIOBUTTON || k == BS_AUTORADIOBUTTON);
+}
+
+std::pair<size_t, size_t> GroupRange(HWND child) {
+    Window* c = Win(child);
+    Window* p = c && !IsTopLevel(*c) ? Win(c->parent) : nullptr;
+    if (!p) return {0, 0};
+    const auto& kids = p->children;
+    const size_t at =
+        static_cast<size_t>(std::find(kids.begin(), kids.end(), child) - kids.begin());
+    if (at == kids.size()) return {0, 0};
+    auto starts_group = [&](size_t i) {
+        Window* w = Win(kids[i]);
+        return w && (w->style & WS_GROUP);
+    };
+    size_t first = at;
+    while (first > 0 && !starts_group(first)) --first;
+    size_t last = at + 1;
+    while (last < kids.size() && !starts_group(last)) ++last;
+    return {first, last};
+}
+
+// The next radio button of the focused one's group in the direction of an arrow key, going
+// round at the ends; disabled and hidden buttons are passed over.
+static HWND NextRadioInGroup(HWND focus, bool backwards) {
+    Window* p = Win(Win(focus)->parent);
+    const auto [first, last] = GroupRange(focus);
+    const auto& kids = p->children;
+    const size_t n = last - first;
+    const size_t at =
+        static_cast<size_t>(std::find(kids.begin(), kids.end(), focus) - kids.begin());
+    for (size_t k = 1; k < n; ++k) {
+        const size_t i = first + (at - first + (backwards ? n - k : k)) % n;
+        Window* w = Win(kids[i]);
+        if (IsRadioButton(kids[i]) && w->visible && w->enabled) return kids[i];
+    }
+    return nullptr;
 }
 
 HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogResource& t, HWND owner,
@@ -180,9 +225,13 @@ HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogResource& t, HWND
             if (Window* ww = Win(h)) ww->last_focus = first;
         }
     }
-    if (modal || (t.style & WS_VISIBLE)) ShowWindow(h, SW_SHOW);
+    const bool shown = modal || (t.style & WS_VISIBLE);
+    if (shown) ShowWindow(h, SW_SHOW);
     if (set_focus && first && Win(first) && S().active == h) FocusControl(first);
-    return h;
+    // A shown dialog is painted and on the screen before anything waiting in the queue runs:
+    // work it posts to itself in WM_INITDIALOG finds it there.
+    if (shown && Win(h)) UpdateWindow(h);
+    return Win(h) ? h : nullptr;
 }
 
 int RunModalLoop(HWND dlg) {
@@ -343,30 +392,14 @@ BOOL IsDialogMessage(HWND dlg, MSG* msg) {
             case VK_DOWN:
             case VK_LEFT:
             case VK_RIGHT:
-                if (focus && IsRadio(focus)) {
-                    // Arrows move within the run of radio buttons and choose the new one.
-                    Window* d = Win(dlg);
-                    auto& kids = d->children;
-                    auto it = std::find(kids.begin(), kids.end(), focus);
+                if (focus && IsRadio(focus) && InDialog(dlg, focus)) {
+                    // Arrows move within the group of radio buttons and choose the new one.
                     const bool back = msg->wParam == VK_UP || msg->wParam == VK_LEFT;
-                    HWND next = nullptr;
-                    if (back) {
-                        for (auto i = it; i != kids.begin();)
-                            if (IsRadio(*--i) && IsWindowEnabled(*i)) {
-                                next = *i;
-                                break;
-                            } else if (!IsRadio(*i))
-                                break;
-                    } else {
-                        for (auto i = it + 1; i != kids.end(); ++i)
-                            if (IsRadio(*i) && IsWindowEnabled(*i)) {
-                                next = *i;
-                                break;
-                            } else if (!IsRadio(*i))
-                                break;
-                    }
+                    HWND next = NextRadioInGroup(focus, back);
                     if (next) {
                         SetFocus(next);
+                        if ((Win(next)->style & 0x0F) == BS_AUTORADIOBUTTON)
+                            CheckRadioInGroup(next);
                         Command(dlg, GetDlgCtrlID(next), next);
                     }
                     return TRUE;
@@ -383,6 +416,7 @@ BOOL IsDialogMessage(HWND dlg, MSG* msg) {
         if (HWND c = FindMnemonic(dlg, static_cast<uint32_t>(msg->wParam))) {
             if (ButtonIsPush(c) || IsRadio(c)) {
                 SetFocus(c);
+                if ((Win(c)->style & 0x0F) == BS_AUTORADIOBUTTON) CheckRadioInGroup(c);
                 Command(dlg, GetDlgCtrlID(c), c);
             } else if (IsClass(c, "Static")) {
                 if (HWND next = NextTabStop(dlg, c, false)) FocusControl(next);

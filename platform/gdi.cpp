@@ -55,13 +55,19 @@ const Region& DrawableRegion(DC& dc) {
         Region r = Region::FromRect(0, 0, t.width, t.height);
         if (dc.clip) r.Intersect(*dc.clip);
         dc.drawable = std::move(r);
+        dc.marked = -1;  // a new area: the next drawing marks it dirty
     }
     return *dc.drawable;
 }
 
+// The next present shows what the DC may draw into, worked out once per present.
 void MarkDirty(DC& dc) {
     if (!dc.hwnd) return;
-    if (Window* top = Win(TopLevelOf(dc.hwnd))) top->dirty = true;
+    Window* top = Win(TopLevelOf(dc.hwnd));
+    if (!top || (top->dirty && dc.marked == top->presents)) return;
+    const RECT r = DrawableRegion(dc).Bounds();
+    MarkTopDirty(*top, &r);
+    dc.marked = top->presents;
 }
 
 static uint8_t MonoOf(COLORREF c) {

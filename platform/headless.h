@@ -26,6 +26,15 @@ void ClickPopupItem(HWND top, int bar_index, int item_index);  // with that popu
 void Key(int vk, bool shift = false, bool ctrl = false, bool alt = false, uint32_t ch = 0);
 void Type(const std::string& text);
 void CloseWindow(HWND top);  // the host's close button
+// The host's minimise button, and bringing the window back from the taskbar.
+void MinimizeFromHost(HWND top);
+void RestoreFromHost(HWND top);
+
+// What the host shows of a top-level window: 0 hidden, 1 shown, 2 minimised; whether it has a
+// host frame (caption and close box); the window the host keeps it above (null for none).
+int HostState(HWND top);
+bool HostFramed(HWND top);
+HWND HostOwner(HWND top);
 
 // A step run when the program next waits for input with nothing queued. When no steps and no
 // input are left, waiting ends the loops with a quit request (see InputExhausted).

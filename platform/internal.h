@@ -154,6 +154,7 @@ struct DC {
     std::optional<Region> clip;              // in target coordinates; none means the whole target
     std::optional<Region> drawable;  // clip and target bounds, worked out once; reset with clip
     bool paint_dc = false;
+    int marked = -1;  // the present of the top-level window after which this DC marked it dirty
     HGDIOBJ brush, pen, font;
     COLORREF text_color = RGB(0, 0, 0);
     COLORREF bk_color = RGB(255, 255, 255);
@@ -257,19 +258,31 @@ struct Window {
     uint32_t surface = 0;
     Framebuffer fb;
     bool dirty = false;
+    PixelRect dirty_area;            // what changed since the last present, framebuffer pixels
+    int presents = 0;                // counts presents
+    bool hidden_with_owner = false;  // the host window is hidden while the owner is minimised
     HICON icon = nullptr;
     ~Window();
 };
 Window* Win(HWND h);  // null for an unknown or destroyed handle
 bool IsTopLevel(const Window& w);
 HWND TopLevelOf(HWND h);
+// The window and every parent up to its top-level window are shown.
+bool ShownWithAncestors(const Window* w);
 // Client origin of a window inside its top-level framebuffer.
 POINT FramebufferOrigin(HWND h);
 // The part of a window's client area that is visible in the framebuffer (framebuffer
 // coordinates), children clipped out.
 Region VisibleClientRegion(HWND h, bool clip_children);
 void InvalidateTopLevelArea(HWND top, const RECT& fb_rect);
+// Adds an area of the framebuffer (the whole of it when null) to what the next present shows.
+void MarkTopDirty(Window& top, const RECT* fb_rect);
+void Present(Window& top);  // when dirty and shown
 void PresentDirty();
+// The host minimised or restored a top-level window; owned windows hide and come back with it.
+void MinimizedByHost(HWND top, bool minimized);
+// A top-level window's owner, its owner's owner and so on: true when owner is among them.
+bool IsOwnedBy(HWND top, HWND owner);
 LRESULT CallWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 HWND WindowAtPoint(HWND top, int fb_x, int fb_y);
 void DestroyAllWindows();
@@ -277,11 +290,20 @@ void DestroyAllWindows();
 void RecomputeLayout(HWND h);
 
 // ---- Controls and dialogs
+inline constexpr const char* kDialogClassName = "BrisaneDialog";
 void RegisterControlClasses();
 HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogResource& tmpl, HWND owner,
                               DLGPROC proc, LPARAM param, bool modal);
 int RunModalLoop(HWND dialog);
 bool IsDialogWindow(HWND h);
+bool IsModalDialog(HWND h);
+bool IsRadioButton(HWND h);
+// The controls of a dialog group around a child: from the nearest WS_GROUP control at or before
+// it up to the control before the next WS_GROUP control, as [first, last) indices of the
+// parent's children.
+std::pair<size_t, size_t> GroupRange(HWND child);
+// Checks an automatic radio button and clears the others of its group.
+void CheckRadioInGroup(HWND radio);
 bool ButtonIsPush(HWND h);
 bool IsGroupBox(HWND h);
 int DialogBaseUnitX();
@@ -295,6 +317,9 @@ HICON StockIcon(int number);
 
 // ---- Queue
 void PostInput(const MSG& msg);  // an input message, behind posted messages
+// The coarse monotonic clock of the queue in milliseconds (a few nanoseconds a read, steps of a
+// few milliseconds).
+int64_t CoarseMs();
 bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
 void TranslateEvent(const Event& ev);
 
@@ -312,6 +337,14 @@ struct State {
     std::deque<MSG> posted;
     std::deque<Event> raw;  // input events not yet turned into messages
     std::deque<MSG> input;
+    // The idle test of PeekMessage reads only these and the queues above. paint_pending is set
+    // by every invalidation and cleared when a full search finds nothing to paint; poll_now
+    // asks for the backend's input at the next look (headless input is seen at once); the
+    // input is otherwise polled once a clock step and dirty windows presented every
+    // kPresentMs while a program pumps, and always before it waits.
+    bool paint_pending = false;
+    bool poll_now = true;
+    int64_t next_poll = 0, next_present = 0;
     bool quit = false;
     int quit_code = 0;
     HWND focus = nullptr;

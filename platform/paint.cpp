@@ -19,6 +19,7 @@ static void AddUpdate(HWND h, Region r, BOOL erase) {
     else
         w->update = std::move(r);
     if (erase) w->erase = true;
+    S().paint_pending = true;
 }
 
 void InvalidateRect(HWND h, const RECT* rect, BOOL erase) {

@@ -1,6 +1,8 @@
 // The message queue: posted messages first, then input, then the quit request, then paint.
 // Input events from the backend become mouse and key messages here. Any window procedure may
 // pump the queue again (the search does), and modal loops do the same.
+#include <time.h>
+
 #include <chrono>
 
 #include "platform/internal.h"
@@ -19,6 +21,9 @@ DWORD Now() {
     return GetTickCount();
 }
 
+// Dirty windows are shown at most this often while a program pumps without waiting.
+constexpr int64_t kPresentMs = 12;
+
 HWND TopBySurface(uint32_t surface) {
     for (HWND h : S().top_levels)
         if (Window* w = Win(h); w && w->surface == surface) return h;
@@ -35,10 +40,30 @@ HWND FindPaint(HWND h, HWND filter) {
     return nullptr;
 }
 
+// The user turned to a window that a modal dialog has disabled: the dialog comes to the front
+// and takes the focus, so it cannot stay hidden behind its owner.
+void RaiseModalOf(HWND top) {
+    const auto& tops = S().top_levels;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        Window* w = Win(*it);
+        if (w && w->visible && w->enabled && IsModalDialog(*it) && IsOwnedBy(*it, top)) {
+            if (w->surface) S().backend->Show(w->surface, 1);
+            SetActiveWindow(*it);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void PostInput(const MSG& msg) {
     S().input.push_back(msg);
+}
+
+int64_t CoarseMs() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
 // Key message lParam: repeat count 1, the character typed in bits 16 to 28, Alt in bit 29,
@@ -55,7 +80,11 @@ void TranslateEvent(const Event& ev) {
         case Event::Close: {
             HWND top = TopBySurface(ev.surface);
             Window* t = Win(top);
-            if (!t || !t->enabled) return;
+            if (!t) return;
+            if (!t->enabled) {  // a modal dialog must be answered first
+                RaiseModalOf(top);
+                return;
+            }
             m.hwnd = top;
             m.message = WM_SYSCOMMAND;
             m.wParam = SC_CLOSE;
@@ -64,11 +93,24 @@ void TranslateEvent(const Event& ev) {
         }
         case Event::Activate: {
             HWND top = TopBySurface(ev.surface);
-            if (Window* t = Win(top); t && t->enabled && S().active != top) SetActiveWindow(top);
+            Window* t = Win(top);
+            if (!t) return;
+            if (!t->enabled)
+                RaiseModalOf(top);
+            else if (S().active != top)
+                SetActiveWindow(top);
             return;
         }
         case Event::Expose: {
-            if (Window* t = Win(TopBySurface(ev.surface))) t->dirty = true;
+            if (Window* t = Win(TopBySurface(ev.surface))) MarkTopDirty(*t, nullptr);
+            return;
+        }
+        case Event::Minimize:
+        case Event::Restore: {
+            HWND top = TopBySurface(ev.surface);
+            MinimizedByHost(top, ev.type == Event::Minimize);
+            // The host may have dropped what the window showed.
+            if (Window* t = Win(top); t && ev.type == Event::Restore) MarkTopDirty(*t, nullptr);
             return;
         }
         case Event::Moved: {
@@ -88,7 +130,10 @@ void TranslateEvent(const Event& ev) {
             HWND top = TopBySurface(ev.surface);
             Window* t = Win(top);
             if (!t) return;
-            if (!t->enabled) return;  // a modal dialog owns the input
+            if (!t->enabled) {  // a modal dialog owns the input
+                if (ev.type == Event::MouseDown) RaiseModalOf(top);
+                return;
+            }
             if (ev.type == Event::MouseDown && S().active != top) SetActiveWindow(top);
             const int menu = t->menu ? MenuBarHeight() : 0;
             if (ev.type == Event::MouseDown && ev.button == 1 && ev.y < menu && !S().capture) {
@@ -155,21 +200,30 @@ void TranslateEvent(const Event& ev) {
     }
 }
 
+// Input from the backend, at most once a clock step unless asked for sooner.
+static void PollBackend(State& s, int64_t now) {
+    Event ev;
+    while (s.backend->PollEvent(&ev)) s.raw.push_back(ev);
+    s.poll_now = false;
+    s.next_poll = now + 1;
+}
+
 bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait) {
     State& s = S();
     for (;;) {
-        if (s.dispatch_depth == 0) s.graveyard.clear();
-        Event ev;
-        while (s.backend->PollEvent(&ev)) s.raw.push_back(ev);
-        for (auto it = s.posted.begin(); it != s.posted.end(); ++it)
-            if (Matches(*it, filter, first, last)) {
-                *msg = *it;
-                if (remove) s.posted.erase(it);
-                return true;
-            }
+        if (s.dispatch_depth == 0 && !s.graveyard.empty()) s.graveyard.clear();
+        const int64_t now = CoarseMs();
+        if (wait || s.poll_now || now >= s.next_poll) PollBackend(s, now);
+        if (!s.posted.empty())
+            for (auto it = s.posted.begin(); it != s.posted.end(); ++it)
+                if (Matches(*it, filter, first, last)) {
+                    *msg = *it;
+                    if (remove) s.posted.erase(it);
+                    return true;
+                }
         // Input events become messages one at a time, when the ones before them have been
         // taken, so focus, capture and menus are those of that moment.
-        for (;;) {
+        while (!s.input.empty() || !s.raw.empty()) {
             for (auto it = s.input.begin(); it != s.input.end(); ++it)
                 if (Matches(*it, filter, first, last)) {
                     *msg = *it;
@@ -186,15 +240,21 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool
             if (remove) s.quit = false;
             return true;
         }
-        if (first == 0 && last == 0 ? true : (WM_PAINT >= first && WM_PAINT <= last)) {
+        if (s.paint_pending &&
+            (first == 0 && last == 0 ? true : (WM_PAINT >= first && WM_PAINT <= last))) {
             for (HWND t : std::vector<HWND>(s.top_levels))
                 if (HWND p = FindPaint(t, filter)) {
                     *msg = MSG{p, WM_PAINT, 0, 0, Now(), {0, 0}};
                     return true;
                 }
+            if (!filter) s.paint_pending = false;
         }
-        PresentDirty();
+        if (wait || now >= s.next_present) {
+            PresentDirty();
+            s.next_present = now + kPresentMs;
+        }
         if (!wait) return false;
+        Event ev;
         if (s.backend->WaitEvent(&ev)) {
             s.raw.push_back(ev);
         } else if (!s.quit) {
@@ -263,13 +323,30 @@ void PostQuitMessage(int exit_code) {
     S().quit_code = exit_code;
 }
 
+// A key counts for the accelerators of hwnd when it is addressed to hwnd's top-level window or
+// to a modeless window owned by it (directly or through other modeless windows), or to their
+// children. Any other window keeps its keys: one without an owner (the help viewer), a message
+// box or a modal dialog.
+static bool AcceleratorsApply(HWND hwnd, HWND target) {
+    const HWND mine = TopLevelOf(hwnd);
+    HWND t = TopLevelOf(target);
+    while (t) {
+        if (t == mine) return true;
+        Window* w = Win(t);
+        if (!w || IsModalDialog(t)) return false;
+        t = w->owner;
+    }
+    return false;
+}
+
 int TranslateAccelerator(HWND hwnd, HACCEL table, const MSG* msg) {
-    if (!msg || !Win(hwnd)) return 0;
-    auto it = S().accelerators.find(Key(table));
-    if (it == S().accelerators.end()) return 0;
+    if (!msg) return 0;
     const bool key = msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN;
     const bool chr = msg->message == WM_CHAR;
     if (!key && !chr) return 0;
+    if (!Win(hwnd) || !AcceleratorsApply(hwnd, msg->hwnd)) return 0;
+    auto it = S().accelerators.find(Key(table));
+    if (it == S().accelerators.end()) return 0;
     const bool alt = (msg->lParam >> 29) & 1, shift = (msg->lParam >> 30) & 1,
                ctrl = (msg->lParam >> 31) & 1;
     for (const ACCEL& a : it->second) {

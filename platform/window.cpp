@@ -1,7 +1,7 @@
-// Window classes, windows and their geometry, visibility, focus and activation.
-// Index: lookup and geometry; classes; creation; destruction; showing and placing; text and
-// state; focus, activation, capture and cursor. Painting is in paint.cpp, DefWindowProc in
-// defwindow.cpp.
+// Window classes, windows and their geometry, focus and activation.
+// Index: lookup and geometry; classes; creation; destruction; placing; text and state; focus,
+// activation, capture and cursor. Showing, minimising and presenting are in show.cpp, painting
+// in paint.cpp, DefWindowProc in defwindow.cpp.
 #include <algorithm>
 #include <cstring>
 
@@ -62,7 +62,7 @@ static void ResizeFramebuffer(Window& w) {
     w.fb.width = width;
     w.fb.height = height;
     w.fb.pixels.assign(static_cast<size_t>(width) * height, 0xFFFFFF);
-    w.dirty = true;
+    MarkTopDirty(w, nullptr);
     if (w.surface)
         S().backend->SetGeometry(w.surface, w.client.left, w.client.top - MenuHeightOf(w), width,
                                  height);
@@ -81,7 +81,7 @@ static RECT WindowRectInFb(const Window& w) {
     return RECT{p.x + w.rect.left, p.y + w.rect.top, p.x + w.rect.right, p.y + w.rect.bottom};
 }
 
-static bool ShownWithAncestors(const Window* w) {
+bool ShownWithAncestors(const Window* w) {
     while (w) {
         if (!w->visible) return false;
         if (IsTopLevel(*w)) return true;
@@ -113,12 +113,19 @@ Region VisibleClientRegion(HWND h, bool clip_children) {
     return r;
 }
 
+// Group boxes and static controls are not in the way of the mouse: a click on a status line
+// or a label reaches the window beneath, in its own client coordinates.
+static bool MouseGoesThrough(HWND h) {
+    const Window* w = Win(h);
+    return IsGroupBox(h) || (w && w->cls && lstrcmpi(w->cls->name.c_str(), "Static") == 0);
+}
+
 HWND WindowAtPoint(HWND top, int fx, int fy) {
     Window* w = Win(top);
     if (!w) return nullptr;
     for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) {
         Window* c = Win(*it);
-        if (!c || !c->visible || IsGroupBox(*it)) continue;
+        if (!c || !c->visible || MouseGoesThrough(*it)) continue;
         RECT r = WindowRectInFb(*c);
         if (fx >= r.left && fx < r.right && fy >= r.top && fy < r.bottom)
             return WindowAtPoint(*it, fx, fy);
@@ -134,16 +141,6 @@ LRESULT CallWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT r = proc(h, message, wParam, lParam);
     --S().dispatch_depth;
     return r;
-}
-
-void PresentDirty() {
-    for (HWND h : S().top_levels) {
-        Window* w = Win(h);
-        if (w && w->dirty && w->visible && w->surface) {
-            S().backend->Present(w->surface, w->fb);
-            w->dirty = false;
-        }
-    }
 }
 
 void InvalidateTopLevelArea(HWND top, const RECT& r) {
@@ -275,7 +272,9 @@ HWND CreateWindow(LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, in
         info.y = wp->client.top - MenuHeightOf(*wp);
         info.centered = false;
         info.visible = false;
-        info.decorated = (style & (WS_CAPTION | WS_THICKFRAME | WS_DLGFRAME | WS_BORDER)) != 0;
+        // Every dialog gets a host frame, so its close box is there even without a caption.
+        info.decorated = (style & (WS_CAPTION | WS_THICKFRAME | WS_DLGFRAME | WS_BORDER)) != 0 ||
+                         lstrcmpi(cls->name.c_str(), kDialogClassName) == 0;
         Window* ow = Win(wp->owner);
         info.owner = ow ? ow->surface : 0;
         ResizeFramebuffer(*wp);
@@ -370,60 +369,6 @@ BOOL DestroyWindow(HWND h) {
 
 BOOL IsWindow(HWND h) {
     return Win(h) ? TRUE : FALSE;
-}
-
-// ---- Showing and placing
-BOOL ShowWindow(HWND h, int how) {
-    Window* w = Win(h);
-    if (!w) return FALSE;
-    const BOOL was = w->visible;
-    const bool show = how != SW_HIDE;
-    const bool minimize =
-        how == SW_MINIMIZE || how == SW_SHOWMINIMIZED || how == SW_SHOWMINNOACTIVE;
-    if (show && !w->visible) CallWindowProc(h, WM_SHOWWINDOW, TRUE, 0);
-    if (!show && w->visible) CallWindowProc(h, WM_SHOWWINDOW, FALSE, 0);
-    w = Win(h);
-    if (!w) return was;
-    w->minimized = minimize;
-    if (show && !w->visible) {
-        w->visible = true;
-        if ((w->style & WS_VISIBLE) == 0) w->style |= WS_VISIBLE;
-        InvalidateRect(h, nullptr, TRUE);
-        for (HWND c : w->children)
-            if (Window* cw = Win(c); cw && cw->visible) InvalidateRect(c, nullptr, TRUE);
-        if (IsTopLevel(*w)) DrawMenuBarInto(h);
-    } else if (!show && w->visible) {
-        w->visible = false;
-        w->style &= ~WS_VISIBLE;
-        if (!IsTopLevel(*w)) {
-            InvalidateRect(w->parent, &w->rect, TRUE);
-            if (S().focus == h) S().focus = nullptr;
-        }
-    }
-    if (IsTopLevel(*w) && w->surface) {
-        S().backend->Show(w->surface, !show ? 0 : minimize ? 2 : 1);
-        if (show && !minimize && how != SW_SHOWNA && how != SW_SHOWNOACTIVATE && w->enabled)
-            SetActiveWindow(h);
-    }
-    return was;
-}
-
-BOOL IsWindowVisible(HWND h) {
-    return ShownWithAncestors(Win(h)) ? TRUE : FALSE;
-}
-BOOL IsIconic(HWND h) {
-    Window* w = Win(h);
-    return w && w->minimized ? TRUE : FALSE;
-}
-
-void UpdateWindow(HWND h) {
-    Window* w = Win(h);
-    if (!w) return;
-    if (w->update && w->visible) CallWindowProc(h, WM_PAINT, 0, 0);
-    w = Win(h);
-    if (!w) return;
-    for (HWND c : std::vector<HWND>(w->children)) UpdateWindow(c);
-    if (IsTopLevel(*w)) PresentDirty();
 }
 
 BOOL SetWindowPos(HWND h, HWND, int x, int y, int cx, int cy, UINT flags) {
@@ -563,8 +508,11 @@ LONG GetWindowLong(HWND h, int index) {
     return 0;
 }
 
+// A visible control shows its new text at once (the statistics are set from inside a search).
 void SetWindowText(HWND h, LPCSTR text) {
     SendMessage(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    Window* w = Win(h);
+    if (w && !IsTopLevel(*w) && IsWindowVisible(h)) UpdateWindow(h);
 }
 
 int GetWindowText(HWND h, LPSTR buffer, int size) {

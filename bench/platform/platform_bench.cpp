@@ -1,6 +1,17 @@
-// Repaint of a 500 x 300 client area with 64 filled polygons, 16 lines of text and 32 pieces of
+// Speed of the platform layer (prints figures; not a test).
+//
+// Repaint: a 500 x 300 client area with 64 filled polygons, 16 lines of text and 32 pieces of
 // three 32 x 32 blits each, then presenting the framebuffer. Headless presents count only; with
 // a display (or SDL's offscreen driver) the SDL2 backend presents for real as well.
+//
+// Empty queue (Google Benchmark): PeekMessage with PM_REMOVE on an idle queue, in a window tree
+// shaped like the game's (a main window with seven status lines and an open modeless window of
+// twelve fields). The search calls it once for every move it tries.
+//
+// `brisane_platform_bench --peek-loop N` only runs N empty-queue calls, headless, for
+// instruction counts: valgrind --tool=callgrind --toggle-collect=PeekMessage* ...
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -42,7 +53,7 @@ void Measure(const char* label, int rounds) {
                 us.front(), rounds);
 }
 
-void Run(const char* label) {
+void RunRepaint(const char* label) {
     demo::RegisterDemoResources(headless::Instance());
     demo::CreateDemoWindow(headless::Instance());  // registers the bitmaps the scene uses
     WNDCLASS wc{};
@@ -63,24 +74,111 @@ void Run(const char* label) {
     Measure(label, 400);
 }
 
+// The SDL2 backend on the display, or on SDL's offscreen driver when there is none.
+std::unique_ptr<plat::Backend> SdlBackend() {
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("BRISANE_SCALE", "1", 0);
+    return plat::MakeSdlBackend();
+}
+
+// ---- The empty queue
+constexpr int kStatsDialog = 268;
+
+BOOL STATSPROC(HWND, UINT message, WPARAM, LPARAM) {
+    return message == WM_INITDIALOG;
+}
+
+// A main window with seven status lines and a modeless window of twelve fields, painted.
+void BuildGameShapedWindows() {
+    DialogResource stats{kStatsDialog,
+                         WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU,
+                         16,
+                         28,
+                         94,
+                         133,
+                         "Search statistics",
+                         {}};
+    for (int i = 0; i < 10; ++i)
+        stats.items.push_back(
+            {DlgItemKind::LText, "Text", 100 + i, i % 2 ? 46 : 4, 5 + 11 * (i / 2), 40, 8});
+    stats.items.push_back({DlgItemKind::GroupBox, "Best line", 110, 4, 60, 85, 68});
+    stats.items.push_back({DlgItemKind::LText, "", 111, 6, 70, 82, 57});
+    ResourceTables tables;
+    tables.dialogs.push_back(stats);
+    RegisterResources(headless::Instance(), tables);
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hbrBackground = GetStockObject(WHITE_BRUSH);
+    wc.lpszClassName = "BenchMain";
+    RegisterClass(&wc);
+    HWND main = CreateWindow("BenchMain", "Chess", WS_OVERLAPPEDWINDOW, 0, 0, 480, 360, nullptr,
+                             nullptr, headless::Instance(), nullptr);
+    for (int i = 0; i < 7; ++i)
+        CreateWindow("Static", "Status", WS_CHILD | WS_VISIBLE | SS_CENTER, 10 + 60 * i, 300, 56,
+                     16, main, reinterpret_cast<HMENU>(static_cast<uintptr_t>(1000 + i)),
+                     headless::Instance(), nullptr);
+    ShowWindow(main, SW_SHOW);
+    UpdateWindow(main);
+    CreateDialog(headless::Instance(), kStatsDialog, main, STATSPROC);
+    MSG m;
+    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&m);
+}
+
+void EmptyQueue(benchmark::State& state, bool sdl) {
+    auto backend = sdl ? SdlBackend() : plat::MakeHeadlessBackend();
+    if (!backend) {
+        state.SkipWithError("no SDL2 display");
+        return;
+    }
+    plat::InitState(std::move(backend));
+    BuildGameShapedWindows();
+    MSG m;
+    for (auto _ : state) benchmark::DoNotOptimize(PeekMessage(&m, nullptr, 0, 0, PM_REMOVE));
+    plat::ShutdownState();
+}
+
+void BM_EmptyQueuePeekMessage_Headless(benchmark::State& state) {
+    EmptyQueue(state, false);
+}
+void BM_EmptyQueuePeekMessage_Sdl(benchmark::State& state) {
+    EmptyQueue(state, true);
+}
+BENCHMARK(BM_EmptyQueuePeekMessage_Headless);
+BENCHMARK(BM_EmptyQueuePeekMessage_Sdl);
+
+// A fixed number of empty-queue calls, for instruction counts under callgrind.
+int PeekLoop(long calls) {
+    plat::InitState(plat::MakeHeadlessBackend());
+    BuildGameShapedWindows();
+    MSG m;
+    long found = 0;
+    for (long i = 0; i < calls; ++i) found += PeekMessage(&m, nullptr, 0, 0, PM_REMOVE);
+    plat::ShutdownState();
+    std::printf("%ld empty-queue PeekMessage calls, %ld messages\n", calls, found);
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     if (!plat::FontsAvailable()) return 1;
-    plat::InitState(plat::MakeHeadlessBackend());
-    Run("headless (draw only)");
-    plat::ShutdownState();
+    if (argc == 3 && std::strcmp(argv[1], "--peek-loop") == 0) return PeekLoop(std::atol(argv[2]));
 
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (!std::getenv("DISPLAY") && !driver) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("BRISANE_SCALE", "1", 0);
-    auto sdl = plat::MakeSdlBackend();
-    if (!sdl) {
-        std::printf("SDL2 backend: no display, skipped\n");
-        return 0;
-    }
-    plat::InitState(std::move(sdl));
-    Run(std::getenv("DISPLAY") ? "SDL2, draw and present" : "SDL2 offscreen, draw and present");
+    plat::InitState(plat::MakeHeadlessBackend());
+    RunRepaint("headless (draw only)");
     plat::ShutdownState();
+    if (auto sdl = SdlBackend()) {
+        plat::InitState(std::move(sdl));
+        RunRepaint(std::getenv("DISPLAY") ? "SDL2, draw and present"
+                                          : "SDL2 offscreen, draw and present");
+        plat::ShutdownState();
+    } else {
+        std::printf("SDL2 backend: no display, skipped\n");
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

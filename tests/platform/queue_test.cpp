@@ -1,5 +1,8 @@
 // The queue: order of posted messages, input and quit; re-entrant pumping from inside a
-// window procedure; keys, characters and accelerators.
+// window procedure; the idle look and when drawings reach the screen; keys, characters and
+// accelerators, and which windows' keys the accelerators take.
+#include <cstdio>
+
 #include "tests/platform/fixture.h"
 
 namespace {
@@ -242,6 +245,183 @@ TEST_F(Queue, AModalBoxRunsItsOwnLoopInsideANestedPump) {
     RunLoop(h, nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"search begins", "nested", "cancelled", "search ends",
                                              "command"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The search looks at an idle queue millions of times; whatever arrives in between is seen by
+// the very next look, without waiting for any clock.
+TEST_F(Queue, WorkArrivingAfterManyIdleLooksIsSeenByTheNextOne) {
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> before;  // then the idle looks
+        std::function<void(HWND)> make;
+        UINT want;
+    };
+    const auto nothing = [](HWND) {};
+    const Case cases[] = {
+        {"posted", nothing, [](HWND h) { PostMessage(h, WM_USER + 50, 0, 0); }, WM_USER + 50},
+        {"click", nothing, [](HWND h) { headless::Click(h, 3, 4); }, WM_LBUTTONDOWN},
+        {"key", nothing, [](HWND) { headless::Key('A'); }, WM_KEYDOWN},
+        {"invalidated", nothing, [](HWND h) { InvalidateRect(h, nullptr, FALSE); }, WM_PAINT},
+        {"quit", nothing, [](HWND) { PostQuitMessage(0); }, WM_QUIT},
+        {"shown again",
+         [](HWND h) {
+             ShowWindow(h, SW_HIDE);
+             InvalidateRect(GetDlgItem(h, 7), nullptr, TRUE);  // waits while hidden
+         },
+         [](HWND h) { ShowWindow(h, SW_SHOW); }, WM_PAINT},
+    };
+    HWND h = MakeWindow(40, 40);
+    CreateWindow("Static", "x", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, h, reinterpret_cast<HMENU>(7),
+                 headless::Instance(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drain();
+        c.before(h);
+        MSG m;
+        for (int i = 0; i < 20000; ++i) ASSERT_FALSE(PeekMessage(&m, nullptr, 0, 0, PM_REMOVE));
+        c.make(h);
+        ASSERT_TRUE(PeekMessage(&m, nullptr, 0, 0, PM_REMOVE));
+        EXPECT_EQ(m.message, c.want);
+        DispatchMessage(&m);
+    }
+}
+
+TEST_F(Queue, UpdateWindowAndWaitingForInputShowWhatWasDrawn) {
+    HWND h = MakeWindow(40, 40);
+    HWND label = CreateWindow("Static", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 16, h,
+                              reinterpret_cast<HMENU>(7), headless::Instance(), nullptr);
+    Drain();
+    UpdateWindow(h);  // shows whatever is still unshown
+    const int start = headless::Presents();
+    UpdateWindow(h);
+    EXPECT_EQ(headless::Presents(), start) << "nothing new to show";
+    InvalidateRect(h, nullptr, TRUE);
+    UpdateWindow(h);
+    EXPECT_EQ(headless::Presents(), start + 1);
+    SetWindowText(label, "1234");  // a field set from inside long work shows at once
+    EXPECT_EQ(headless::Presents(), start + 2);
+    HDC dc = GetDC(h);
+    SetPixel(dc, 30, 30, RGB(0, 0, 0));
+    ReleaseDC(h, dc);
+    int presents_when_waiting = -1;
+    headless::Then([&] {
+        presents_when_waiting = headless::Presents();
+        PostQuitMessage(0);
+    });
+    MSG m;
+    while (GetMessage(&m, nullptr, 0, 0)) DispatchMessage(&m);
+    EXPECT_EQ(presents_when_waiting, start + 3);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kOwnedDialog = 410, kBackCommand = 1038;
+
+// The game's loop hands every message to TranslateAccelerator with the main window; keys for a
+// window of its own count, keys for a help viewer or a message box do not.
+class Accelerators : public Queue {
+  protected:
+    void SetUp() override {
+        Queue::SetUp();
+        handler = [this](HWND, UINT m, WPARAM w, LPARAM, LRESULT*) {
+            if (m == WM_COMMAND && w == kBackCommand) ++commands;
+            return false;
+        };
+        ResourceTables t;
+        t.accelerators.push_back({"Keys", {{FVIRTKEY, VK_BACK, kBackCommand}}});
+        t.dialogs.push_back(DialogResource{kOwnedDialog,
+                                           WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                                           4,
+                                           4,
+                                           80,
+                                           40,
+                                           "Search statistics",
+                                           {{DlgItemKind::PushButton, "Go", 100, 4, 4, 30, 14}}});
+        RegisterResources(headless::Instance(), t);
+        accel = LoadAccelerators(headless::Instance(), "Keys");
+        main = MakeWindow(80, 60);
+        control = CreateWindow("Button", "b", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, main,
+                               reinterpret_cast<HMENU>(5), headless::Instance(), nullptr);
+        owned =
+            CreateDialog(headless::Instance(), kOwnedDialog, main,
+                         [](HWND, UINT m, WPARAM, LPARAM) -> BOOL { return m == WM_INITDIALOG; });
+        help_file = testing::TempDir() + "/accelerators_help.txt";
+        FILE* f = std::fopen(help_file.c_str(), "w");
+        std::fputs("Help text\n", f);
+        std::fclose(f);
+    }
+    void TearDown() override {
+        std::remove(help_file.c_str());
+        Queue::TearDown();
+    }
+    int Translate(HWND target) {
+        MSG m{target, WM_KEYDOWN, VK_BACK, 1 | (8 << 16), 0, {0, 0}};
+        return TranslateAccelerator(main, accel, &m);
+    }
+    HACCEL accel = nullptr;
+    HWND main = nullptr, control = nullptr, owned = nullptr;
+    std::string help_file;
+    int commands = 0;
+};
+
+TEST_F(Accelerators, CountForTheOwnWindowAndItsModelessWindowsOnly) {
+    ASSERT_TRUE(WinHelp(main, help_file.c_str(), HELP_INDEX, 0));
+    HWND viewer = GetActiveWindow();
+    ASSERT_NE(viewer, main);
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "Other";
+    RegisterClass(&wc);
+    HWND other = CreateWindow("Other", "Other", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr,
+                              headless::Instance(), nullptr);
+    const struct {
+        const char* name;
+        HWND target;
+        int want;
+    } cases[] = {
+        {"main window", main, 1},
+        {"its child", control, 1},
+        {"owned modeless window", owned, 1},
+        {"control of the owned window", GetDlgItem(owned, 100), 1},
+        {"help viewer", viewer, 0},
+        {"help viewer's list", GetFocus(), 0},
+        {"window of no owner", other, 0},
+        {"no window", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        commands = 0;
+        EXPECT_EQ(Translate(c.target), c.want);
+        EXPECT_EQ(commands, c.want);
+    }
+    // A message box owned by the main window keeps its keys as well.
+    int in_box = -1;
+    headless::Then([&] {
+        in_box = Translate(GetActiveWindow()) + Translate(GetDlgItem(GetActiveWindow(), IDOK));
+        headless::Key(VK_RETURN);
+    });
+    MessageBox(main, "Draw Game", "Chess", MB_OK);
+    EXPECT_EQ(in_box, 0);
+}
+
+TEST_F(Accelerators, WorkWhileTheOwnedWindowHasTheFocusButNotInTheHelpViewer) {
+    ASSERT_EQ(GetActiveWindow(), owned);
+    ASSERT_EQ(GetFocus(), GetDlgItem(owned, 100));
+    headless::Key(VK_BACK);
+    headless::Then([&] {
+        EXPECT_EQ(commands, 1);
+        WinHelp(main, help_file.c_str(), HELP_INDEX, 0);
+        headless::Key(VK_BACK);
+    });
+    headless::Then([] { PostQuitMessage(0); });
+    RunLoop(main, accel);
+    EXPECT_EQ(commands, 1);
 }
 
 }  // namespace

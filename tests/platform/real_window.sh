@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The demo in a real SDL2 window on a virtual X display: a click sent with xdotool must reach
-# the window procedure, and a screenshot of the display must show the window.
+# the window procedure, a screenshot of the display must show the window, and the dialog must
+# be a painted host window kept above the main window that Esc closes.
 # Usage: real_window.sh PATH/TO/platform_demo
 set -euo pipefail
 demo=$1
-for tool in xvfb-run xdotool import; do
+for tool in xvfb-run xdotool xprop import; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh installs it)"; exit 1; }
 done
 work=$(mktemp -d)
@@ -31,5 +32,20 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     teal=$("$DEMO" --count-color "$WORK/shot.png" 008080)
     echo "background pixels in the screenshot: $teal"
     [ "$teal" -gt 5000 ] || { echo "the screenshot does not show the demo window"; exit 1; }
+    # The dialog: a host window kept above the main window, painted, closed with Esc.
+    xdotool windowfocus --sync "$wid" key alt+f Return
+    dlg=$(timeout 20 xdotool search --sync --onlyvisible --name "Demo Dialog" | head -1)
+    [ -n "$dlg" ] || { echo "no dialog window on the display"; exit 1; }
+    xprop -id "$dlg" WM_TRANSIENT_FOR | grep -qi "$(printf "0x%x" "$wid")" &&
+        xprop -id "$dlg" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
+        { echo "the dialog is not a dialog kept above the main window:"; xprop -id "$dlg"; exit 1; }
+    sleep 0.3
+    import -window "$dlg" "$WORK/dialog.png"
+    face=$("$DEMO" --count-color "$WORK/dialog.png" c0c0c0)
+    echo "button face pixels in the dialog: $face"
+    [ "$face" -gt 500 ] || { echo "the dialog is not painted"; exit 1; }
+    xdotool key Escape
+    for _ in $(seq 100); do grep -q "^dialog 0" "$WORK/log" && break; sleep 0.1; done
+    grep -q "^dialog 0" "$WORK/log" || { echo "Esc did not close the dialog:"; cat "$WORK/log"; exit 1; }
 '
 echo "real window: ok"
