@@ -213,10 +213,13 @@ TEST_F(PlayTest, AutoPlayIsStoppedByAClick) {
     engine->time_control_on = 0;
     engine->fixed_move_time = 3600;
     Command(CMD_BOTH);
-    headless::Click(hwnd, 5, 5);  // arrives during the first search
+    // The first click arrives during the search for the user's side and ends auto-play; that
+    // move is played, and the second click ends the computer's own answer.
+    headless::Click(hwnd, 5, 5);
+    headless::Click(hwnd, 5, 5);
     Drain();
     EXPECT_EQ(engine->both_sides, 0);
-    EXPECT_GE(engine->game_count, 1);
-    EXPECT_LE(engine->game_count, 2);
+    EXPECT_EQ(engine->game_count, 2);
+    EXPECT_EQ(ui.awaiting_user_move, 1);
     EXPECT_EQ(ui.most_selections_nested, 1);
 }

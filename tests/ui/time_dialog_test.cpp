@@ -96,15 +96,17 @@ TEST_F(TimeDialogTest, ArrowKeysChooseWithinOneGroup) {
     engine->period_minutes = 7;
     std::vector<int> checked;
     headless::Then([] {
-        for (int i = 0; i < 6; ++i) headless::Key(VK_DOWN);  // from "1" past the last button
+        // From "1" past the last button: the arrows wrap round within the group to "10" and
+        // never reach the minutes.
+        for (int i = 0; i < 6; ++i) headless::Key(VK_DOWN);
     });
     headless::Then([&] {
         checked = Checked();
         Finish(End::Ok);
     });
     EXPECT_EQ(Run(), 1);
-    EXPECT_EQ(checked, (std::vector<int>{160}));
-    EXPECT_EQ(engine->period_moves, 60);
+    EXPECT_EQ(checked, (std::vector<int>{110}));
+    EXPECT_EQ(engine->period_moves, 10);
     EXPECT_EQ(engine->period_minutes, 7);
 }
 
