@@ -1,10 +1,14 @@
 // The menu commands, the menu's check marks and greyed items, and setup mode.
 #include "ui/commands.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "engine/search.h"
 #include "mechanics/attacks.h"
@@ -29,7 +33,9 @@ constexpr int16_t WINDOW_MIN = 1, WINDOW_MAX = 9000;
 constexpr int16_t CONTEMPT_MIN = -1000, CONTEMPT_MAX = 1000;
 constexpr int16_t DEPTH_MIN = 1, DEPTH_MAX = MAX_SEARCH_DEPTH;
 
-void Toggle(int16_t& flag) { flag = flag ? 0 : 1; }
+void Toggle(int16_t& flag) {
+    flag = flag ? 0 : 1;
+}
 
 // The brush of the window background follows its colour.
 void RecreateBackgroundBrush() {
@@ -44,9 +50,19 @@ void ForgetHint(Engine& e) {
     e.ponder_time = 0;
 }
 
-// The user's turn opens again after a command made the game playable.
-void ReopenUserTurn(HWND hwnd) {
-    PostTurn(hwnd, MSG_USER_TURN);
+// A first click still waiting for its second belongs to the board as it was.
+void CancelSelection(HWND hwnd) {
+    if (!ui.square_selected) return;
+    ClearHighlight(hwnd, ui.selected_square);
+    ui.square_selected = 0;
+    ui.selected_square = -1;
+}
+
+// The turn of whoever plays the side to move: the computer moves at once for its own colour,
+// never twice in a row for it.
+void PostTurnOfSideToPlay(HWND hwnd) {
+    const Engine& e = GameEngine();
+    PostTurn(hwnd, e.computer_side == SideToPlay(e) ? MSG_COMPUTER_TURN : MSG_USER_TURN);
 }
 
 // New game ----------------------------------------------------------------------------------------
@@ -59,6 +75,7 @@ void NewGame(HWND hwnd) {
         SetMenu(hwnd, ui.saved_menu);
         DrawMenuBar(hwnd);
         DestroyMenu(done_menu);
+        ui.saved_menu = nullptr;
         ui.setup_mode = 0;
     }
     StartNewGame(e);
@@ -67,11 +84,7 @@ void NewGame(HWND hwnd) {
     e.ponder_time = 0;
     if (e.book_block) FreeOpeningBook(e);
     LoadOpeningBook(e);
-    if (ui.square_selected) {
-        ClearHighlight(hwnd, ui.selected_square);
-        ui.square_selected = 0;
-        ui.selected_square = -1;
-    }
+    CancelSelection(hwnd);
     e.side_to_move = e.opponent_side;
     ShowBothClocks();
     OpenUserTurn();
@@ -79,34 +92,16 @@ void NewGame(HWND hwnd) {
 
 // Files -------------------------------------------------------------------------------------------
 void OpenGameFile(HWND hwnd) {
-    Engine& e = GameEngine();
-    char name[128] = "";
+    char name[sizeof exchange.file_name] = "";
     OFSTRUCT info{};
     if (!RunOpenFileDialog(ui.app_instance, hwnd, "*.chs", ".chs", 0, name, &info)) return;
-    const HFILE file = OpenFile(name, &info, OF_REOPEN | OF_READ);
-    if (file == HFILE_ERROR) {
-        const std::string text = std::string("Cannot open file: ") + name;
-        MessageBox(hwnd, text.c_str(), "Chess", MB_ICONQUESTION | MB_OK);
-        return;
-    }
-    _lclose(file);
-    CancelPendingTurn(hwnd);
-    if (!LoadGameFile(e, info.szPathName)) {
-        // The game stays as it was; so does its turn.
-        if (!e.game_over && ui.awaiting_user_move) ReopenUserTurn(hwnd);
-        return;
-    }
-    e.hint_move = 0;
-    e.ponder_time = 0;
-    e.side_to_move = e.opponent_side;
-    ShowComputerSide();
-    if (!e.game_over) ReopenUserTurn(hwnd);
+    OpenChosenGame(hwnd, name, &info);
 }
 
 void SaveOrList(HWND hwnd, const char* default_name, const char* extension,
-                int (*write)(Engine&, const char*)) {
+                int (*write)(Engine&, const char*), const char* failure) {
     Engine& e = GameEngine();
-    char name[128] = "";
+    char name[sizeof exchange.file_name] = "";
     OFSTRUCT info{};
     int16_t existed = 0;
     if (!RunSaveFileDialog(ui.app_instance, hwnd, default_name, extension, &existed, name, &info))
@@ -116,11 +111,15 @@ void SaveOrList(HWND hwnd, const char* default_name, const char* extension,
         if (MessageBox(hwnd, text.c_str(), "Chess", MB_ICONQUESTION | MB_YESNO) == IDNO) return;
     }
     // The dialog left the full path of the file it chose (or created) in info.
-    WriteReplacing(e, info.szPathName, write);
+    if (!WriteReplacing(e, info.szPathName, write, failure) && !existed) {
+        // The empty file the dialog made for the new name holds nothing worth keeping.
+        std::remove(info.szPathName);
+    }
 }
 
 // Setup mode --------------------------------------------------------------------------------------
 void EnterSetupMode(HWND hwnd) {
+    CancelSelection(hwnd);
     ui.setup_mode = 1;
     HMENU done_menu = CreateMenu();
     AppendMenu(done_menu, MF_STRING, CMD_DONE, "&Done");
@@ -134,11 +133,14 @@ void SetCastlingMemory(Engine& e) {
     auto home = [&](int square, Side side, PieceKind kind) {
         return e.side_on[square] == side && e.piece_on[square] == kind;
     };
-    for (int q = 0; q < 64; ++q) e.moved_count[q] = e.side_on[q] == NEUTRAL ? 0 : 1;
-    for (int q : {4}) if (home(q, WHITE, KING)) e.moved_count[q] = 0;
-    for (int q : {60}) if (home(q, BLACK, KING)) e.moved_count[q] = 0;
-    for (int q : {0, 7}) if (home(q, WHITE, ROOK)) e.moved_count[q] = 0;
-    for (int q : {56, 63}) if (home(q, BLACK, ROOK)) e.moved_count[q] = 0;
+    // An empty home square counts as moved too: a rook that comes there later may not castle.
+    e.moved_count.fill(1);
+    if (home(4, WHITE, KING)) e.moved_count[4] = 0;
+    if (home(60, BLACK, KING)) e.moved_count[60] = 0;
+    for (int q : {0, 7})
+        if (home(q, WHITE, ROOK)) e.moved_count[q] = 0;
+    for (int q : {56, 63})
+        if (home(q, BLACK, ROOK)) e.moved_count[q] = 0;
     e.castled[WHITE] = e.castled[BLACK] = 0;
 }
 
@@ -150,6 +152,7 @@ void LeaveSetupMode(HWND hwnd) {
         ShowWarning(hwnd, fault.c_str());
         return;
     }
+    CancelSelection(hwnd);
     ui.setup_mode = 0;
     HMENU done_menu = GetMenu(hwnd);
     SetMenu(hwnd, ui.saved_menu);
@@ -176,10 +179,10 @@ void TakeBack(HWND hwnd, int moves) {
     ForgetHint(e);
     if (moves == 1) e.side_to_move = e.opponent_side;
     ShowTurn();
-    ReopenUserTurn(hwnd);
+    PostTurn(hwnd, MSG_USER_TURN);
 }
 
-// Numbers -------------------------------------------------------------------------------------------
+// Numbers -----------------------------------------------------------------------------------------
 void AskForNumber(HWND hwnd, int prompt_id, int16_t& value, int16_t min_value, int16_t max_value) {
     char prompt[40];
     LoadString(GetWindowWord(hwnd, GWW_HINSTANCE), prompt_id, prompt, sizeof prompt);
@@ -188,17 +191,17 @@ void AskForNumber(HWND hwnd, int prompt_id, int16_t& value, int16_t min_value, i
     value = AskNumber(ui.app_instance, hwnd, text, value, min_value, max_value);
 }
 
-// Sides ----------------------------------------------------------------------------------------------
+// Sides -------------------------------------------------------------------------------------------
 // After a change of sides the computer moves at once when its colour is to play.
 void SideTail(HWND hwnd) {
     Engine& e = GameEngine();
     e.force_mode = 0;
     e.search_depth = 0;
     ShowComputerSide();
-    PostTurn(hwnd, e.computer_side == SideToPlay(e) ? MSG_COMPUTER_TURN : MSG_USER_TURN);
+    PostTurnOfSideToPlay(hwnd);
 }
 
-// Colours --------------------------------------------------------------------------------------------
+// Colours -----------------------------------------------------------------------------------------
 void ChooseColor(HWND hwnd, UINT id) {
     if (!RunColorDialog(hwnd, ui.app_instance, static_cast<int>(id))) return;
     InvalidateRect(hwnd, nullptr, TRUE);
@@ -259,15 +262,65 @@ std::string SetupPositionFault(Engine& e, Side to_move) {
     return "";
 }
 
-int WriteReplacing(Engine& e, const char* path, int (*write)(Engine&, const char*)) {
-    const std::string temporary = std::string(path) + ".new";
+int OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
+    Engine& e = GameEngine();
+    const HFILE file = OpenFile(name, info, OF_REOPEN | OF_READ);
+    if (file == HFILE_ERROR) {
+        const std::string text = std::string("Cannot open file: ") + name;
+        MessageBox(hwnd, text.c_str(), "Chess", MB_ICONQUESTION | MB_OK);
+        return 0;
+    }
+    _lclose(file);
+    // The loaded game is over only when the loader finds it so, whatever became of the old one;
+    // a file that cannot be read leaves the old game as it was, its pending turn included.
+    const int16_t was_over = e.game_over;
+    e.game_over = 0;
+    if (!LoadGameFile(e, info->szPathName)) {
+        e.game_over = was_over;
+        return 0;
+    }
+    ForgetHint(e);
+    CancelSelection(hwnd);
+    e.side_to_move = e.opponent_side;
+    // The user's clock starts now, not when the last move of the old game was made.
+    e.move_start_time = e.display->Now();
+    UpdateClock(e, 1);
+    ShowBothClocks();
+    ShowComputerSide();
+    PostTurn(hwnd, MSG_USER_TURN);
+    return 1;
+}
+
+int WriteReplacing(Engine& e, const char* path, int (*write)(Engine&, const char*),
+                   const char* failure) {
+    // Through a link the file it names is replaced, not the link.
+    char resolved[PATH_MAX];
+    const std::string target = realpath(path, resolved) ? resolved : path;
+    std::string temporary = target + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) {
+        ShowWarning(ui.main_window, failure);
+        return 0;
+    }
+    // The new file gets the permissions of the one it replaces, or the usual ones.
+    struct stat old {};
+    mode_t mode;
+    if (stat(target.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    fchmod(fd, mode);
+    close(fd);
     if (!write(e, temporary.c_str())) {
         std::remove(temporary.c_str());
         return 0;
     }
-    if (std::rename(temporary.c_str(), path) != 0) {
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
-        ShowWarning(ui.main_window, "Not saved");
+        ShowWarning(ui.main_window, failure);
         return 0;
     }
     return 1;
@@ -283,10 +336,10 @@ void RunCommand(HWND hwnd, UINT id) {
             OpenGameFile(hwnd);
             break;
         case CMD_SAVE:
-            SaveOrList(hwnd, "chess.chs", ".chs", SaveGameFile);
+            SaveOrList(hwnd, "chess.chs", ".chs", SaveGameFile, "Not saved");
             break;
         case CMD_LIST:
-            SaveOrList(hwnd, "chess.lst", ".lst", WriteGameListing);
+            SaveOrList(hwnd, "chess.lst", ".lst", WriteGameListing, "Cannot write chess.lst");
             break;
         case CMD_EXIT:
             PostMessage(hwnd, MSG_DESTROY_WINDOW, 0, 0);
@@ -339,7 +392,7 @@ void RunCommand(HWND hwnd, UINT id) {
             e.search_depth = 0;
             // With both sides played by the computer nobody enters the moves by hand.
             e.force_mode = 0;
-            PostTurn(hwnd, MSG_USER_TURN);
+            PostTurnOfSideToPlay(hwnd);
             break;
         case CMD_BOOK:
             if (e.book) {
@@ -363,6 +416,7 @@ void RunCommand(HWND hwnd, UINT id) {
             if (RunTimeLimitDialog(hwnd, ui.app_instance, CMD_TIME)) {
                 e.time_control_on = e.period_moves > 1 ? 1 : 0;
                 ResetTimeControl(e);
+                ShowBothClocks();  // the clock of the side not to move shows the new time too
             }
             break;
         case CMD_RANDOM:
@@ -429,7 +483,9 @@ void UpdateMenuItems(HWND, HMENU popup, int index, int system_menu) {
     if (system_menu) return;
     const Engine& e = GameEngine();
     auto enable = [&](UINT id, bool on) { EnableMenuItem(popup, id, on ? MF_ENABLED : MF_GRAYED); };
-    auto check = [&](UINT id, bool on) { CheckMenuItem(popup, id, on ? MF_CHECKED : MF_UNCHECKED); };
+    auto check = [&](UINT id, bool on) {
+        CheckMenuItem(popup, id, on ? MF_CHECKED : MF_UNCHECKED);
+    };
     switch (index) {
         case 0:
             enable(CMD_SAVE, e.game_count > 0);

@@ -24,8 +24,15 @@ std::string SetupPositionFault(Engine& e, Side to_move);
 // The side whose move it is in the game: the one that did not make the last recorded move.
 Side SideToPlay(const Engine& e);
 
+// Loads the saved game the open dialog chose (name as the dialog returned it, info with its full
+// path) and gives the user the turn. A file that cannot be opened any more is named in a box; a
+// file that cannot be read leaves the game as it was. 1 when the game was loaded.
+int OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info);
+
 // Writes a file through a temporary file beside it, so that a failed write leaves the old file
-// whole. write(e, temporary path) returns 1 when it wrote everything.
-int WriteReplacing(Engine& e, const char* path, int (*write)(Engine&, const char*));
+// whole. write(e, temporary path) returns 1 when it wrote everything (it reports its own
+// failures); `failure` is shown when the finished file cannot take the old one's place.
+int WriteReplacing(Engine& e, const char* path, int (*write)(Engine&, const char*),
+                   const char* failure);
 
 }  // namespace brisane

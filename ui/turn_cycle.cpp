@@ -61,9 +61,12 @@ void ThinkOnUsersTime(HWND) {
     std::strcpy(text, e.move_text_long.data());
     const int16_t ep_square = e.ep_square;
     Move move = 0;
-    ui.quiet = true;  // a hint that does not fit the position is simply not tried
+    // A hint that does not fit the position is simply not tried: the trial shows no message.
+    Display silent;
+    Display* const shown = e.display;
+    e.display = &silent;
     const int tried = EnterUserMove(e, text, ENTER_TRY, &move);
-    ui.quiet = false;
+    e.display = shown;
     if (tried) {
         {
             SelectionScope scope;
