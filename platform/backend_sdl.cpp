@@ -378,8 +378,21 @@ std::unique_ptr<Backend> MakeSdlBackend() {
     // rectangle; a GL texture would cost a context per window and could wait for the screen's
     // refresh on every present.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "brisane: SDL cannot start: %s\n", SDL_GetError());
+    // No display is no error of ours to explain in SDL's words: the caller says it in one line.
+    const bool asked_for = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool has_x11 = x11 && *x11, has_wayland = wayland && *wayland;
+    if (!asked_for && !has_x11 && !has_wayland) return nullptr;
+    // Only the desktop's own kind of display is tried (a failed Wayland try prints to stderr).
+    if (!asked_for && !has_wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    // Without a display SDL may fall back on a driver that shows nothing (a program would then
+    // run unseen): only a driver that reaches a screen counts, unless one was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!asked_for && (!driver || std::strcmp(driver, "offscreen") == 0 ||
+                       std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "evdev") == 0)) {
+        SDL_Quit();
         return nullptr;
     }
     int scale = 0;

@@ -135,9 +135,13 @@ int PlatformMain(int argc, char** argv, WINMAINPROC win_main) {
     } else {
         backend = MakeSdlBackend();
         if (!backend) {
-            std::fprintf(stderr,
-                         "brisane: no display could be opened (set BRISANE_BACKEND=headless to run "
-                         "without one)\n");
+            const char* display = std::getenv("DISPLAY");
+            if (display && *display)
+                std::fprintf(stderr, "brisane: cannot open a window: the display %s cannot be "
+                                     "reached\n", display);
+            else
+                std::fprintf(stderr, "brisane: cannot open a window: no display is set (run it "
+                                     "from a desktop session)\n");
             return 1;
         }
     }

@@ -5,8 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j"$(nproc)"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${BRISANE_BACKEND:-}" != headless ]; then
-    echo "brisane needs a desktop to show its window: no display is set (DISPLAY is empty)." >&2
-    exit 1
-fi
+# Without a display the game says so in one line and exits with 1.
 exec build/release/apps/brisane "$@"
