@@ -239,6 +239,7 @@ int RunModalLoop(HWND dlg) {
     if (!w) return -1;
     HWND owner = w->owner;
     int result = -1;
+    ++S().modal_depth;
     while (Win(dlg) && Dlg(dlg) && !Dlg(dlg)->ended) {
         MSG m;
         if (!GetMessage(&m, nullptr, 0, 0)) {
@@ -250,6 +251,7 @@ int RunModalLoop(HWND dlg) {
             DispatchMessage(&m);
         }
     }
+    --S().modal_depth;
     if (DialogState* st = Dlg(dlg); st && st->ended) result = st->result;
     if (Win(owner)) EnableWindow(owner, TRUE);
     if (Win(dlg)) DestroyWindow(dlg);

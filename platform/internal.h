@@ -326,6 +326,10 @@ void TranslateEvent(const Event& ev);
 // ---- The state of the layer
 struct State {
     std::unique_ptr<Backend> backend;
+    // Modal loops running now (dialogs, message boxes, menus), and the range of messages they
+    // leave in the queue for the program's own loop (none when first > last).
+    int modal_depth = 0;
+    UINT held_first = 1, held_last = 0;
     uint32_t next_handle = 1;
     std::unordered_map<uintptr_t, std::unique_ptr<Window>> windows;
     std::vector<std::unique_ptr<Window>> graveyard;

@@ -486,6 +486,7 @@ void TrackMenu(HWND top, int start_item, uint32_t mnemonic, bool keyboard) {
     } else {
         OpenItem(t, start_item, !keyboard || (mnemonic && !bar->items[start_item].popup));
     }
+    ++S().modal_depth;
     while (!t.done && Win(top)) {
         if (!t.events.empty()) {
             Event ev = t.events.front();
@@ -506,6 +507,7 @@ void TrackMenu(HWND top, int start_item, uint32_t mnemonic, bool keyboard) {
         DispatchMessage(&m);
         if (t.open && Win(top)) DrawPopup(t);
     }
+    --S().modal_depth;
     ClosePopup(t);
     g_track = nullptr;
     S().menu_tracking = false;

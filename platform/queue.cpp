@@ -208,6 +208,11 @@ static void PollBackend(State& s, int64_t now) {
     s.next_poll = now + 1;
 }
 
+// A modal loop leaves the program's held messages where they are, in order.
+bool HeldFromModalLoop(const State& s, const MSG& m) {
+    return s.modal_depth > 0 && m.message >= s.held_first && m.message <= s.held_last;
+}
+
 bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait) {
     State& s = S();
     for (;;) {
@@ -216,7 +221,7 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool
         if (wait || s.poll_now || now >= s.next_poll) PollBackend(s, now);
         if (!s.posted.empty())
             for (auto it = s.posted.begin(); it != s.posted.end(); ++it)
-                if (Matches(*it, filter, first, last)) {
+                if (Matches(*it, filter, first, last) && !HeldFromModalLoop(s, *it)) {
                     *msg = *it;
                     if (remove) s.posted.erase(it);
                     return true;
@@ -235,7 +240,7 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool
             s.raw.pop_front();
             TranslateEvent(e);
         }
-        if (s.quit && !filter) {
+        if (s.quit && !filter && (first == 0 && last == 0 ? true : (WM_QUIT >= first && WM_QUIT <= last))) {
             *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(s.quit_code), 0, Now(), {0, 0}};
             if (remove) s.quit = false;
             return true;
@@ -271,6 +276,11 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool
 }  // namespace plat
 
 using namespace plat;
+
+void HoldMessagesInModalLoops(UINT first, UINT last) {
+    S().held_first = first;
+    S().held_last = last;
+}
 
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last) {
     if (!msg) return FALSE;

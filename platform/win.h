@@ -665,6 +665,9 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove);
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Our own addition: posted messages first..last stay in the queue, in order, while a modal loop
+// (dialog, message box, menu) runs; the program's own loop takes them afterwards.
+void HoldMessagesInModalLoops(UINT first, UINT last);
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exit_code);
 int TranslateAccelerator(HWND hwnd, HACCEL table, const MSG* msg);

@@ -277,6 +277,9 @@ int RunMessageLoop(HWND hwnd) {
 
 HWND OpenGame(HINSTANCE instance, HINSTANCE previous, Engine& engine, Display& display, int show) {
     if (!previous && !RegisterMainClass(instance)) return nullptr;
+    // The turn cycle's messages wait for the main loop: a box or menu opened by one of its
+    // handlers must not run the next turn inside this one.
+    HoldMessagesInModalLoops(MSG_FIRST_PRIVATE, MSG_LAST_PRIVATE);
     ui.app_instance = instance;
     engine.display = &display;
     ui.engine = &engine;

@@ -247,6 +247,45 @@ TEST_F(Queue, AModalBoxRunsItsOwnLoopInsideANestedPump) {
                                              "command"}));
 }
 
+// A program can keep its own messages out of the loops of boxes: they stay queued, in order,
+// for its main loop. WM_QUIT is taken only by a look whose range includes it.
+TEST_F(Queue, HeldMessagesWaitForTheMainLoopAndQuitFollowsTheRange) {
+    HoldMessagesInModalLoops(MSG_NESTED, MSG_COMMAND);
+    handler = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT*) {
+        switch (m) {
+            case MSG_SEARCH:
+                PostMessage(h, MSG_NESTED, 0, 0);
+                PostMessage(h, MSG_COMMAND, 0, 0);
+                log.push_back(MessageBox(h, "Computer mates", "Chess", MB_OK) == IDOK ? "box"
+                                                                                      : "?");
+                return true;
+            case MSG_NESTED:
+                log.push_back("nested");
+                return true;
+            case MSG_COMMAND:
+                log.push_back("command");
+                PostQuitMessage(0);
+                return true;
+            default:
+                return false;
+        }
+    };
+    HWND h = MakeWindow(60, 60);
+    Drain();
+    PostMessage(h, MSG_SEARCH, 0, 0);
+    headless::Then([] { headless::Key(VK_RETURN); });
+    RunLoop(h, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"box", "nested", "command"}));
+    HoldMessagesInModalLoops(1, 0);
+
+    PostQuitMessage(3);
+    MSG m;
+    EXPECT_FALSE(PeekMessage(&m, nullptr, WM_QUIT + 1, 0xFFFF, PM_REMOVE));
+    ASSERT_TRUE(PeekMessage(&m, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(m.wParam, 3u);
+}
+
 }  // namespace
 
 namespace {
