@@ -1,0 +1,67 @@
+// Start-up and what lies around the game: the "Initialization error" path, keys typed in the
+// help viewer, and the window's end writing chess.ini.
+#include <filesystem>
+
+#include "mechanics/book.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/resources.h"
+
+using namespace brisane;
+using uitest::AnswerNextBox;
+using uitest::Box;
+
+TEST_F(UiTest, AnEngineThatCannotStartSaysInitializationErrorAndFreesItsBlocks) {
+    for (int block = 1; block <= 9; ++block) {
+        engine->fail_block_for_test = block;
+        std::vector<Box> boxes;
+        AnswerNextBox(&boxes);
+        // The class stays registered after the first round: later rounds start as a second
+        // instance does.
+        HINSTANCE previous = block == 1 ? nullptr : headless::Instance();
+        EXPECT_EQ(OpenGame(headless::Instance(), previous, *engine, display, SW_SHOW), nullptr);
+        ASSERT_EQ(boxes.size(), 1u) << "block " << block;
+        EXPECT_EQ(boxes[0].caption, "Chess");
+        EXPECT_EQ(boxes[0].text, "Initialization error");
+        for (void* b : engine->blocks) EXPECT_EQ(b, nullptr) << "block " << block;
+        if (ui.main_window) DestroyWindow(ui.main_window);
+        Drain();
+    }
+}
+
+TEST_F(UiTest, KeysTypedInTheHelpViewerNeverReachTheGame) {
+    HWND hwnd = OpenWindow();
+    engine->max_search_depth = 2;
+    headless::Then([] {
+        headless::Type("e4");
+        headless::Key(VK_RETURN);
+    });
+    headless::Key(VK_F2);
+    Drain();
+    ASSERT_EQ(engine->game_count, 2);
+    headless::Key(VK_F1);
+    Drain();
+    HWND viewer = GetActiveWindow();
+    ASSERT_NE(viewer, hwnd);
+    headless::Key(VK_BACK);
+    headless::Key(VK_BACK, false, false, true);
+    Drain();
+    EXPECT_EQ(engine->game_count, 2);
+    // The same key in the game window takes the move back.
+    SetActiveWindow(hwnd);
+    headless::Key(VK_BACK);
+    Drain();
+    EXPECT_EQ(engine->game_count, 1);
+}
+
+TEST_F(UiTest, ClosingTheWindowWritesTheColoursAndQuits) {
+    HWND hwnd = OpenWindow();
+    headless::CloseWindow(hwnd);
+    MSG m;
+    int quit_code = -1;
+    while (GetMessage(&m, nullptr, 0, 0)) DeliverMessage(hwnd, &m);
+    quit_code = static_cast<int>(m.wParam);
+    EXPECT_EQ(quit_code, 0);
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_TRUE(std::filesystem::exists(IniPath()));
+    EXPECT_EQ(engine->tree, nullptr);  // the engine's blocks are freed
+}
