@@ -361,6 +361,10 @@ void RunCommand(HWND hwnd, UINT id) {
             break;
         case CMD_FORCE:
             Toggle(e.force_mode);
+            // Moves entered by hand may have used up a period the computer never closed.
+            if (!e.force_mode && e.time_control_on &&
+                (e.moves_left[WHITE] <= 0 || e.moves_left[BLACK] <= 0))
+                ResetTimeControl(e);
             e.side_to_move = e.opponent_side;
             ShowComputerSide();
             break;

@@ -223,3 +223,32 @@ TEST_F(PlayTest, AutoPlayIsStoppedByAClick) {
     EXPECT_EQ(ui.awaiting_user_move, 1);
     EXPECT_EQ(ui.most_selections_nested, 1);
 }
+
+// In force mode nobody but the user moves: the period ends when the mover's moves are used up,
+// and leaving force mode starts a new one when a side's moves are used up.
+TEST_F(PlayTest, ForceModeStartsTheNextPeriodWhenItsMovesAreUsed) {
+    engine->time_control_on = 1;
+    engine->period_moves = 2;
+    engine->period_minutes = 5;
+    ResetTimeControl(*engine);
+    Command(CMD_FORCE);
+    Drain();
+    const char* moves[][2] = {{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}};
+    for (auto& m : moves) {
+        ClickMove(m[0], m[1]);
+        Drain();
+    }
+    // White made its second move of the period: a new period for both.
+    EXPECT_EQ(engine->game_count, 3);
+    EXPECT_EQ(engine->moves_left[WHITE], 2);
+    EXPECT_EQ(engine->moves_left[BLACK], 2);
+    ClickMove("b8", "c6");
+    Drain();
+    EXPECT_EQ(engine->moves_left[BLACK], 1);
+    engine->moves_left[BLACK] = 0;
+    Command(CMD_FORCE);  // force mode ends with Black's moves used up
+    Drain();
+    EXPECT_EQ(engine->force_mode, 0);
+    EXPECT_EQ(engine->moves_left[WHITE], 2);
+    EXPECT_EQ(engine->moves_left[BLACK], 2);
+}
