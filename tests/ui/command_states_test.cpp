@@ -34,6 +34,7 @@ struct StateCase {
 class StateTest : public GameWindowTest, public ::testing::WithParamInterface<StateCase> {
   public:
     Engine& E() { return *engine; }
+    void FreezeClock(int32_t now) { display.frozen = now; }
     // The side whose piece made record entry i (its piece is still on the to-square right
     // after the move).
     Side LastMover() { return engine->side_on[engine->game_record[engine->game_count].move % 256]; }
@@ -269,7 +270,8 @@ const StateCase CASES[] = {
          EXPECT_EQ(BoardLetters(t.E()), t.board_before);
      }},
     {"SixHundredMinutesGiveThirtySixThousandSecondsASide",
-     [](StateTest&) {
+     [](StateTest& t) {
+         t.FreezeClock(t.E().move_start_time);  // no second passes while the clocks are read
          headless::Then([] {
              headless::ClickCenter(GetDlgItem(Active(), 900));
              headless::ClickCenter(GetDlgItem(Active(), IDOK));

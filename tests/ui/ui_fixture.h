@@ -50,6 +50,14 @@ constexpr const char* EXCLAMATION_ICON = "#32515";
 
 }  // namespace uitest
 
+// The window's display with a calendar clock a test can stop: while `frozen` is non-zero the
+// clock reads it, so clock texts and budgets do not depend on how fast the machine runs.
+class TestWindowDisplay : public brisane::WindowDisplay {
+  public:
+    int32_t frozen = 0;
+    int32_t Now() override { return frozen ? frozen : brisane::WindowDisplay::Now(); }
+};
+
 class UiTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -100,7 +108,7 @@ class UiTest : public ::testing::Test {
     std::string IniPath() const { return (config_dir / "chess.ini").string(); }
 
     std::filesystem::path config_dir;
-    brisane::WindowDisplay display;
+    TestWindowDisplay display;
     std::unique_ptr<brisane::Engine> engine;
 };
 
