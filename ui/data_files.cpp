@@ -19,24 +19,31 @@ std::string FindDataFile(const char* name) {
     return beside.string();
 }
 
-void GetHelpFilePath(char* buffer) {
+void HelpPathBesideModule(char* buffer) {
     constexpr int SIZE = 128;
-    const int n = GetModuleFileName(ui.app_instance, buffer, SIZE);
-    // Cut the module name after its directory.
-    int p = n;
+    // Cut the module name after its directory; a name without one leaves just the help file's
+    // name (the current directory), not the two names run together.
+    int p = static_cast<int>(std::strlen(buffer));
     while (p > 0 && buffer[p] != '/') --p;
-    if (buffer[p] == '/') buffer[p + 1] = '\0';
+    if (buffer[p] == '/')
+        buffer[p + 1] = '\0';
+    else
+        buffer[0] = '\0';
     // A directory too long for the buffer names no help file.
-    if (p + 13 >= SIZE) {
+    if (p + 13 >= SIZE)
         std::strcat(buffer, "?");
-        return;
-    }
-    std::strcat(buffer, "chess.hlp");
+    else
+        std::strcat(buffer, "chess.hlp");
+}
+
+void GetHelpFilePath(char* buffer) {
+    GetModuleFileName(ui.app_instance, buffer, 128);
+    HelpPathBesideModule(buffer);
     // An installed game keeps its help in the share directory.
     std::error_code error;
     if (std::filesystem::exists(buffer, error)) return;
     const std::string installed = FindDataFile("chess.hlp");
-    if (installed.size() < SIZE && std::filesystem::exists(installed, error))
+    if (installed.size() < 128 && std::filesystem::exists(installed, error))
         std::strcpy(buffer, installed.c_str());
 }
 

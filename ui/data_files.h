@@ -13,5 +13,8 @@ std::string FindDataFile(const char* name);
 // Fills a 128-byte buffer with the path of the help file chess.hlp beside the program; a
 // directory too long for the buffer gives "?" in place of the name, which names no file.
 void GetHelpFilePath(char* buffer);
+// The rule above applied to the module path in a 128-byte buffer: the path becomes the help
+// file's path beside it, or its directory followed by "?".
+void HelpPathBesideModule(char* buffer);
 
 }  // namespace brisane

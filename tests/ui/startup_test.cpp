@@ -1,9 +1,11 @@
 // Start-up and what lies around the game: the "Initialization error" path, keys typed in the
 // help viewer, and the window's end writing chess.ini.
+#include <cstring>
 #include <filesystem>
 
 #include "mechanics/book.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/data_files.h"
 #include "ui/resources.h"
 
 using namespace brisane;
@@ -64,4 +66,30 @@ TEST_F(UiTest, ClosingTheWindowWritesTheColoursAndQuits) {
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_TRUE(std::filesystem::exists(IniPath()));
     EXPECT_EQ(engine->tree, nullptr);  // the engine's blocks are freed
+}
+
+TEST(HelpFilePath, BesideTheProgramUnlessTheDirectoryIsTooLong) {
+    struct Case {
+        std::string module, expected;
+    };
+    // The directory's last '/' at positions 113, 114 and 115: from 115 on, the name would not
+    // fit the buffer.
+    const std::string dir114 = "/" + std::string(112, 'd') + "/";
+    const std::string dir115 = "/" + std::string(113, 'd') + "/";
+    const std::string dir116 = "/" + std::string(114, 'd') + "/";
+    const Case cases[] = {
+        {"/usr/games/brisane", "/usr/games/chess.hlp"},
+        {"brisane", "chess.hlp"},
+        {"/brisane", "/chess.hlp"},
+        {dir114 + "brisane", dir114 + "chess.hlp"},
+        {dir115 + "b", dir115 + "chess.hlp"},
+        {dir116 + "b", dir116 + "?"},
+    };
+    for (const Case& c : cases) {
+        char buffer[128] = "";
+        ASSERT_LT(c.module.size(), sizeof buffer);
+        std::strcpy(buffer, c.module.c_str());
+        brisane::HelpPathBesideModule(buffer);
+        EXPECT_EQ(std::string(buffer), c.expected) << c.module;
+    }
 }
