@@ -217,10 +217,16 @@ class SdlBackend : public Backend {
             if (Convert(e, ev)) return true;
         return false;
     }
+    // Waits by looking every few milliseconds. SDL's own blocking wait wakes itself with an
+    // event sent to the newest window over a second X connection; when that window was just
+    // destroyed (a dialog closed, the main window closing) the server answers BadWindow and
+    // Xlib's default handler ends the program with exit code 1.
     bool WaitEvent(Event* ev) override {
         SDL_Event e;
         for (;;) {
-            if (SDL_WaitEventTimeout(&e, 100) && Convert(e, ev)) return true;
+            while (SDL_PollEvent(&e))
+                if (Convert(e, ev)) return true;
+            SDL_Delay(4);
         }
     }
     void Beep() override {
