@@ -131,6 +131,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     done
     rc=0
     wait $pid || rc=$?
+    if [ $rc -ne 0 ] && grep -q "BadWindow" "$WORK/err" && grep -q "X_SendEvent" "$WORK/err"; then
+        fail "the game ended with exit code $rc, killed by an X error: an event sent to one of" \
+             "its windows after that window was destroyed"
+    fi
     [ $rc -eq 0 ] || fail "the game ended with exit code $rc"
     echo "closed, exit code 0"
 '
