@@ -17,6 +17,38 @@
 namespace brisane {
 
 // The display ------------------------------------------------------------------------------------
+namespace {
+
+// The root move in the statistics window. The first iterations try root moves a few
+// microseconds apart, far faster than a screen shows them, and every text written is painted at
+// once: the field is written at most every ROOT_MOVE_REFRESH_MS. A newer move waits, and the
+// search's pump writes it once its time has come (it looks at the clock every
+// ROOT_MOVE_CLOCK_PUMPS pumps, a fraction of a millisecond), as does the end of each iteration.
+constexpr DWORD ROOT_MOVE_REFRESH_MS = 20;
+constexpr unsigned ROOT_MOVE_CLOCK_PUMPS = 256;
+
+struct RootMoveField {
+    DWORD written_at = 0;
+    bool ever_written = false;
+    bool waiting = false;
+    unsigned pumps = 0;
+    int index = 0, from = 0, to = 0;
+};
+RootMoveField root_move;
+
+void WriteRootMove(DWORD now) {
+    brisane::ShowSearchPosition(root_move.index, root_move.from, root_move.to);
+    root_move.written_at = now;
+    root_move.ever_written = true;
+    root_move.waiting = false;
+}
+
+bool RootMoveDue(DWORD now) {
+    return !root_move.ever_written || now - root_move.written_at >= ROOT_MOVE_REFRESH_MS;
+}
+
+}  // namespace
+
 void WindowDisplay::UpdateBoardDisplay(const Engine&, int from, int to, int redraw_all,
                                        uint16_t move_flags) {
     brisane::UpdateBoardDisplay(ui.main_window, from, to, redraw_all, move_flags);
@@ -25,9 +57,17 @@ void WindowDisplay::ShowTurn(const Engine&) { brisane::ShowTurn(); }
 void WindowDisplay::ShowClock(const Engine&) { brisane::ShowClock(); }
 void WindowDisplay::ShowSearchDepth(const Engine&, int marker) { brisane::ShowSearchDepth(marker); }
 void WindowDisplay::ShowSearchPosition(const Engine&, int index, int from, int to) {
-    brisane::ShowSearchPosition(index, from, to);
+    root_move.index = index;
+    root_move.from = from;
+    root_move.to = to;
+    root_move.waiting = true;
+    root_move.pumps = 0;
+    const DWORD now = GetTickCount();
+    if (RootMoveDue(now)) WriteRootMove(now);
 }
 void WindowDisplay::ShowBestLine(const Engine&, int score, const Move* line, int marker) {
+    // An iteration ends (also a search that was stopped): its last root move is shown.
+    if (marker == 0xB7 && root_move.waiting) WriteRootMove(GetTickCount());
     brisane::ShowBestLine(score, line, marker);
 }
 void WindowDisplay::ShowComputerMove(const Engine&) { brisane::ShowComputerMove(ui.main_window); }
@@ -38,7 +78,13 @@ void WindowDisplay::ShowWarning(const Engine&, const char* text) {
 void WindowDisplay::ShowStringMessage(const Engine&, int text_id, int caption_id) {
     brisane::ShowStringMessage(ui.main_window, text_id, caption_id);
 }
-void WindowDisplay::PumpOneMessage(Engine&) { brisane::PumpOneMessage(ui.main_window); }
+void WindowDisplay::PumpOneMessage(Engine&) {
+    if (root_move.waiting && ++root_move.pumps % ROOT_MOVE_CLOCK_PUMPS == 0) {
+        const DWORD now = GetTickCount();
+        if (RootMoveDue(now)) WriteRootMove(now);
+    }
+    brisane::PumpOneMessage(ui.main_window);
+}
 
 namespace {
 
@@ -71,6 +117,9 @@ void DeliverMessage(HWND hwnd, MSG* msg) {
 
 void PumpOneMessage(HWND hwnd) {
     MSG msg;
+    // The search pumps once per move tried and the queue is nearly always empty: one look
+    // settles that, before the three looks that pass over the held messages.
+    if (!PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) return;
     if (PeekPublicMessage(&msg)) DeliverMessage(hwnd, &msg);
 }
 
@@ -81,6 +130,7 @@ namespace {
 // status lines.
 void OnCreate(HWND hwnd) {
     ui.main_window = hwnd;
+    root_move = RootMoveField{};
     ReadColors(CHESS_RESOURCE);
     ui.background_brush = CreateSolidBrush(ui.background_color);
     LoadPieceImages();

@@ -51,8 +51,14 @@ std::array<char, 8> MoveText(int from, int to) {
     return text;
 }
 
+// Every text written is painted at once: one that is already shown is left alone.
 void SetStatsField(int id, const char* text) {
-    if (ui.stats_window) SetDlgItemText(ui.stats_window, id, text);
+    if (!ui.stats_window) return;
+    char shown[BEST_LINE_SIZE];
+    if (GetDlgItemText(ui.stats_window, id, shown, BEST_LINE_SIZE) < BEST_LINE_SIZE - 1 &&
+        std::strcmp(shown, text) == 0)
+        return;
+    SetDlgItemText(ui.stats_window, id, text);
 }
 
 void SetStatsOpen(int16_t open) {

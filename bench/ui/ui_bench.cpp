@@ -1,13 +1,23 @@
-// Repaint speed of the game window: the whole window (board, labels, 32 pieces, status lines)
-// and the repaint after one move (its two squares), drawing only (headless) and drawing plus
-// presenting (SDL2 on the display, or SDL's offscreen driver without one).
+// Speed of the game window, in printed figures (no test asserts on time):
+//   repaint   the whole window and the two squares of a move, drawn (headless) and drawn and
+//             presented (SDL2 on the display, or SDL's offscreen driver without one);
+//   search    the computer's search inside the window against `brisane-uci bench`;
+//   latency   from the user's second click to the move on the board, and from the computer's
+//             move being chosen to it being on the board;
+//   callgrind KIND [DEPTH]   one fixed search workload to count instructions with callgrind.
+// Usage: brisane_ui_bench [repaint | search [ROUNDS] | latency [ROUNDS] | callgrind KIND [DEPTH]]
+// With no argument it runs repaint, search and latency.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "apps/bench.h"
+#include "bench/ui/bench_window.h"
 #include "engine/engine.h"
 #include "platform/backend.h"
 #include "platform/internal.h"
@@ -30,8 +40,8 @@ void Measure(const char* label, int rounds, const std::function<void()>& work) {
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
     std::sort(us.begin(), us.end());
-    std::printf("  %-40s median %7.1f us   best %7.1f us   (%d rounds)\n", label,
-                us[us.size() / 2], us.front(), rounds);
+    std::printf("  %-40s median %7.1f us   best %7.1f us   (%d rounds)\n", label, us[us.size() / 2],
+                us.front(), rounds);
 }
 
 void Run(const char* backend) {
@@ -64,8 +74,9 @@ void Run(const char* backend) {
 
 }  // namespace
 
-int main() {
-    if (!plat::FontsAvailable()) return 1;
+namespace brisane::bench {
+
+void RunRepaintBench() {
     plat::InitState(plat::MakeHeadlessBackend());
     Run("headless (draw only)");
     plat::ShutdownState();
@@ -76,10 +87,38 @@ int main() {
     auto sdl = plat::MakeSdlBackend();
     if (!sdl) {
         std::printf("SDL2 backend: no display, skipped\n");
-        return 0;
+        return;
     }
     plat::InitState(std::move(sdl));
     Run(std::getenv("DISPLAY") ? "SDL2, draw and present" : "SDL2 offscreen, draw and present");
     plat::ShutdownState();
-    return 0;
+}
+
+}  // namespace brisane::bench
+
+int main(int argc, char** argv) {
+    using namespace brisane::bench;
+    if (!plat::FontsAvailable()) return 1;
+    // The window writes its colours when it closes: not into the user's own settings.
+    char config[] = "/tmp/brisane_ui_bench.XXXXXX";
+    const bool own_config = !std::getenv("BRISANE_CONFIG_DIR") && mkdtemp(config);
+    if (own_config) setenv("BRISANE_CONFIG_DIR", config, 1);
+    const std::string part = argc > 1 ? argv[1] : "all";
+    const int number = argc > 2 ? std::atoi(argv[2]) : 0;
+    int code = 0;
+    if (part == "callgrind") {
+        code = RunCallgrindWorkload(argc > 2 ? argv[2] : "", argc > 3 ? std::atoi(argv[3]) : 5);
+    } else if (part == "repaint" || part == "search" || part == "latency" || part == "all") {
+        if (part == "repaint" || part == "all") RunRepaintBench();
+        if (part == "search" || part == "all")
+            RunSearchBench(brisane::BENCH_DEPTH, number > 0 ? number : 3);
+        if (part == "latency" || part == "all") RunLatencyBench(number > 0 ? number : 20);
+    } else {
+        std::fprintf(stderr,
+                     "usage: brisane_ui_bench [repaint | search [ROUNDS] | latency [ROUNDS] | "
+                     "callgrind plain|closed|open [DEPTH]]\n");
+        code = 2;
+    }
+    if (own_config) std::filesystem::remove_all(config);
+    return code;
 }
