@@ -272,8 +272,9 @@ bool ShownWithAncestors(const Window* w);
 // Client origin of a window inside its top-level framebuffer.
 POINT FramebufferOrigin(HWND h);
 // The part of a window's client area that is visible in the framebuffer (framebuffer
-// coordinates), children clipped out.
-Region VisibleClientRegion(HWND h, bool clip_children);
+// coordinates), children clipped out when asked, cut to `within` when given: painting a few
+// squares need not work through the whole window.
+Region VisibleClientRegion(HWND h, bool clip_children, const RECT* within = nullptr);
 void InvalidateTopLevelArea(HWND top, const RECT& fb_rect);
 // Adds an area of the framebuffer (the whole of it when null) to what the next present shows.
 void MarkTopDirty(Window& top, const RECT* fb_rect);

@@ -103,7 +103,8 @@ HDC BeginPaint(HWND h, PAINTSTRUCT* ps) {
     POINT o = FramebufferOrigin(h);
     Region clip = update;
     clip.Offset(o.x, o.y);
-    clip.Intersect(VisibleClientRegion(h, true));
+    const RECT bounds = clip.Bounds();
+    clip.Intersect(VisibleClientRegion(h, true, &bounds));
     ++w->paint_serial;
     if (!IsTopLevel(*w) && (w->style & WS_BORDER)) {
         // The one-pixel border is the window's frame, outside its client area.

@@ -90,12 +90,20 @@ bool ShownWithAncestors(const Window* w) {
     return false;
 }
 
-Region VisibleClientRegion(HWND h, bool clip_children) {
+Region VisibleClientRegion(HWND h, bool clip_children, const RECT* within) {
     Window* w = Win(h);
     if (!w || !ShownWithAncestors(w)) return Region();
     POINT o = FramebufferOrigin(h);
-    Region r = Region::FromRect(o.x, o.y, o.x + w->client.right - w->client.left,
-                                o.y + w->client.bottom - w->client.top);
+    RECT area{o.x, o.y, o.x + w->client.right - w->client.left,
+              o.y + w->client.bottom - w->client.top};
+    if (within) {
+        area.left = std::max(area.left, within->left);
+        area.top = std::max(area.top, within->top);
+        area.right = std::min(area.right, within->right);
+        area.bottom = std::min(area.bottom, within->bottom);
+        if (area.left >= area.right || area.top >= area.bottom) return Region();
+    }
+    Region r = Region::FromRect(area.left, area.top, area.right, area.bottom);
     for (Window* a = w; a && !IsTopLevel(*a); a = Win(a->parent)) {
         Window* p = Win(a->parent);
         if (!p) break;
@@ -108,6 +116,9 @@ Region VisibleClientRegion(HWND h, bool clip_children) {
             Window* cw = Win(c);
             if (!cw || !cw->visible || IsGroupBox(c)) continue;
             RECT cr = WindowRectInFb(*cw);
+            if (cr.right <= area.left || cr.left >= area.right || cr.bottom <= area.top ||
+                cr.top >= area.bottom)
+                continue;
             r.Subtract(Region::FromRect(cr.left, cr.top, cr.right, cr.bottom));
         }
     return r;
