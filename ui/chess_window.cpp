@@ -197,6 +197,14 @@ void OnCharacter(HWND hwnd, WPARAM ch) {
     }
 }
 
+// While a dialog owns the input the window is disabled, and the platform drops what is sent to
+// it. Input already on its way when the dialog opened (taken from the host by an earlier look at
+// the queue) still comes through the dialog's loop: it must not act behind the dialog (a second
+// "Enter Move" inside the first would leave the first open over an enabled window).
+bool InputBehindDialog(HWND hwnd) {
+    return !IsWindowEnabled(hwnd);
+}
+
 // A close request stops any search first; the window goes when the request comes off the queue.
 void RequestClose(HWND hwnd) {
     Engine& e = GameEngine();
@@ -231,13 +239,13 @@ LRESULT CHESSWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             RequestClose(hwnd);
             return 0;
         case WM_LBUTTONDOWN:
-            OnLeftButton(hwnd, LOWORD(lParam), HIWORD(lParam));
+            if (!InputBehindDialog(hwnd)) OnLeftButton(hwnd, LOWORD(lParam), HIWORD(lParam));
             return 0;
         case WM_KEYDOWN:
-            if (wParam == VK_F2) OnEnterMoveKey(hwnd);
+            if (wParam == VK_F2 && !InputBehindDialog(hwnd)) OnEnterMoveKey(hwnd);
             return 0;
         case WM_CHAR:
-            OnCharacter(hwnd, wParam);
+            if (!InputBehindDialog(hwnd)) OnCharacter(hwnd, wParam);
             return 0;
         case WM_COMMAND: {
             // The command runs from the queue, after any search has given its move.

@@ -342,6 +342,8 @@ void RunCommand(HWND hwnd, UINT id) {
             SaveOrList(hwnd, "chess.lst", ".lst", WriteGameListing, "Cannot write chess.lst");
             break;
         case CMD_EXIT:
+            // A closing window plays no more turns: a search would hold the close until it ended.
+            CancelPendingTurn(hwnd);
             PostMessage(hwnd, MSG_DESTROY_WINDOW, 0, 0);
             break;
         case CMD_SETUP:
@@ -361,6 +363,8 @@ void RunCommand(HWND hwnd, UINT id) {
             break;
         case CMD_FORCE:
             Toggle(e.force_mode);
+            // In force mode the user enters every move: auto-play ends.
+            if (e.force_mode) e.both_sides = 0;
             // Moves entered by hand may have used up a period the computer never closed.
             if (!e.force_mode && e.time_control_on &&
                 (e.moves_left[WHITE] <= 0 || e.moves_left[BLACK] <= 0))

@@ -6,6 +6,9 @@
 #include <cstring>
 
 #include "engine/search.h"
+#include "mechanics/attacks.h"
+#include "mechanics/make.h"
+#include "mechanics/movegen.h"
 #include "mechanics/notation.h"
 #include "ui/board.h"
 #include "ui/dialogs.h"
@@ -42,6 +45,52 @@ int ResultMessage(const Engine& e) {
     if (best.score == -9999) return STR_OPPONENT_MATES;
     if (best.score == 9998) return STR_COMPUTER_MATES;
     return STR_DRAW_GAME;
+}
+
+// The computer's turn is waiting: a move the user entered meanwhile (typed or clicked while the
+// computer played the user's side in auto-play) belongs after the computer's answer, so it is
+// posted again behind that turn.
+bool WaitsForTheComputer(HWND hwnd, UINT message, WPARAM wParam) {
+    MSG m;
+    if (!PeekMessage(&m, hwnd, MSG_COMPUTER_TURN, MSG_COMPUTER_TURN, PM_NOREMOVE)) return false;
+    PostMessage(hwnd, message, wParam, 0);
+    return true;
+}
+
+// Whether the user's side has a legal move (ply 2 of the tree serves as scratch space, as for
+// the user's own moves).
+bool UserCanMove(Engine& e) {
+    const Side side = e.opponent_side;
+    const int16_t ep_square = e.ep_square;
+    GenerateAllMoves(e, side, 2);
+    bool can_move = false;
+    for (int i = e.tree_start[2]; i < e.tree_start[3] && !can_move; ++i) {
+        const TreeEntry entry = e.tree[i];
+        MoveUndoInfo undo;
+        int16_t gain = 0;
+        ApplyMove(e, side, entry, undo, gain);
+        can_move = !IsSquareAttacked(e, e.piece_list[side][0], e.computer_side);
+        RetractMove(e, side, entry, undo);
+    }
+    e.ep_square = ep_square;
+    return can_move;
+}
+
+// The user has no legal move: mated when in check, stalemated otherwise. The result is kept
+// where the last move selection keeps it, so a move tried afterwards is answered the same way.
+void EndWithoutUserMove(HWND hwnd) {
+    Engine& e = GameEngine();
+    TreeEntry& result = e.tree[0];
+    if (IsSquareAttacked(e, e.piece_list[e.opponent_side][0], e.computer_side)) {
+        result.score = 9998;
+        result.flags &= static_cast<uint16_t>(~FLAG_DRAW);
+    } else {
+        result.flags |= FLAG_DRAW;
+    }
+    e.game_over = 1;
+    e.hint_move = 0;
+    ui.awaiting_user_move = 1;
+    ShowStringMessage(hwnd, ResultMessage(e), STR_CAPTION);
 }
 
 void CancelSelection(HWND hwnd) {
@@ -83,11 +132,11 @@ void ThinkOnUsersTime(HWND) {
 
 // Turn messages ---------------------------------------------------------------------------------
 void CancelPendingTurn(HWND hwnd) {
+    int cancelled = 0;
     MSG m;
-    while (PeekMessage(&m, hwnd, MSG_USER_TURN, MSG_USER_TURN, PM_REMOVE)) {
-    }
-    while (PeekMessage(&m, hwnd, MSG_COMPUTER_TURN, MSG_COMPUTER_TURN, PM_REMOVE)) {
-    }
+    while (PeekMessage(&m, hwnd, MSG_USER_TURN, MSG_USER_TURN, PM_REMOVE)) ++cancelled;
+    while (PeekMessage(&m, hwnd, MSG_COMPUTER_TURN, MSG_COMPUTER_TURN, PM_REMOVE)) ++cancelled;
+    if (cancelled > ui.most_turns_waiting) ui.most_turns_waiting = cancelled;
 }
 
 void PostTurn(HWND hwnd, UINT turn) {
@@ -147,6 +196,7 @@ void OnEnterMoveKey(HWND hwnd) {
 void OnBoardMove(HWND hwnd, WPARAM squares) {
     Engine& e = GameEngine();
     if (ui.setup_mode) return;
+    if (WaitsForTheComputer(hwnd, MSG_BOARD_MOVE, squares)) return;
     ui.awaiting_user_move = 0;
     const int from = BoardSquare(static_cast<int>(squares / 256));
     const int to = BoardSquare(static_cast<int>(squares % 256));
@@ -162,6 +212,7 @@ void OnBoardMove(HWND hwnd, WPARAM squares) {
 void OnTypedMove(HWND hwnd) {
     Engine& e = GameEngine();
     if (ui.setup_mode) return;
+    if (WaitsForTheComputer(hwnd, MSG_TYPED_MOVE, 0)) return;
     // The record ends with the game: a move after it is refused with the result.
     if (e.game_over) {
         ui.awaiting_user_move = 1;
@@ -224,8 +275,9 @@ void OnComputerTurn(HWND hwnd) {
 void OnUserTurn(HWND hwnd) {
     Engine& e = GameEngine();
     if (ui.setup_mode) return;
-    // Auto-play: the computer plays the user's side too.
-    if (e.both_sides && !e.game_over) {
+    // Auto-play: the computer plays the user's side too (never in force mode, where the
+    // computer's turn passes: it would move the same colour twice).
+    if (e.both_sides && !e.game_over && !e.force_mode) {
         {
             SelectionScope scope;
             ChooseComputerMove(e, e.opponent_side, MODE_MOVE);
@@ -237,6 +289,12 @@ void OnUserTurn(HWND hwnd) {
     if (e.game_over) {
         // Clicks and F2 stay possible: they are answered with the result.
         ui.awaiting_user_move = 1;
+        return;
+    }
+    // A position without a move for the user (a search cut short that mated by chance, a
+    // position set up, force mode) ends the game instead of waiting for a move that cannot come.
+    if (!UserCanMove(e)) {
+        EndWithoutUserMove(hwnd);
         return;
     }
     e.ponder_time = 0;

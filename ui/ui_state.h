@@ -84,6 +84,8 @@ struct UiState {
     // Move selections running now, and the most ever nested (a test watches it stay at 1).
     int selections_running = 0;
     int most_selections_nested = 0;
+    // The most turn messages ever found waiting at once (a test watches it stay at 1).
+    int most_turns_waiting = 0;
     // While set, the engine's messages are not shown (a silent trial of the hint move).
     bool quiet = false;
 
