@@ -86,8 +86,6 @@ struct UiState {
     int most_selections_nested = 0;
     // The most turn messages ever found waiting at once (a test watches it stay at 1).
     int most_turns_waiting = 0;
-    // While set, the engine's messages are not shown (a silent trial of the hint move).
-    bool quiet = false;
 
     // The six colours (0x00BBGGRR).
     COLORREF background_color = 0;
