@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
             for (const auto& [ch, color] : icon.palette) {
                 if (ch != icon.rows[y][x]) continue;
                 // COLORREF is 0x00BBGGRR; the framebuffer holds 0x00RRGGBB.
-                const uint32_t rgb = ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
+                const uint32_t rgb =
+                    ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
                 for (int dy = 0; dy < scale; ++dy)
                     for (int dx = 0; dx < scale; ++dx)
                         fb.pixels[(y * scale + dy) * fb.width + x * scale + dx] = rgb;

@@ -100,7 +100,8 @@ void PaintBoard(HWND hwnd) {
     paint_bounds = ps.rcPaint;
     const Engine& e = GameEngine();
     DrawBoard(dc, e.reverse_board, ui.black_square_color, ui.white_square_color);
-    if (ui.show_coordinates) DrawCoordinates(dc, e.reverse_board, ui.background_color, ui.text_color);
+    if (ui.show_coordinates)
+        DrawCoordinates(dc, e.reverse_board, ui.background_color, ui.text_color);
     DrawPieces(dc, e.reverse_board, ui.shown_piece_on.data(), ui.shown_side_on.data(),
                ui.black_piece_color, ui.white_piece_color);
     EndPaint(hwnd, &ps);
@@ -132,8 +133,8 @@ void DrawBoard(HDC dc, int reverse, COLORREF dark_color, COLORREF light_color) {
     // The front edge under row 0, each part in the colour of the square above it.
     for (int c = 0; c < 8; ++c) {
         const POINT left = BoardPoint(c, 0), right = BoardPoint(c + 1, 0);
-        const POINT edge[4] = {left, right, {right.x, right.y + FRONT_EDGE},
-                               {left.x, left.y + FRONT_EDGE}};
+        const POINT edge[4] = {
+            left, right, {right.x, right.y + FRONT_EDGE}, {left.x, left.y + FRONT_EDGE}};
         SelectObject(dc, c % 2 == 0 ? dark : light);
         Polygon(dc, edge, 4);
     }

@@ -53,9 +53,15 @@ void WindowDisplay::UpdateBoardDisplay(const Engine&, int from, int to, int redr
                                        uint16_t move_flags) {
     brisane::UpdateBoardDisplay(ui.main_window, from, to, redraw_all, move_flags);
 }
-void WindowDisplay::ShowTurn(const Engine&) { brisane::ShowTurn(); }
-void WindowDisplay::ShowClock(const Engine&) { brisane::ShowClock(); }
-void WindowDisplay::ShowSearchDepth(const Engine&, int marker) { brisane::ShowSearchDepth(marker); }
+void WindowDisplay::ShowTurn(const Engine&) {
+    brisane::ShowTurn();
+}
+void WindowDisplay::ShowClock(const Engine&) {
+    brisane::ShowClock();
+}
+void WindowDisplay::ShowSearchDepth(const Engine&, int marker) {
+    brisane::ShowSearchDepth(marker);
+}
 void WindowDisplay::ShowSearchPosition(const Engine&, int index, int from, int to) {
     root_move.index = index;
     root_move.from = from;
@@ -70,8 +76,12 @@ void WindowDisplay::ShowBestLine(const Engine&, int score, const Move* line, int
     if (marker == 0xB7 && root_move.waiting) WriteRootMove(GetTickCount());
     brisane::ShowBestLine(score, line, marker);
 }
-void WindowDisplay::ShowComputerMove(const Engine&) { brisane::ShowComputerMove(ui.main_window); }
-void WindowDisplay::CloseStatsWindow(const Engine&) { brisane::CloseStatsWindow(); }
+void WindowDisplay::ShowComputerMove(const Engine&) {
+    brisane::ShowComputerMove(ui.main_window);
+}
+void WindowDisplay::CloseStatsWindow(const Engine&) {
+    brisane::CloseStatsWindow();
+}
 void WindowDisplay::ShowWarning(const Engine&, const char* text) {
     brisane::ShowWarning(ui.main_window, text);
 }

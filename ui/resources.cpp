@@ -34,13 +34,13 @@ MenuTemplateItem Popup(const char* text, std::vector<MenuTemplateItem> items) {
 void AddMenuAndKeys(ResourceTables& tables) {
     MenuResource menu{CHESS_RESOURCE, {}};
     menu.items = {
-        Popup("&File", {Item(CMD_NEW, "&New"), Item(CMD_OPEN, "&Open..."),
-                        Item(CMD_SAVE, "&Save..."), Item(CMD_LIST, "&List..."), Separator(),
-                        Item(CMD_EXIT, "E&xit")}),
-        Popup("&Edit", {Item(CMD_SETUP, "&Setup Board"), Item(CMD_REVIEW, "R&eview Game..."),
-                        Separator(), Item(CMD_UNDO, "&Undo\tBksp"),
-                        Item(CMD_REMOVE, "&Remove\tALT+Bksp"), Separator(),
-                        Item(CMD_FORCE, "&Force")}),
+        Popup("&File",
+              {Item(CMD_NEW, "&New"), Item(CMD_OPEN, "&Open..."), Item(CMD_SAVE, "&Save..."),
+               Item(CMD_LIST, "&List..."), Separator(), Item(CMD_EXIT, "E&xit")}),
+        Popup("&Edit",
+              {Item(CMD_SETUP, "&Setup Board"), Item(CMD_REVIEW, "R&eview Game..."), Separator(),
+               Item(CMD_UNDO, "&Undo\tBksp"), Item(CMD_REMOVE, "&Remove\tALT+Bksp"), Separator(),
+               Item(CMD_FORCE, "&Force")}),
         Popup("&Options",
               {Item(CMD_TONE, "&Tone"), Item(CMD_COORDINATES, "C&oordinates"),
                Item(CMD_SEARCH_STATS, "&Search Stats"), Item(CMD_TEST_SPEED, "T&est Speed"),

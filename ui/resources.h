@@ -51,11 +51,11 @@ enum CommandId : UINT {
 };
 
 // The pieces of the resource script, each in the file of its subject.
-void AddMenuAndKeys(ResourceTables& tables);    // resources.cpp
-void AddStringTable(ResourceTables& tables);    // resources.cpp
+void AddMenuAndKeys(ResourceTables& tables);      // resources.cpp
+void AddStringTable(ResourceTables& tables);      // resources.cpp
 void AddDialogTemplates(ResourceTables& tables);  // resources_dialogs.cpp
-void AddPieceBitmaps(ResourceTables& tables);   // resources_bitmaps.cpp: bitmaps 1 to 18
-void AddChessIcon(ResourceTables& tables);      // resources_bitmaps.cpp: icon "Chess"
+void AddPieceBitmaps(ResourceTables& tables);     // resources_bitmaps.cpp: bitmaps 1 to 18
+void AddChessIcon(ResourceTables& tables);        // resources_bitmaps.cpp: icon "Chess"
 
 // All of the above.
 ResourceTables ChessResources();

@@ -155,10 +155,10 @@ DialogResource EnterMove() {
 // The colour dialog has no caption: its title is the text of control 200. Sixteen colours in
 // two columns of eight, OK and Cancel under them.
 DialogResource ColorChoice() {
-    static const char* const names[16] = {
-        "Black",     "Blue",      "Green",      "Cyan",      "Red",      "Pink",
-        "Yellow",    "Pale Gray", "Dark Gray",  "Dark Blue", "Dark Green", "Dark Cyan",
-        "Dark Red",  "Dark Pink", "Brown",      "White"};
+    static const char* const names[16] = {"Black",     "Blue",      "Green",      "Cyan",
+                                          "Red",       "Pink",      "Yellow",     "Pale Gray",
+                                          "Dark Gray", "Dark Blue", "Dark Green", "Dark Cyan",
+                                          "Dark Red",  "Dark Pink", "Brown",      "White"};
     // Two columns of eight with equal margins; OK stands under the first column's buttons and
     // Cancel ends where the second column's longest caption does.
     constexpr int margin = 12, column_x[2] = {margin, 76}, top = 6, first_row = 22, pitch = 12;
@@ -223,9 +223,9 @@ DialogResource Statistics() {
 }  // namespace
 
 void AddDialogTemplates(ResourceTables& tables) {
-    tables.dialogs = {About(),  OpenFile(),  SaveFile(),    NumberEntry(), Review(),
-                      TestSpeed(), Promote(), EnterMove(), ColorChoice(), TimeLimits(),
-                      Statistics()};
+    tables.dialogs = {About(),       OpenFile(),   SaveFile(),  NumberEntry(),
+                      Review(),      TestSpeed(),  Promote(),   EnterMove(),
+                      ColorChoice(), TimeLimits(), Statistics()};
 }
 
 }  // namespace brisane

@@ -120,7 +120,9 @@ struct UiState {
 extern UiState ui;
 
 // The engine of the game window (ui.engine, which start-up sets).
-inline Engine& GameEngine() { return *ui.engine; }
+inline Engine& GameEngine() {
+    return *ui.engine;
+}
 
 // Puts every value back to its start (tests run many windows in one process).
 void ResetUiState();

@@ -1,12 +1,13 @@
 // The perspective board: geometry at the documented points, hit testing on every square and on
 // the borders, the highlight surviving a partial repaint, and the squares a move repaints.
+#include "ui/board.h"
+
 #include <array>
 #include <vector>
 
 #include "engine/engine.h"
 #include "mechanics/fen.h"
 #include "tests/ui/ui_fixture.h"
-#include "ui/board.h"
 
 using namespace brisane;
 
@@ -168,7 +169,8 @@ TEST_F(BoardWindowTest, PartialRepaintKeepsExactlyTheSelectedSquareInverted) {
         for (int y = 0; y < BOARD_AREA_HEIGHT; ++y)
             for (int x = 0; x < BOARD_AREA_WIDTH; ++x) {
                 const size_t i = static_cast<size_t>(y + y0) * now.width + x;
-                const uint32_t want = InQuad(d, x, y) ? (~plain.pixels[i] & 0xFFFFFF) : plain.pixels[i];
+                const uint32_t want =
+                    InQuad(d, x, y) ? (~plain.pixels[i] & 0xFFFFFF) : plain.pixels[i];
                 wrong += (now.pixels[i] & 0xFFFFFF) != want;
             }
         EXPECT_EQ(wrong, 0) << "display square " << d;
@@ -190,9 +192,17 @@ TEST_F(BoardWindowTest, MovesRepaintExactlyTheirSquares) {
         {START_FEN, 12, 28, 0, {12, 28}, "a plain move"},
         {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", 4, 6, FLAG_CASTLE, {4, 6, 7, 5}, "O-O"},
         {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", 4, 2, FLAG_CASTLE, {4, 2, 0, 3}, "O-O-O"},
-        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", 60, 62, FLAG_CASTLE, {60, 62, 63, 61},
+        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1",
+         60,
+         62,
+         FLAG_CASTLE,
+         {60, 62, 63, 61},
          "Black's O-O"},
-        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", 36, 43, FLAG_EN_PASSANT, {36, 43, 35, 51},
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1",
+         36,
+         43,
+         FLAG_EN_PASSANT,
+         {36, 43, 35, 51},
          "en passant: the captured pawn's square and the one behind"},
     };
     for (int reverse = 0; reverse <= 1; ++reverse)

@@ -11,16 +11,16 @@
 
 namespace {
 
-using uitest::AnswerNextBox;
-using uitest::Box;
-using uitest::EXCLAMATION_ICON;
-using uitest::WindowText;
 using brisane::BLACK;
 using brisane::GameEngine;
 using brisane::Move;
 using brisane::Side;
 using brisane::ui;
 using brisane::WHITE;
+using uitest::AnswerNextBox;
+using uitest::Box;
+using uitest::EXCLAMATION_ICON;
+using uitest::WindowText;
 
 Move M(const char* text) {
     const int from = (text[0] - 'a') + 8 * (text[1] - '1');

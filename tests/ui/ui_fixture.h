@@ -4,14 +4,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
-#include <functional>
-#include <vector>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 #include "engine/engine.h"
 #include "platform/backend.h"
