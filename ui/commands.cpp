@@ -175,9 +175,21 @@ void LeaveSetupMode(HWND hwnd) {
 void TakeBack(HWND hwnd, int moves) {
     Engine& e = GameEngine();
     if (ui.setup_mode || e.game_count < moves) return;
+    const int count = e.game_count;
     for (int i = 0; i < moves; ++i) UndoLastMove(e);
     ForgetHint(e);
-    if (moves == 1) e.side_to_move = e.opponent_side;
+    // The user plays the side that moves again, the mover of the first move taken back. Taking
+    // a move back hands its colour to the user on the view that the computer made it; a move
+    // the computer made for the user in auto-play must stay the user's.
+    if (e.game_count < count) {
+        const Side mover = e.side_on[e.game_record[e.game_count + 1].move / 256];
+        if (mover != NEUTRAL && mover != e.opponent_side) {
+            e.computer_side = e.opponent_side;
+            e.opponent_side = mover;
+        }
+    }
+    e.side_to_move = e.opponent_side;
+    ShowComputerSide();  // the computer may have changed colour
     ShowTurn();
     PostTurn(hwnd, MSG_USER_TURN);
 }
@@ -199,6 +211,16 @@ void SideTail(HWND hwnd) {
     e.search_depth = 0;
     ShowComputerSide();
     PostTurnOfSideToPlay(hwnd);
+}
+
+// In force mode the user enters every move: auto-play ends, and the user starts with the side
+// to play, even when the computer was about to move.
+void EnterForceMode(Engine& e) {
+    e.both_sides = 0;
+    const Side to_play = SideToPlay(e);
+    if (to_play == e.opponent_side) return;
+    e.computer_side = e.opponent_side;
+    e.opponent_side = to_play;
 }
 
 // Colours -----------------------------------------------------------------------------------------
@@ -363,8 +385,7 @@ void RunCommand(HWND hwnd, UINT id) {
             break;
         case CMD_FORCE:
             Toggle(e.force_mode);
-            // In force mode the user enters every move: auto-play ends.
-            if (e.force_mode) e.both_sides = 0;
+            if (e.force_mode) EnterForceMode(e);
             // Moves entered by hand may have used up a period the computer never closed.
             if (!e.force_mode && e.time_control_on &&
                 (e.moves_left[WHITE] <= 0 || e.moves_left[BLACK] <= 0))

@@ -391,6 +391,15 @@ class RandomTest : public NeverHangsTest {
                 *engine, "after message " + std::to_string(messages));
     }
 
+    // At rest with the user's turn open, the user's side is the one to play.
+    void ExpectTheUsersTurnIsTheSideToPlay() {
+        MSG m;
+        if (PeekMessage(&m, nullptr, 0, 0, PM_NOREMOVE) || !IsWindow(hwnd)) return;
+        if (!ui.awaiting_user_move || engine->game_over || ui.setup_mode) return;
+        EXPECT_EQ(SideToPlay(*engine), engine->opponent_side)
+            << "the user's turn is open for the side not to play" << BoardText(*engine) << Log();
+    }
+
     // One thing the user does, at random; `log` says what.
     void Act() {
         const int r = static_cast<int>(rng() % 100);
@@ -499,6 +508,7 @@ TEST_F(RandomTest, ThousandsOfRandomActionsKeepTheGameWhole) {
         for (int burst = rng() % 4 == 0 ? 3 : 1; burst > 0; --burst) Act();
         Run(1 + static_cast<int>(rng() % 30));
         if (quit_seen || !IsWindow(hwnd)) Reopen();
+        ExpectTheUsersTurnIsTheSideToPlay();
     }
     Run();
     ASSERT_FALSE(HasFailure()) << Log();

@@ -114,6 +114,39 @@ const ReentryCase kCases[] = {
          EXPECT_EQ(t.engine->both_sides, 0);
          EXPECT_EQ(ui.awaiting_user_move, 1);
      }},
+    {"ForceChosenWhenTheComputerIsToMove",
+     [](TurnTest& t) {
+         // The computer takes White and would move; Force comes before its turn.
+         t.Command(CMD_WHITE);
+         t.Command(CMD_FORCE);
+         t.Run();
+         t.ClickMove("e2", "e4");
+         t.Run();
+     },
+     [](TurnTest& t) {
+         // The user entered White's move, and now enters Black's.
+         EXPECT_EQ(t.scripted.selections.size(), 0u);
+         EXPECT_EQ(t.engine->game_count, 1);
+         EXPECT_EQ(t.engine->opponent_side, BLACK);
+         EXPECT_EQ(WindowText(ui.turn_label), "It is Black's turn");
+     }},
+    {"UndoDuringAutoPlay",
+     [](TurnTest& t) {
+         // Backspace while the computer plays the user's side: that move is played, then
+         // taken back.
+         t.scripted.Script({{1, Depth(3), [] { headless::Key(VK_BACK); }}});
+         t.Command(CMD_BOTH);
+         t.Run();
+     },
+     [](TurnTest& t) {
+         // The move taken back was the user's side's: the user keeps White and is to move.
+         EXPECT_EQ(t.scripted.selections.size(), 1u);
+         EXPECT_EQ(t.engine->game_count, 0);
+         EXPECT_EQ(t.engine->opponent_side, WHITE);
+         EXPECT_EQ(WindowText(ui.computer_side_label), "Computer is black");
+         EXPECT_EQ(WindowText(ui.turn_label), "It is White's turn");
+         EXPECT_EQ(ui.awaiting_user_move, 1);
+     }},
     {"ExitDuringAutoPlay",
      [](TurnTest& t) {
          t.scripted.Script({{1, Depth(3), [&t] { t.Command(CMD_EXIT); }}});

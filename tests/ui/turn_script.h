@@ -48,6 +48,17 @@ struct Selection {
     bool move_shown = false;   // it played a move and showed it
 };
 
+// Whether a turn message waits. Like the program's own look when it posts a turn, this look
+// takes any input still with the host into the queue, addressed as things stand now.
+inline bool TurnWaiting(UINT turn) {
+    MSG m;
+    return PeekMessage(&m, nullptr, turn, turn, PM_NOREMOVE) != 0;
+}
+
+inline bool IsTurn(UINT message) {
+    return message == brisane::MSG_USER_TURN || message == brisane::MSG_COMPUTER_TURN;
+}
+
 // A search nobody stops in this many pumps would hang the test: it is stopped and reported.
 constexpr int RUNAWAY_PUMPS = 3000000;
 
@@ -118,26 +129,18 @@ class ScriptedDisplay : public brisane::WindowDisplay {
     std::set<std::string> faults;
 
   private:
-    // While a search is on the stack: it is the only one, and its window and memory are there.
+    // While a search is on the stack: it is the only one, no other turn waits to run, and its
+    // window and memory are there.
     void CheckInsideSearch(const Engine& e) {
         if (ui.selections_running != 1) Fault("a move selection ran inside another");
+        if (TurnWaiting(brisane::MSG_USER_TURN) || TurnWaiting(brisane::MSG_COMPUTER_TURN))
+            Fault("a turn message waited while a search ran");
         for (void* block : e.blocks)
             if (!block) Fault("the engine's memory was freed while a search was on the stack");
         if (!ui.main_window || !IsWindow(ui.main_window))
             Fault("the window was destroyed while a search was on the stack");
     }
 };
-
-// Whether a turn message waits. Like the program's own look when it posts a turn, this look
-// takes any input still with the host into the queue, addressed as things stand now.
-inline bool TurnWaiting(UINT turn) {
-    MSG m;
-    return PeekMessage(&m, nullptr, turn, turn, PM_NOREMOVE) != 0;
-}
-
-inline bool IsTurn(UINT message) {
-    return message == brisane::MSG_USER_TURN || message == brisane::MSG_COMPUTER_TURN;
-}
 
 // The centre of a display square in client coordinates.
 inline POINT SquareCentre(int display_square) {
