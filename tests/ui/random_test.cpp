@@ -400,9 +400,12 @@ class RandomTest : public NeverHangsTest {
             << "the user's turn is open for the side not to play" << BoardText(*engine) << Log();
     }
 
-    // One thing the user does, at random; `log` says what.
-    void Act() {
-        const int r = static_cast<int>(rng() % 100);
+    // One thing the user does, at random; `log` says what. A command comes as the menu sends
+    // it, and a second one only after the first was taken from the queue (no user can choose
+    // two before the program looks at the queue again).
+    void Act(bool command_allowed) {
+        int r = static_cast<int>(rng() % 100);
+        if (!command_allowed && r >= 77 && r < 96) r = 0;
         if (r < 30) {
             ClickUserMove();
         } else if (r < 45) {
@@ -505,7 +508,8 @@ TEST_F(RandomTest, ThousandsOfRandomActionsKeepTheGameWhole) {
         // The file dialogs move about; each action starts in the test's directory.
         std::filesystem::current_path(work_dir);
         // Mostly one action at a time, sometimes a few at once (typed ahead).
-        for (int burst = rng() % 4 == 0 ? 3 : 1; burst > 0; --burst) Act();
+        for (int burst = 0, bursts = rng() % 4 == 0 ? 3 : 1; burst < bursts; ++burst)
+            Act(burst == 0);
         Run(1 + static_cast<int>(rng() % 30));
         if (quit_seen || !IsWindow(hwnd)) Reopen();
         ExpectTheUsersTurnIsTheSideToPlay();
