@@ -12,6 +12,7 @@
 #include "mechanics/game_file.h"
 #include "tests/ui/turn_script.h"
 #include "ui/commands.h"
+#include "ui/data_files.h"
 
 using namespace brisane;
 using brisane::testing::BoardText;
@@ -377,6 +378,17 @@ uint32_t Seed() {
 
 class RandomTest : public NeverHangsTest {
   public:
+    // F1 shows the help file where the game finds it: it is put there, so that every run takes
+    // the same way whatever other tests left beside the program.
+    void SetUp() override {
+        NeverHangsTest::SetUp();
+        char path[128];
+        GetHelpFilePath(path);
+        std::error_code error;
+        std::filesystem::copy_file(std::string(BRISANE_TEST_DATA) + "/../../data/chess.hlp", path,
+                                   std::filesystem::copy_options::skip_existing, error);
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    }
     // After every message: the engine's incremental state is what the board gives, and the
     // board shown is the board played (both only while a game is on the board and no search
     // runs; in setup mode the lists are rebuilt at Done).
