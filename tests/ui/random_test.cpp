@@ -12,6 +12,7 @@
 #include "mechanics/game_file.h"
 #include "tests/ui/turn_script.h"
 #include "ui/commands.h"
+#include "ui/data_files.h"
 
 using namespace brisane;
 using brisane::testing::BoardText;
@@ -377,6 +378,17 @@ uint32_t Seed() {
 
 class RandomTest : public NeverHangsTest {
   public:
+    // F1 shows the help file where the game finds it: it is put there, so that every run takes
+    // the same way whatever other tests left beside the program.
+    void SetUp() override {
+        NeverHangsTest::SetUp();
+        char path[128];
+        GetHelpFilePath(path);
+        std::error_code error;
+        std::filesystem::copy_file(std::string(BRISANE_TEST_DATA) + "/../../data/chess.hlp", path,
+                                   std::filesystem::copy_options::skip_existing, error);
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    }
     // After every message: the engine's incremental state is what the board gives, and the
     // board shown is the board played (both only while a game is on the board and no search
     // runs; in setup mode the lists are rebuilt at Done).
@@ -400,9 +412,12 @@ class RandomTest : public NeverHangsTest {
             << "the user's turn is open for the side not to play" << BoardText(*engine) << Log();
     }
 
-    // One thing the user does, at random; `log` says what.
-    void Act() {
-        const int r = static_cast<int>(rng() % 100);
+    // One thing the user does, at random; `log` says what. A command comes as the menu sends
+    // it, and a second one only after the first was taken from the queue (no user can choose
+    // two before the program looks at the queue again).
+    void Act(bool command_allowed) {
+        int r = static_cast<int>(rng() % 100);
+        if (!command_allowed && r >= 77 && r < 96) r = 0;
         if (r < 30) {
             ClickUserMove();
         } else if (r < 45) {
@@ -505,7 +520,8 @@ TEST_F(RandomTest, ThousandsOfRandomActionsKeepTheGameWhole) {
         // The file dialogs move about; each action starts in the test's directory.
         std::filesystem::current_path(work_dir);
         // Mostly one action at a time, sometimes a few at once (typed ahead).
-        for (int burst = rng() % 4 == 0 ? 3 : 1; burst > 0; --burst) Act();
+        for (int burst = 0, bursts = rng() % 4 == 0 ? 3 : 1; burst < bursts; ++burst)
+            Act(burst == 0);
         Run(1 + static_cast<int>(rng() % 30));
         if (quit_seen || !IsWindow(hwnd)) Reopen();
         ExpectTheUsersTurnIsTheSideToPlay();
