@@ -35,7 +35,7 @@ int32_t RootBonusTime(const Engine& e, int16_t best, int16_t alpha, const TreeEn
 
 int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,
                int16_t& repetitions) {
-    // 1.
+    // 1. Count the node and the deepest ply reached.
     e.node_count = AddNodes(e.node_count, 1);
     if (ply > e.sel_depth) e.sel_depth = static_cast<int16_t>(ply);
     const Side opponent = opponent_of[side];
@@ -108,7 +108,8 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
     const bool futile =
         depth < 1 && ply > e.search_depth + 1 && e.check_marker[ply - 1] == 0 && !lone_king;
 
-    // 10.
+    // 10. The best score so far: the worst possible for a full-width node, the standing score
+    // in the quiescence search.
     int16_t best = depth > 0 ? S16(-12000) : score;
     if (best > alpha) alpha = best;
     int best_index = e.tree_start[ply];
@@ -118,19 +119,20 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
     for (int i = e.tree_start[ply]; i < e.tree_start[ply + 1] && best <= beta; ++i) {
         // 11.1 Keep the user interface alive: one message per move tried.
         if (e.stop_search == 0) e.display->PumpOneMessage(e);
-        // 11.2-11.3
+        // 11.2-11.3 Bring the best-ordered remaining move forward (the root list is sorted
+        // already).
         if (ply > 1) PickBest(e, i, e.tree_start[ply + 1] - 1);
         TreeEntry& entry = e.tree[i];
         const Move mv = MakeMove(entry.from, entry.to);
         next_line[ply + 1] = 0;
         // 11.4 No remaining capture can lift the score to alpha.
         if (futile && S16(entry.score + score) < alpha) break;
-        // 11.5
+        // 11.5 At the root: show the move being searched and grant extra time by its standing.
         if (ply == 1) {
             if (e.stats_window_open) e.display->ShowSearchPosition(e, i, entry.from, entry.to);
             if (i > e.tree_start[1]) e.bonus_time = RootBonusTime(e, best, alpha, entry);
         }
-        // 11.6-11.7
+        // 11.6-11.7 Make the move, search it, score a draw, take it back.
         if (!(entry.flags & FLAG_EXACT)) {
             MoveUndoInfo undo;
             ApplyMove(e, side, entry, undo, e.last_move_gain);
@@ -198,7 +200,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
         }
         e.prior_pv[ply] = best > 9000 ? mv : 0;
     }
-    // 13.
+    // 13. The node's score.
     return best;
 }
 

@@ -74,7 +74,7 @@ void EnsureLegalChoice(Engine& e, Side side) {
 }  // namespace
 
 void ChooseComputerMove(Engine& e, Side side, int mode) {
-    // 1.
+    // 1. A new selection starts unstopped; the side shown to move is the side searched.
     e.stop_search = 0;
     const Side opponent = opponent_of[side];
     if (mode != MODE_PONDER) e.side_to_move = side;
@@ -96,7 +96,7 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
     } else if (e.time_budget < 1) {
         e.time_budget = 1;
     }
-    // 3-4.
+    // 3-4. Examine and score the root position; show whose turn it is.
     e.bonus_time = 0;
     SurveyRootPosition(e);
     ScoreInFull(e, side, e.root_score);
@@ -140,7 +140,7 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
     const int16_t max_depth =
         e.max_search_depth < MAX_SEARCH_DEPTH ? e.max_search_depth : MAX_SEARCH_DEPTH;
     while (e.stop_search == 0 && e.search_depth < max_depth) {
-        // 6.1-6.2
+        // 6.1-6.2 One ply deeper, searched inside the aspiration window.
         e.search_depth += 1;
         e.display->ShowSearchDepth(e, ' ');
         e.root_score = Search(e, side, 1, e.search_depth, e.root_alpha, e.root_beta, e.pv.data(),
@@ -160,7 +160,7 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
             e.root_score = Search(e, side, 1, e.search_depth, e.root_score, 9000, e.pv.data(),
                                   e.root_repetitions);
         }
-        // 6.5-6.7
+        // 6.5-6.7 The iteration's score; re-sort the root moves and show the best line.
         e.root_score = e.tree[0].score;
         if (e.stop_search == 0)
             for (int i = e.tree_start[1] + 1; i < e.tree_start[2]; ++i)
@@ -181,7 +181,7 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
         if ((e.tree[0].flags & FLAG_EXACT) || second < -9000 ||
             2 * e.time_budget + e.bonus_time < 4 * e.elapsed_time)
             e.stop_search = 1;
-        // 6.10-6.12
+        // 6.10-6.12 Remember the score and set the next iteration's window around it.
         if (e.stop_search == 0) {
             e.move_score_at_ply[0] = e.root_score;
             e.prior_score =
@@ -196,9 +196,9 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
     // 7. A third repetition, or no search result at all: a draw.
     e.root_score = e.tree[0].score;
     if (e.root_repetitions >= 2 || e.root_score < -12000) e.tree[0].flags |= FLAG_DRAW;
-    // 8.
+    // 8. Thinking on the user's time plays nothing.
     if (mode == MODE_PONDER) return;
-    // 9-10.
+    // 9-10. A legal move to play, and the reply it predicts as the hint.
     EnsureLegalChoice(e, side);
     if (!e.book) e.hint_move = e.pv[2];
     UpdateClock(e, 1);
@@ -213,7 +213,7 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
     } else {
         FormatMove(e, 0, 0, 0);
     }
-    // 12-13.
+    // 12-13. Show the move and its result; a mate ends the game.
     e.display->ShowComputerMove(e);
     if (e.root_score == -9999 || e.root_score == 9998) e.game_over = 1;
     if (e.game_over) e.hint_move = 0;
@@ -222,7 +222,7 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
         e.repetition_start = e.game_count;
         ClearRepetitionCounts(e);
     }
-    // 15.
+    // 15. Record the move's score, nodes, time and depth.
     if (moved) {
         GameRecordEntry& r = e.game_record[e.game_count];
         r.score = e.root_score;

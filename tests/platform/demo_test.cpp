@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
+#include "tests/support/golden.h"
 #include "tests/platform/fixture.h"
 
 namespace {
@@ -31,25 +32,9 @@ class Demo : public PlatformTest {
     HWND main = nullptr;
 };
 
-// Compares a window with its reference image, or rewrites the reference when asked to by
-// BRISANE_UPDATE_GOLDEN=1 (the platform_update_golden target).
+// Compares a window with its reference image (rewritten only by the target platform_update_golden).
 void ExpectMatchesGolden(HWND top, const std::string& name) {
-    const std::string path = std::string(BRISANE_PLATFORM_GOLDEN) + "/" + name + ".png";
-    const plat::Framebuffer actual = headless::Snapshot(top);
-    if (std::getenv("BRISANE_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(plat::WritePng(path, actual));
-        return;
-    }
-    plat::Framebuffer want;
-    ASSERT_TRUE(plat::ReadPng(path, &want))
-        << path << " is missing; make it with: cmake --build build --target platform_update_golden";
-    ASSERT_EQ(actual.width, want.width);
-    ASSERT_EQ(actual.height, want.height);
-    int differ = 0;
-    for (size_t i = 0; i < actual.pixels.size(); ++i) differ += actual.pixels[i] != want.pixels[i];
-    if (differ) plat::WritePng(name + ".actual.png", actual);
-    EXPECT_EQ(differ, 0) << "pixels differ from " << path << "; this run's image is " << name
-                         << ".actual.png";
+    brisane::testing::ExpectWindowMatchesGolden(top, BRISANE_PLATFORM_GOLDEN, name, "platform_update_golden");
 }
 
 TEST_F(Demo, MenuDialogAndMessageBoxByMouse) {

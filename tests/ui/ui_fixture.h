@@ -17,6 +17,7 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/win.h"
+#include "tests/support/golden.h"
 #include "ui/chess_window.h"
 #include "ui/resources.h"
 #include "ui/ui_state.h"
@@ -112,24 +113,7 @@ class UiTest : public ::testing::Test {
     std::unique_ptr<brisane::Engine> engine;
 };
 
-// Compares a window with its reference image, or rewrites the reference when asked to by
-// BRISANE_UPDATE_GOLDEN=1 (the ui_update_golden target).
+// Compares a window with its reference image (rewritten only by the target ui_update_golden).
 inline void ExpectMatchesGolden(HWND top, const std::string& name) {
-    const std::string path = std::string(BRISANE_UI_GOLDEN) + "/" + name + ".png";
-    const plat::Framebuffer actual = headless::Snapshot(top);
-    if (std::getenv("BRISANE_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(BRISANE_UI_GOLDEN);
-        ASSERT_TRUE(plat::WritePng(path, actual));
-        return;
-    }
-    plat::Framebuffer want;
-    ASSERT_TRUE(plat::ReadPng(path, &want))
-        << path << " is missing; make it with: cmake --build build --target ui_update_golden";
-    ASSERT_EQ(actual.width, want.width);
-    ASSERT_EQ(actual.height, want.height);
-    int differ = 0;
-    for (size_t i = 0; i < actual.pixels.size(); ++i) differ += actual.pixels[i] != want.pixels[i];
-    if (differ) plat::WritePng(name + ".actual.png", actual);
-    EXPECT_EQ(differ, 0) << "pixels differ from " << path << "; this run's image is " << name
-                         << ".actual.png";
+    brisane::testing::ExpectWindowMatchesGolden(top, BRISANE_UI_GOLDEN, name, "ui_update_golden");
 }
