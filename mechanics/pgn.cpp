@@ -19,6 +19,8 @@ namespace {
 constexpr size_t MAX_SYMBOL = 64;       // longer than any move, number or result
 constexpr size_t MAX_TAG_VALUE = 4096;  // a FEN or a name; more is no tag any program writes
 constexpr size_t MAX_NOTE = 64;         // the comment after a move is kept up to this length
+constexpr size_t MAX_TAGS = 1000;       // tags of one game
+constexpr size_t MAX_NESTING = 1000;    // variations inside variations
 
 bool IsSymbolChar(int c) {
     return std::isalnum(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' ||
@@ -63,6 +65,7 @@ bool ReadNumber(const std::string& text, size_t& i, int limit, int& value) {
 // The comment the program writes after its own moves: {+0.24/7 2} (score in pawns from the
 // mover's side, depth, seconds), or {book} for a move from the opening book.
 bool ParseNote(const std::string& comment, PgnMoveText& move) {
+    if (comment.size() > MAX_NOTE) return false;
     size_t b = comment.find_first_not_of(" \t\r\n");
     size_t e = comment.find_last_not_of(" \t\r\n");
     if (b == std::string::npos) return false;
@@ -248,6 +251,10 @@ bool PgnReader::NextGame(PgnGame& game, std::string& error) {
         return failed();
     }
     while (Peek() == '[') {
+        if (game.tags.size() == MAX_TAGS) {
+            Fail(OnLine(line_) + "more than " + std::to_string(MAX_TAGS) + " tags in one game");
+            return failed();
+        }
         if (!ReadTag(game) || !SkipSpaceAndComments(nullptr, nullptr)) return failed();
     }
     // 2. The moves of the main line; variations are passed over whole, however deep.
@@ -273,6 +280,11 @@ bool PgnReader::NextGame(PgnGame& game, std::string& error) {
             return failed();
         }
         if (c == '(') {
+            if (open_variations.size() == MAX_NESTING) {
+                Fail(OnLine(line) + "variations nested more than " + std::to_string(MAX_NESTING) +
+                     " deep");
+                return failed();
+            }
             Get();
             open_variations.push_back(line);
             continue;

@@ -290,6 +290,8 @@ TEST(PgnRead, BadInputFailsClearlyAndChangesNothing) {
         {"a FEN that cannot be", "[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n*\n", "FEN tag is refused"},
         {"SetUp without FEN", "[SetUp \"1\"]\n1. e4 *\n", "SetUp \"1\" without a FEN"},
         {"a stray bracket", TAGS + "1. e4 ) *\n", "')' closes no variation"},
+        {"variations without end", TAGS + "1. e4 " + std::string(5000, '(') + " *\n",
+         "variations nested more than 1000 deep"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
