@@ -65,7 +65,8 @@ TEST_F(PgnFileTest, SavedAsPgnTheGameComesBackAfterNewWithTheUserToMove) {
     EXPECT_NE(text.find("[Black \"Brisane\"]\n[Result \"*\"]\n\n1. e4 "), std::string::npos)
         << text;
     // The computer's two replies carry their notes, the user's moves none.
-    EXPECT_NE(text.find("1. e4 e5 {"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1. e4 {"), std::string::npos) << text;
+    EXPECT_EQ(text.find("2. Nf3 {"), std::string::npos) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '{'), 2) << text;
 
     Command(CMD_NEW);
