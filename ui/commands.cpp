@@ -19,6 +19,7 @@
 #include "ui/colors.h"
 #include "ui/data_files.h"
 #include "ui/dialogs.h"
+#include "ui/pgn_files.h"
 #include "ui/resources.h"
 #include "ui/status.h"
 #include "ui/turn_cycle.h"
@@ -110,6 +111,8 @@ void SaveOrList(HWND hwnd, const char* default_name, const char* extension,
         const std::string text = std::string("Replace Existing ") + name;
         if (MessageBox(hwnd, text.c_str(), "Chess", MB_ICONQUESTION | MB_YESNO) == IDNO) return;
     }
+    // A name ending in ".pgn" saves the game as PGN.
+    if (write == SaveGameFile && IsPgnName(info.szPathName)) write = SavePgnGame;
     // The dialog left the full path of the file it chose (or created) in info.
     if (!WriteReplacing(e, info.szPathName, write, failure) && !existed) {
         // The empty file the dialog made for the new name holds nothing worth keeping.
@@ -297,7 +300,9 @@ int OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
     // a file that cannot be read leaves the old game as it was, its pending turn included.
     const int16_t was_over = e.game_over;
     e.game_over = 0;
-    if (!LoadGameFile(e, info->szPathName)) {
+    const int loaded = IsPgnName(info->szPathName) ? OpenPgnGame(e, info->szPathName)
+                                                    : LoadGameFile(e, info->szPathName);
+    if (!loaded) {
         e.game_over = was_over;
         return 0;
     }

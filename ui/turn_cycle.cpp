@@ -12,6 +12,7 @@
 #include "mechanics/notation.h"
 #include "ui/board.h"
 #include "ui/dialogs.h"
+#include "ui/pgn_files.h"
 #include "ui/status.h"
 #include "ui/ui_state.h"
 
@@ -266,6 +267,7 @@ void OnComputerTurn(HWND hwnd) {
         {
             SelectionScope scope;
             ChooseComputerMove(e, e.computer_side, MODE_MOVE);
+            NoteComputerMove(e, e.computer_side);
         }
         Beep();
     }
@@ -281,6 +283,7 @@ void OnUserTurn(HWND hwnd) {
         {
             SelectionScope scope;
             ChooseComputerMove(e, e.opponent_side, MODE_MOVE);
+            NoteComputerMove(e, e.opponent_side);
         }
         Beep();
         PostTurn(hwnd, MSG_COMPUTER_TURN);
