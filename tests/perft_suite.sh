@@ -10,7 +10,13 @@ while IFS= read -r line; do
     for f in "${fields[@]}"; do
         f=$(echo "$f" | xargs)
         depth=${f%% *}; depth=${depth#D}; want=${f##* }
-        got=$("$exe" perft "$depth" "$fen" | awk '/^Nodes:/ {print $2}')
+        # A crash or a sanitizer's report at exit fails the position, whatever was printed.
+        out=$("$exe" perft "$depth" "$fen"); status=$?
+        if [ "$status" -ne 0 ]; then
+            echo "FAIL perft $depth [$fen]: brisane-uci exited with status $status"
+            failed=$((failed+1)); continue
+        fi
+        got=$(awk '/^Nodes:/ {print $2}' <<<"$out")
         if [ "$got" = "$want" ]; then passed=$((passed+1)); else
             echo "FAIL perft $depth [$fen]: got $got, want $want"; failed=$((failed+1)); fi
     done

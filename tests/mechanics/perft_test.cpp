@@ -68,6 +68,7 @@ TEST(PerftCommand, CountsAndDivide) {
     EXPECT_NE(r.out.find("e1g1: 43\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Nodes: 2039\n"), std::string::npos);
     r = RunCli("divide 1 4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+    EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find("b7b8q: 1\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("b7b8n: 1\n"), std::string::npos) << r.out;
 }
