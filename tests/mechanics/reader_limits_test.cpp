@@ -86,6 +86,7 @@ TEST(LoadGameFile, SoundGameBuriedInWhiteSpaceIsTooLarge) {
     std::string error;
     EXPECT_EQ(LoadGameFile(*e, path.c_str(), &error), 0);
     EXPECT_NE(error.find("larger than any saved game"), std::string::npos) << error;
+    fs::remove(path);
 }
 
 TEST(LoadOpeningBook, EndlessOrHugeFileIsTooLarge) {
