@@ -57,6 +57,7 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
     undo.from_square_score = e.square_score[f];
     undo.to_square_score = e.square_score[t];
     record.captured_kind = undo.captured_kind;
+    if (entry.flags & FLAG_PROMOTION) record.captured_kind |= RECORD_PROMOTION;
     record.captured_side = undo.captured_side;
     // 6. An ordinary capture.
     if (undo.captured_side != NEUTRAL) {
