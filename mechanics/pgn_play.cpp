@@ -264,37 +264,8 @@ bool PlayPgnGame(Engine& e, const PgnGame& game, Side* side_to_move,
 // Writing the game ------------------------------------------------------------------------------
 namespace {
 
-// Was the piece that went f -> t (record entry `count`) a pawn? Its path is traced back through
-// the record: every step must be a pawn's step forward, and it must have started on its pawn
-// row. A path that goes back to the start of the record elsewhere (a set-up position) could be a
-// pawn's or a piece's: `pawn_when_unsure` decides.
-bool WasPawn(const GameRecordEntry* record, int count, Side side, int f, int t,
-             bool pawn_when_unsure) {
-    const int forward = side == WHITE ? 1 : -1;
-    const int start_row = side == WHITE ? 1 : 6;
-    auto pawn_step = [&](int a, int b, bool capture) {
-        const int rows = (b / 8 - a / 8) * forward;
-        const int files = std::abs(b % 8 - a % 8);
-        if (capture) return rows == 1 && files == 1;
-        return files == 0 && (rows == 1 || (rows == 2 && a / 8 == start_row));
-    };
-    if (!pawn_step(f, t, record[count].captured_side != NEUTRAL)) return false;
-    int o = f;
-    for (int i = count - 1; i >= 1; --i) {
-        const Move m = record[i].move;
-        if (MoveTo(m) != o) continue;
-        // An en passant capture takes nothing on its target square: a diagonal step then.
-        const bool capture = record[i].captured_side != NEUTRAL || MoveFrom(m) % 8 != o % 8;
-        if (!pawn_step(MoveFrom(m), o, capture)) return false;
-        o = MoveFrom(m);
-    }
-    if (o / 8 == 0 || o / 8 == 7) return false;  // no pawn stands there
-    return o / 8 == start_row || pawn_when_unsure;
-}
-
 // Takes the whole record of s back on its board; promoted[i] gets the piece a pawn became.
-bool TakeBackToStart(Engine& s, bool pawn_when_unsure, std::vector<PieceKind>& promoted,
-                     std::string& error) {
+bool TakeBackToStart(Engine& s, std::vector<PieceKind>& promoted, std::string& error) {
     for (int i = s.game_count; i >= 1; --i) {
         const GameRecordEntry& r = s.game_record[i];
         const int f = MoveFrom(r.move);
@@ -321,8 +292,8 @@ bool TakeBackToStart(Engine& s, bool pawn_when_unsure, std::vector<PieceKind>& p
             continue;
         }
         const int last_row = mover == WHITE ? 7 : 0;
-        if (kind >= KNIGHT && kind <= QUEEN && t / 8 == last_row &&
-            WasPawn(s.game_record, i, mover, f, t, pawn_when_unsure)) {
+        if ((r.captured_kind & RECORD_PROMOTION) && kind >= KNIGHT && kind <= QUEEN &&
+            t / 8 == last_row) {
             promoted[i] = kind;
             kind = PAWN;
         }
@@ -338,7 +309,7 @@ bool TakeBackToStart(Engine& s, bool pawn_when_unsure, std::vector<PieceKind>& p
         }
         s.piece_on[f] = kind;
         s.side_on[f] = mover;
-        s.piece_on[t] = r.captured_kind;
+        s.piece_on[t] = r.captured_kind & RECORD_KIND_MASK;
         s.side_on[t] = r.captured_side;
         if (r.captured_side != NEUTRAL) s.moved_count[t] -= 1;
         s.moved_count[f] -= 1;
@@ -352,12 +323,12 @@ bool TakeBackToStart(Engine& s, bool pawn_when_unsure, std::vector<PieceKind>& p
 
 // The game of e played again from its start on a scratch engine: the start as FEN, the words of
 // the movetext, and the side to move at the end.
-bool ReplayRecord(const Engine& e, Engine& s, bool pawn_when_unsure,
-                  const std::vector<uint8_t>& computer_moved, std::string& start_fen,
-                  std::vector<std::string>& words, Side& side, std::string& error) {
+bool ReplayRecord(const Engine& e, Engine& s, const std::vector<uint8_t>& computer_moved,
+                  std::string& start_fen, std::vector<std::string>& words, Side& side,
+                  std::string& error) {
     const int count = e.game_count;
-    // 1. The game on the scratch engine, taken back to its start. The record keeps no
-    // promotion kinds: a pawn that comes back from the last row tells what it had become.
+    // 1. The game on the scratch engine, taken back to its start; the record marks each
+    // promotion, and the piece on the last row tells what the pawn had become.
     s.piece_on = e.piece_on;
     s.side_on = e.side_on;
     s.moved_count = e.moved_count;
@@ -365,7 +336,7 @@ bool ReplayRecord(const Engine& e, Engine& s, bool pawn_when_unsure,
     s.game_count = static_cast<int16_t>(count);
     for (int i = 1; i <= count; ++i) s.game_record[i] = e.game_record[i];
     std::vector<PieceKind> promoted(count + 1, NO_PIECE);
-    if (!TakeBackToStart(s, pawn_when_unsure, promoted, error)) return false;
+    if (!TakeBackToStart(s, promoted, error)) return false;
     side = count > 0 ? s.side_on[MoveFrom(e.game_record[1].move)] : e.side_to_move;
     if (side == NEUTRAL) return error = "the first move starts from an empty square", false;
     start_fen = PositionToFen(s, side);
@@ -409,11 +380,8 @@ bool WritePgnText(const Engine& e, const PgnTags& tags, const std::vector<uint8_
     std::string start_fen;
     std::vector<std::string> words;
     Side side = WHITE;
-    // 1-2. A piece on the last row that may have come there as a pawn of a set-up position is
-    // taken for a promoted pawn first, for a piece when that does not play.
-    if (!ReplayRecord(e, s, true, computer_moved, start_fen, words, side, error) &&
-        !ReplayRecord(e, s, false, computer_moved, start_fen, words, side, error))
-        return false;
+    // The game from its start: the record marks every promotion, so the start is exact.
+    if (!ReplayRecord(e, s, computer_moved, start_fen, words, side, error)) return false;
     // 3. The result: a mate or stalemate on the board, or a draw the engine declared.
     std::string result = "*";
     if (LegalMoves(s, side).empty())

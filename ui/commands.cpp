@@ -301,20 +301,23 @@ int OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
     const int16_t was_over = e.game_over;
     e.game_over = 0;
     const int loaded = IsPgnName(info->szPathName) ? OpenPgnGame(e, info->szPathName)
-                                                    : LoadGameFile(e, info->szPathName);
+                                                   : LoadGameFile(e, info->szPathName);
     if (!loaded) {
         e.game_over = was_over;
         return 0;
     }
     ForgetHint(e);
     CancelSelection(hwnd);
-    e.side_to_move = e.opponent_side;
-    // The user's clock starts now, not when the last move of the old game was made.
+    // The loader set the side to move from the file (a PGN game gives the user that side). The
+    // clock of the side to move starts now, not when the last move of the old game was made.
     e.move_start_time = e.display->Now();
     UpdateClock(e, 1);
     ShowBothClocks();
     ShowComputerSide();
-    PostTurn(hwnd, MSG_USER_TURN);
+    // Whoever plays the side to move has the turn: a game saved with the computer to move (the
+    // user played both sides in force mode, say) goes on with the computer's move, never with
+    // the user moving the same colour twice.
+    PostTurnOfSideToPlay(hwnd);
     return 1;
 }
 
