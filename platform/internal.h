@@ -208,13 +208,15 @@ struct WindowClass {
     bool has_menu_name = false;
     int menu_number = -1;
 };
+// The characters an edit takes until EM_LIMITTEXT sets a limit (and when it sets 0).
+constexpr int kEditDefaultLimit = 30000;
 // Per-control state of the standard controls.
 struct ControlState {
     // Button.
     bool checked = false, pushed = false, space_down = false;
     // Edit.
     std::vector<uint32_t> text;
-    int limit = 30000, sel_start = 0, sel_end = 0, scroll = 0;  // scroll in pixels
+    int limit = kEditDefaultLimit, sel_start = 0, sel_end = 0, scroll = 0;  // scroll in pixels
     // ListBox.
     std::vector<std::string> items;
     int cursel = -1, top = 0;
