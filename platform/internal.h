@@ -193,9 +193,11 @@ Menu* GetMenuObj(HMENU h);
 HMENU NewMenu(bool popup);
 int MenuBarHeight();
 void DrawMenuBarInto(HWND top);
+// How the menu was entered: a click on the bar, or the keyboard (Alt, F10, Alt+letter).
+enum class MenuInput { Mouse, Keyboard };
 // Runs the menu of a top-level window; start_item -1 with a mnemonic letter, or the bar item
-// clicked; keyboard is true for Alt/F10.
-void TrackMenu(HWND top, int start_item, uint32_t mnemonic, bool keyboard);
+// clicked.
+void TrackMenu(HWND top, int start_item, uint32_t mnemonic, MenuInput by);
 int MenuBarItemAt(HWND top, int x);
 RECT MenuBarItemRect(HWND top, int index);
 POINT PopupItemCenter(HWND top, int bar_item, int index);

@@ -51,12 +51,12 @@ static void ShowOwnedWithOwner(HWND owner, bool show) {
         if (!w || !w->surface || !IsOwnedBy(h, owner)) continue;
         if (!show && w->visible && !w->hidden_with_owner) {
             w->hidden_with_owner = true;
-            S().backend->Show(w->surface, 0);
+            S().backend->Show(w->surface, SurfaceShow::Hide);
         } else if (show && w->hidden_with_owner) {
             w->hidden_with_owner = false;
             w->minimized = false;
             if (w->visible) {
-                S().backend->Show(w->surface, 3);
+                S().backend->Show(w->surface, SurfaceShow::ShowWithoutRaising);
                 MarkTopDirty(*w, nullptr);
             }
         }
@@ -105,7 +105,10 @@ BOOL ShowWindow(HWND h, int how) {
     }
     if (IsTopLevel(*w) && w->surface) {
         const bool activate = how != SW_SHOWNA && how != SW_SHOWNOACTIVATE;
-        S().backend->Show(w->surface, !show ? 0 : minimize ? 2 : activate ? 1 : 3);
+        S().backend->Show(w->surface, !show      ? SurfaceShow::Hide
+                                      : minimize ? SurfaceShow::Minimize
+                                      : activate ? SurfaceShow::ShowAndRaise
+                                                 : SurfaceShow::ShowWithoutRaising);
         if (show && !minimize && was_minimized) MarkTopDirty(*w, nullptr);
         if (minimize && !was_minimized) ShowOwnedWithOwner(h, false);
         if (show && !minimize) ShowOwnedWithOwner(h, true);
