@@ -51,7 +51,8 @@ bool RootMoveDue(DWORD now) {
 
 void WindowDisplay::UpdateBoardDisplay(const Engine&, int from, int to, int redraw_all,
                                        uint16_t move_flags) {
-    brisane::UpdateBoardDisplay(ui.main_window, from, to, redraw_all, move_flags);
+    brisane::UpdateBoardDisplay(ui.main_window, from, to,
+                                redraw_all ? Redraw::WholeBoard : Redraw::MoveSquares, move_flags);
 }
 void WindowDisplay::ShowTurn(const Engine&) {
     brisane::ShowTurn();
@@ -268,7 +269,7 @@ LRESULT CHESSWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_INITMENUPOPUP:
             if (!ui.setup_mode)
                 UpdateMenuItems(hwnd, reinterpret_cast<HMENU>(wParam), LOWORD(lParam),
-                                HIWORD(lParam));
+                                HIWORD(lParam) != 0);
             return 0;
         case MSG_BOARD_MOVE:
             OnBoardMove(hwnd, wParam);

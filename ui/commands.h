@@ -13,8 +13,9 @@ namespace brisane {
 // inside a search.
 void RunCommand(HWND hwnd, UINT id);
 
-// Sets the check marks and greyed items of popup `index` of the menu bar.
-void UpdateMenuItems(HWND hwnd, HMENU popup, int index, int system_menu);
+// Sets the check marks and greyed items of popup `index` of the menu bar (nothing for the
+// system menu).
+void UpdateMenuItems(HWND hwnd, HMENU popup, int index, bool system_menu);
 
 // The fault that keeps the engine from playing the edited position ("" when it can play it):
 // each side needs exactly one king, no pawn may stand on the first or last row, and the side

@@ -106,7 +106,7 @@ void ShowComputerMove(HWND hwnd) {
     Engine& e = GameEngine();
     const TreeEntry best = e.root_best();
     // 1. The move on the board.
-    UpdateBoardDisplay(hwnd, best.from, best.to, 0, best.flags);
+    UpdateBoardDisplay(hwnd, best.from, best.to, Redraw::MoveSquares, best.flags);
     // 2. The move in words.
     char text[32];
     wsprintf(text, "My move is %s", e.move_text_long.data());

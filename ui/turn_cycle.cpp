@@ -255,7 +255,7 @@ void OnSetupMove(HWND hwnd, WPARAM squares) {
     e.side_on[to] = e.side_on[from];
     e.side_on[from] = NEUTRAL;
     e.piece_on[from] = NO_PIECE;
-    UpdateBoardDisplay(hwnd, from, to, 0, 0);
+    UpdateBoardDisplay(hwnd, from, to, Redraw::MoveSquares, 0);
 }
 
 // The turns -------------------------------------------------------------------------------------
