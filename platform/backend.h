@@ -39,9 +39,9 @@ struct Event {
     int x = 0, y = 0;      // framebuffer pixels (mouse), new position (Moved)
     static constexpr int kLeftButton = 1, kMiddleButton = 2, kRightButton = 3;
     int button = kLeftButton;
-    int clicks = 1;        // 2 for a double click
-    int vk = 0;            // virtual key
-    uint32_t ch = 0;       // the character the key types, 0 for none
+    int clicks = 1;   // 2 for a double click
+    int vk = 0;       // virtual key
+    uint32_t ch = 0;  // the character the key types, 0 for none
     bool shift = false, ctrl = false, alt = false;
 };
 

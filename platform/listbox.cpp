@@ -264,8 +264,8 @@ void OnChar(HWND h, WPARAM ch) {
     ControlState& s = St(h);
     if (ch <= 0x20 || s.items.empty()) return;
     const char p[2] = {static_cast<char>(ch), 0};
-    const LRESULT i = SendMessage(h, LB_FINDSTRING, static_cast<WPARAM>(s.cursel),
-                                  reinterpret_cast<LPARAM>(p));
+    const LRESULT i =
+        SendMessage(h, LB_FINDSTRING, static_cast<WPARAM>(s.cursel), reinterpret_cast<LPARAM>(p));
     if (i != LB_ERR) UserSelect(h, static_cast<int>(i));
 }
 

@@ -117,19 +117,19 @@ void TranslateMoved(const Event& ev) {
     const int menu = t->menu ? MenuBarHeight() : 0;
     const int dx = ev.x - t->client.left, dy = ev.y + menu - t->client.top;
     t->rect = RECT{t->rect.left + dx, t->rect.top + dy, t->rect.right + dx, t->rect.bottom + dy};
-    t->client = RECT{t->client.left + dx, t->client.top + dy, t->client.right + dx,
-                     t->client.bottom + dy};
+    t->client =
+        RECT{t->client.left + dx, t->client.top + dy, t->client.right + dx, t->client.bottom + dy};
 }
 
 // The mouse message of a button event, 0 for a button the layer does not report.
 UINT MouseMessage(const Event& ev, const Window& target) {
     if (ev.type == Event::MouseMove) return WM_MOUSEMOVE;
     if (ev.button == Event::kLeftButton) {
-        const bool dbl =
-            ev.clicks >= 2 && target.cls && (target.cls->wc.style & CS_DBLCLKS);
+        const bool dbl = ev.clicks >= 2 && target.cls && (target.cls->wc.style & CS_DBLCLKS);
         return ev.type == Event::MouseUp ? WM_LBUTTONUP : dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
     }
-    if (ev.button == Event::kRightButton) return ev.type == Event::MouseUp ? WM_RBUTTONUP : WM_RBUTTONDOWN;
+    if (ev.button == Event::kRightButton)
+        return ev.type == Event::MouseUp ? WM_RBUTTONUP : WM_RBUTTONDOWN;
     return 0;
 }
 
@@ -148,7 +148,8 @@ void TranslateMouse(const Event& ev) {
     m.time = Now();
     const int menu = t->menu ? MenuBarHeight() : 0;
     const POINT screen{ev.x + t->client.left, ev.y - menu + t->client.top};
-    if (ev.type == Event::MouseDown && ev.button == Event::kLeftButton && ev.y < menu && !S().capture) {
+    if (ev.type == Event::MouseDown && ev.button == Event::kLeftButton && ev.y < menu &&
+        !S().capture) {
         m.hwnd = top;
         m.message = WM_NCLBUTTONDOWN;
         m.wParam = HTMENU;
@@ -275,7 +276,8 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool
             s.raw.pop_front();
             TranslateEvent(e);
         }
-        if (s.quit && !filter && (first == 0 && last == 0 ? true : (WM_QUIT >= first && WM_QUIT <= last))) {
+        if (s.quit && !filter &&
+            (first == 0 && last == 0 ? true : (WM_QUIT >= first && WM_QUIT <= last))) {
             *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(s.quit_code), 0, Now(), {0, 0}};
             if (remove) s.quit = false;
             return true;

@@ -105,8 +105,8 @@ void PaintBoard(HWND hwnd) {
     const bool reverse = GameEngine().reverse_board != 0;
     DrawBoard(dc, reverse, ui.black_square_color, ui.white_square_color);
     if (ui.show_coordinates) DrawCoordinates(dc, reverse, ui.background_color, ui.text_color);
-    DrawPieces(dc, reverse, ui.shown_piece_on.data(), ui.shown_side_on.data(),
-               ui.black_piece_color, ui.white_piece_color);
+    DrawPieces(dc, reverse, ui.shown_piece_on.data(), ui.shown_side_on.data(), ui.black_piece_color,
+               ui.white_piece_color);
     EndPaint(hwnd, &ps);
     paint_bounds = RECT{-32768, -32768, 32767, 32767};
     // The repaint drew the square plain; invert it again.

@@ -298,7 +298,7 @@ void UsingHelp(HWND hwnd) {
                "Using Help", MB_ICONINFORMATION | MB_OK);
 }
 
-// The menus after File -----------------------------------------------------------------------------
+// The menus after File ----------------------------------------------------------------------------
 // Each carries out the commands of its menu and answers whether id was one of them.
 
 bool RunEditCommand(HWND hwnd, UINT id) {
@@ -461,8 +461,8 @@ bool RunHelpCommand(HWND hwnd, UINT id) {
 }
 
 using MenuCommands = bool (*)(HWND hwnd, UINT id);
-constexpr MenuCommands MENU_COMMANDS[] = {RunEditCommand,  RunOptionsCommand, RunSkillCommand,
-                                          RunSideCommand,  RunColorsCommand,  RunHelpCommand};
+constexpr MenuCommands MENU_COMMANDS[] = {RunEditCommand, RunOptionsCommand, RunSkillCommand,
+                                          RunSideCommand, RunColorsCommand,  RunHelpCommand};
 
 }  // namespace
 
@@ -504,13 +504,13 @@ std::string SetupPositionFault(Engine& e, Side to_move) {
     return "";
 }
 
-int OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
+bool OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
     Engine& e = GameEngine();
     const HFILE file = OpenFile(name, info, OF_REOPEN | OF_READ);
     if (file == HFILE_ERROR) {
         const std::string text = std::string("Cannot open file: ") + name;
         MessageBox(hwnd, text.c_str(), "Chess", MB_ICONQUESTION | MB_OK);
-        return 0;
+        return false;
     }
     _lclose(file);
     // The loaded game is over only when the loader finds it so, whatever became of the old one;
@@ -519,7 +519,7 @@ int OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
     e.game_over = 0;
     if (!LoadGameFile(e, info->szPathName)) {
         e.game_over = was_over;
-        return 0;
+        return false;
     }
     ForgetHint(e);
     CancelSelection(hwnd);
@@ -530,11 +530,11 @@ int OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
     ShowBothClocks();
     ShowComputerSide();
     PostTurn(hwnd, MSG_USER_TURN);
-    return 1;
+    return true;
 }
 
-int WriteReplacing(Engine& e, const char* path, int (*write)(Engine&, const char*),
-                   const char* failure) {
+bool WriteReplacing(Engine& e, const char* path, int (*write)(Engine&, const char*),
+                    const char* failure) {
     // Through a link the file it names is replaced, not the link.
     char resolved[PATH_MAX];
     const std::string target = realpath(path, resolved) ? resolved : path;
@@ -542,7 +542,7 @@ int WriteReplacing(Engine& e, const char* path, int (*write)(Engine&, const char
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
         ShowWarning(ui.main_window, failure);
-        return 0;
+        return false;
     }
     // The new file gets the permissions of the one it replaces, or the usual ones.
     struct stat old {};
@@ -558,14 +558,14 @@ int WriteReplacing(Engine& e, const char* path, int (*write)(Engine&, const char
     close(fd);
     if (!write(e, temporary.c_str())) {
         std::remove(temporary.c_str());
-        return 0;
+        return false;
     }
     if (std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
         ShowWarning(ui.main_window, failure);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
 void RunCommand(HWND hwnd, UINT id) {

@@ -233,11 +233,11 @@ BOOL PROMOTEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 
 // Typed move ----------------------------------------------------------------------------------
 
-int AskMoveText(HINSTANCE instance, HWND owner, char* text_out) {
+bool AskMoveText(HINSTANCE instance, HWND owner, char* text_out) {
     exchange.typed_move[0] = 0;
     const int result = RunModal(instance, DLG_ENTER_MOVE, owner, MANUALMOVEDLGPROC);
     CopyText(text_out, MOVE_EDIT_LIMIT, exchange.typed_move);
-    return result == 1 ? 1 : 0;
+    return result == 1;
 }
 
 BOOL MANUALMOVEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

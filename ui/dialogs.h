@@ -49,8 +49,8 @@ int16_t AskNumber(HINSTANCE instance, HWND owner, const char* prompt, int16_t va
 int RunReviewDialog(HWND owner, HINSTANCE instance);     // 1 on Enter, 0 when closed
 int RunTestSpeedDialog(HWND owner, HINSTANCE instance);  // 0
 PieceKind AskPromotionPiece(HWND owner, HINSTANCE instance);
-// 1 on OK, 0 otherwise; text_out (room for 7 bytes) gets the text typed, at most 6 characters.
-int AskMoveText(HINSTANCE instance, HWND owner, char* text_out);
+// True on OK; text_out (room for 7 bytes) gets the text typed, at most 6 characters.
+bool AskMoveText(HINSTANCE instance, HWND owner, char* text_out);
 
 // Dialog procedures ---------------------------------------------------------------------------
 BOOL ABOUT(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
