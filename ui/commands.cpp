@@ -59,14 +59,6 @@ void ForgetHint(Engine& e) {
     e.ponder_time = 0;
 }
 
-// A first click still waiting for its second belongs to the board as it was.
-void CancelSelection(HWND hwnd) {
-    if (!ui.square_selected) return;
-    ClearHighlight(hwnd, ui.selected_square);
-    ui.square_selected = 0;
-    ui.selected_square = -1;
-}
-
 // The turn of whoever plays the side to move: the computer moves at once for its own colour,
 // never twice in a row for it.
 void PostTurnOfSideToPlay(HWND hwnd) {

@@ -3,6 +3,7 @@
 // search's pump never hands out these messages, so no move selection runs inside another.
 #include "ui/turn_cycle.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "engine/search.h"
@@ -21,7 +22,19 @@ namespace {
 
 // Display square d as a board square.
 int BoardSquare(int d) {
+    assert(d >= 0 && d < 64);
     return GameEngine().reverse_board ? 63 - d : d;
+}
+
+// The two display squares of a click pair travel in one wParam: first * 256 + second.
+WPARAM PackSquares(int first, int second) {
+    return static_cast<WPARAM>(first * 256 + second);
+}
+int FirstSquare(WPARAM squares) {
+    return static_cast<int>(squares / 256);
+}
+int SecondSquare(WPARAM squares) {
+    return static_cast<int>(squares % 256);
 }
 
 // Counts the move selections running, so that a test can see none ever nests.
@@ -93,13 +106,6 @@ void EndWithoutUserMove(HWND hwnd) {
     ShowStringMessage(hwnd, ResultMessage(e), STR_CAPTION);
 }
 
-void CancelSelection(HWND hwnd) {
-    if (!ui.square_selected) return;
-    ClearHighlight(hwnd, ui.selected_square);
-    ui.square_selected = 0;
-    ui.selected_square = -1;
-}
-
 // Thinking on the user's time: the predicted reply is made silently, searched until the user
 // acts, and taken back.
 void ThinkOnUsersTime(HWND) {
@@ -129,6 +135,13 @@ void ThinkOnUsersTime(HWND) {
 }
 
 }  // namespace
+
+void CancelSelection(HWND hwnd) {
+    if (!ui.square_selected) return;
+    ClearHighlight(hwnd, ui.selected_square);
+    ui.square_selected = 0;
+    ui.selected_square = -1;
+}
 
 // Turn messages ---------------------------------------------------------------------------------
 void CancelPendingTurn(HWND hwnd) {
@@ -172,7 +185,7 @@ void OnLeftButton(HWND hwnd, int x, int y) {
     }
     ClearHighlight(hwnd, ui.selected_square);
     ui.square_selected = 0;
-    const WPARAM squares = static_cast<WPARAM>(ui.selected_square * 256 + d);
+    const WPARAM squares = PackSquares(ui.selected_square, d);
     if (ui.setup_mode)
         PostMessage(hwnd, MSG_SETUP_MOVE, squares, 0);
     else if (ui.awaiting_user_move)
@@ -198,8 +211,8 @@ void OnBoardMove(HWND hwnd, WPARAM squares) {
     if (ui.setup_mode) return;
     if (WaitsForTheComputer(hwnd, MSG_BOARD_MOVE, squares)) return;
     ui.awaiting_user_move = 0;
-    const int from = BoardSquare(static_cast<int>(squares / 256));
-    const int to = BoardSquare(static_cast<int>(squares % 256));
+    const int from = BoardSquare(FirstSquare(squares));
+    const int to = BoardSquare(SecondSquare(squares));
     uint16_t flags = 0;
     // A pawn reaching the last row asks for its piece before anything is checked.
     if (!e.game_over && e.piece_on[from] == PAWN && (to <= 7 || to >= 56))
@@ -247,8 +260,8 @@ void OnTypedMove(HWND hwnd) {
 void OnSetupMove(HWND hwnd, WPARAM squares) {
     Engine& e = GameEngine();
     if (!ui.setup_mode) return;
-    const int from = BoardSquare(static_cast<int>(squares / 256));
-    const int to = BoardSquare(static_cast<int>(squares % 256));
+    const int from = BoardSquare(FirstSquare(squares));
+    const int to = BoardSquare(SecondSquare(squares));
     // Clicking a piece twice leaves it where it is.
     if (from == to) return;
     e.piece_on[to] = e.piece_on[from];
