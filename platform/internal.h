@@ -190,7 +190,8 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 Menu* GetMenuObj(HMENU h);
-HMENU NewMenu(bool popup);
+enum class MenuKind { Bar, Popup };
+HMENU NewMenu(MenuKind kind);
 int MenuBarHeight();
 void DrawMenuBarInto(HWND top);
 // How the menu was entered: a click on the bar, or the keyboard (Alt, F10, Alt+letter).
@@ -297,8 +298,9 @@ void RecomputeLayout(HWND h);
 // ---- Controls and dialogs
 inline constexpr const char* kDialogClassName = "BrisaneDialog";
 void RegisterControlClasses();
+enum class DialogMode { Modeless, Modal };
 HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogResource& tmpl, HWND owner,
-                              DLGPROC proc, LPARAM param, bool modal);
+                              DLGPROC proc, LPARAM param, DialogMode mode);
 int RunModalLoop(HWND dialog);
 bool IsDialogWindow(HWND h);
 bool IsModalDialog(HWND h);
@@ -325,7 +327,10 @@ void PostInput(const MSG& msg);  // an input message, behind posted messages
 // The coarse monotonic clock of the queue in milliseconds (a few nanoseconds a read, steps of a
 // few milliseconds).
 int64_t CoarseMs();
-bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
+// How NextMessage takes a message: a look that leaves it queued, a look that takes it, or a
+// wait until there is one to take.
+enum class Fetch { Peek, PeekAndRemove, WaitAndRemove };
+bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, Fetch how);
 void TranslateEvent(const Event& ev);
 
 // ---- The state of the layer

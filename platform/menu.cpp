@@ -377,10 +377,10 @@ Menu* GetMenuObj(HMENU h) {
     return it == S().menus.end() ? nullptr : it->second.get();
 }
 
-HMENU NewMenu(bool popup) {
+HMENU NewMenu(MenuKind kind) {
     HMENU h = MakeHandle<HMENU>(NewHandle());
     auto m = std::make_unique<Menu>();
-    m->is_popup = popup;
+    m->is_popup = kind == MenuKind::Popup;
     S().menus[Key(h)] = std::move(m);
     return h;
 }
@@ -558,10 +558,10 @@ using namespace plat;
 
 // ---- API
 HMENU CreateMenu() {
-    return NewMenu(false);
+    return NewMenu(MenuKind::Bar);
 }
 HMENU CreatePopupMenu() {
-    return NewMenu(true);
+    return NewMenu(MenuKind::Popup);
 }
 
 BOOL AppendMenu(HMENU menu, UINT flags, uintptr_t id_or_popup, LPCSTR text) {

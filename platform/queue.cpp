@@ -249,7 +249,9 @@ bool HeldFromModalLoop(const State& s, const MSG& m) {
     return s.modal_depth > 0 && m.message >= s.held_first && m.message <= s.held_last;
 }
 
-bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait) {
+bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, Fetch how) {
+    const bool remove = how != Fetch::Peek;
+    const bool wait = how == Fetch::WaitAndRemove;
     State& s = S();
     for (;;) {
         if (s.dispatch_depth == 0 && !s.graveyard.empty()) s.graveyard.clear();
@@ -321,13 +323,14 @@ void HoldMessagesInModalLoops(UINT first, UINT last) {
 
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last) {
     if (!msg) return FALSE;
-    NextMessage(msg, hwnd, first, last, true, true);
+    NextMessage(msg, hwnd, first, last, Fetch::WaitAndRemove);
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove) {
     if (!msg) return FALSE;
-    return NextMessage(msg, hwnd, first, last, (remove & PM_REMOVE) != 0, false) ? TRUE : FALSE;
+    const Fetch how = (remove & PM_REMOVE) ? Fetch::PeekAndRemove : Fetch::Peek;
+    return NextMessage(msg, hwnd, first, last, how) ? TRUE : FALSE;
 }
 
 BOOL TranslateMessage(const MSG* msg) {

@@ -69,8 +69,8 @@ using MoveGenerator = void (*)(Engine&, Side, int);
 void TimeGenerator(HWND dialog, int control, MoveGenerator generator);
 
 // The time-limit dialog -----------------------------------------------------------------------
-// 1 after OK (period_moves and period_minutes set), 0 after Cancel or close.
-int RunTimeLimitDialog(HWND owner, HINSTANCE instance, int command);
+// True after OK (period_moves and period_minutes set), false after Cancel or close.
+bool RunTimeLimitDialog(HWND owner, HINSTANCE instance, int command);
 BOOL TIMECONTROLDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Shared by the dialog procedures -------------------------------------------------------------
