@@ -6,6 +6,7 @@
 #include <cassert>
 
 #include "engine/engine.h"
+#include "ui/resources.h"
 #include "ui/status.h"
 #include "ui/ui_state.h"
 
@@ -67,8 +68,8 @@ static HRGN SquareRegion(int c, int r) {
 void LoadPieceImages() {
     for (int k = PAWN; k <= KING; ++k) {
         ui.piece_images[k].body = LoadBitmap(ui.app_instance, k);
-        ui.piece_images[k].mask = LoadBitmap(ui.app_instance, k + 6);
-        ui.piece_images[k].outline = LoadBitmap(ui.app_instance, k + 12);
+        ui.piece_images[k].mask = LoadBitmap(ui.app_instance, k + PIECE_MASK_BITMAPS);
+        ui.piece_images[k].outline = LoadBitmap(ui.app_instance, k + PIECE_OUTLINE_BITMAPS);
     }
 }
 

@@ -32,7 +32,7 @@ extern DialogExchange exchange;
 
 // Run operations ------------------------------------------------------------------------------
 // Each runs its dialog modally over owner and returns when it has ended.
-int RunAboutDialog(HWND owner, HINSTANCE instance);  // 0
+int RunAboutDialog(HWND owner, HINSTANCE instance);  // always 0
 // 1 when a file was chosen: name_out (room for sizeof exchange.file_name) gets its name and
 // info its full path; 0 when cancelled. Leaves the current directory where the user went.
 int RunOpenFileDialog(HINSTANCE instance, HWND owner, const char* spec,
@@ -47,7 +47,7 @@ int RunSaveFileDialog(HINSTANCE instance, HWND owner, const char* default_name,
 int16_t AskNumber(HINSTANCE instance, HWND owner, const char* prompt, int16_t value,
                   int16_t min_value = -32768, int16_t max_value = 32767);
 int RunReviewDialog(HWND owner, HINSTANCE instance);     // 1 on Enter, 0 when closed
-int RunTestSpeedDialog(HWND owner, HINSTANCE instance);  // 0
+int RunTestSpeedDialog(HWND owner, HINSTANCE instance);  // always 0
 PieceKind AskPromotionPiece(HWND owner, HINSTANCE instance);
 // True on OK; text_out (room for 7 bytes) gets the text typed, at most 6 characters.
 bool AskMoveText(HINSTANCE instance, HWND owner, char* text_out);

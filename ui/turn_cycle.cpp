@@ -70,14 +70,18 @@ bool WaitsForTheComputer(HWND hwnd, UINT message, WPARAM wParam) {
     return true;
 }
 
-// Whether the user's side has a legal move (ply 2 of the tree serves as scratch space, as for
-// the user's own moves).
+// The ply of the tree that serves as scratch space for the user's moves, as when the engine
+// checks a move the user entered.
+constexpr int USER_MOVES_PLY = 2;
+
+// Whether the user's side has a legal move.
 bool UserCanMove(Engine& e) {
     const Side side = e.opponent_side;
     const int16_t ep_square = e.ep_square;
-    GenerateAllMoves(e, side, 2);
+    GenerateAllMoves(e, side, USER_MOVES_PLY);
     bool can_move = false;
-    for (int i = e.tree_start[2]; i < e.tree_start[3] && !can_move; ++i) {
+    for (int i = e.tree_start[USER_MOVES_PLY]; i < e.tree_start[USER_MOVES_PLY + 1] && !can_move;
+         ++i) {
         const TreeEntry entry = e.tree[i];
         MoveUndoInfo undo;
         int16_t gain = 0;
