@@ -279,7 +279,8 @@ POINT FramebufferOrigin(HWND h);
 // The part of a window's client area that is visible in the framebuffer (framebuffer
 // coordinates), children clipped out when asked, cut to `within` when given: painting a few
 // squares need not work through the whole window.
-Region VisibleClientRegion(HWND h, bool clip_children, const RECT* within = nullptr);
+enum class ChildWindows { Included, ClippedOut };
+Region VisibleClientRegion(HWND h, ChildWindows children, const RECT* within = nullptr);
 void InvalidateTopLevelArea(HWND top, const RECT& fb_rect);
 // Adds an area of the framebuffer (the whole of it when null) to what the next present shows.
 void MarkTopDirty(Window& top, const RECT* fb_rect);

@@ -45,7 +45,9 @@ bool IsOwnedBy(HWND top, HWND owner) {
 }
 
 // Owned windows leave the screen with their minimised owner and come back with it.
-static void ShowOwnedWithOwner(HWND owner, bool show) {
+enum class OwnerIs { Minimized, Restored };
+static void FollowOwner(HWND owner, OwnerIs state) {
+    const bool show = state == OwnerIs::Restored;
     for (HWND h : S().top_levels) {
         Window* w = Win(h);
         if (!w || !w->surface || !IsOwnedBy(h, owner)) continue;
@@ -67,7 +69,7 @@ void MinimizedByHost(HWND top, bool minimized) {
     Window* w = Win(top);
     if (!w || !w->visible || w->minimized == minimized) return;
     w->minimized = minimized;
-    ShowOwnedWithOwner(top, !minimized);
+    FollowOwner(top, minimized ? OwnerIs::Minimized : OwnerIs::Restored);
 }
 
 }  // namespace plat
@@ -110,8 +112,8 @@ BOOL ShowWindow(HWND h, int how) {
                                       : activate ? SurfaceShow::ShowAndRaise
                                                  : SurfaceShow::ShowWithoutRaising);
         if (show && !minimize && was_minimized) MarkTopDirty(*w, nullptr);
-        if (minimize && !was_minimized) ShowOwnedWithOwner(h, false);
-        if (show && !minimize) ShowOwnedWithOwner(h, true);
+        if (minimize && !was_minimized) FollowOwner(h, OwnerIs::Minimized);
+        if (show && !minimize) FollowOwner(h, OwnerIs::Restored);
         if (show && !minimize && activate && w->enabled) SetActiveWindow(h);
     }
     return was;

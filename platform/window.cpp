@@ -90,7 +90,7 @@ bool ShownWithAncestors(const Window* w) {
     return false;
 }
 
-Region VisibleClientRegion(HWND h, bool clip_children, const RECT* within) {
+Region VisibleClientRegion(HWND h, ChildWindows children, const RECT* within) {
     Window* w = Win(h);
     if (!w || !ShownWithAncestors(w)) return Region();
     POINT o = FramebufferOrigin(h);
@@ -111,7 +111,7 @@ Region VisibleClientRegion(HWND h, bool clip_children, const RECT* within) {
         r.Intersect(Region::FromRect(po.x, po.y, po.x + p->client.right - p->client.left,
                                      po.y + p->client.bottom - p->client.top));
     }
-    if (clip_children)
+    if (children == ChildWindows::ClippedOut)
         for (HWND c : w->children) {
             Window* cw = Win(c);
             if (!cw || !cw->visible || IsGroupBox(c)) continue;
