@@ -1,7 +1,7 @@
 // The menu commands, the menu's check marks and greyed items, and setup mode.
-// Index: new game; files; setup mode; taking moves back; numbers; sides; force, auto-play,
-// statistics and time limits; colours and help; the menus after File; public operations (the
-// command dispatch, the menu's check marks).
+// Index: new game; files; setup mode; taking moves back; numbers; sides; force mode and
+// auto-play; statistics and time limits; colours and help; the menus after File; public
+// operations (the command dispatch, the menu's check marks).
 #include "ui/commands.h"
 
 #include <sys/stat.h>
@@ -214,6 +214,7 @@ void SideTail(HWND hwnd) {
     PostTurnOfSideToPlay(hwnd);
 }
 
+// Force mode and auto-play ------------------------------------------------------------------------
 // In force mode the user enters every move: auto-play ends, and the user starts with the side
 // to play, even when the computer was about to move.
 void EnterForceMode(Engine& e) {
@@ -248,7 +249,7 @@ void ToggleBothSides(HWND hwnd) {
     PostTurnOfSideToPlay(hwnd);
 }
 
-// Options and statistics ------------------------------------------------------------------------
+// Statistics and time limits ----------------------------------------------------------------------
 void ToggleStatsWindow(HWND hwnd) {
     Engine& e = GameEngine();
     if (e.stats_window_open) {
