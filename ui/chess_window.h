@@ -39,8 +39,9 @@ void PumpOneMessage(HWND hwnd);
 // user was told).
 HWND OpenGame(HINSTANCE instance, HINSTANCE previous, Engine& engine, Display& display, int show);
 HWND CreateChessWindow(HINSTANCE instance);
-// Starts the engine and reads the book; 0 (after "Initialization error") when it cannot start.
-int StartGame(HWND hwnd);
+// Starts the engine and reads the book; false (after "Initialization error") when it cannot
+// start.
+bool StartGame(HWND hwnd);
 // Both clocks show their time (a new game shows only the clock of the side to move).
 void ShowBothClocks();
 // GetMessage, the accelerators, dispatch, until WM_QUIT; returns its code.

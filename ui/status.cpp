@@ -106,7 +106,7 @@ void ShowComputerMove(HWND hwnd) {
     Engine& e = GameEngine();
     const TreeEntry best = e.root_best();
     // 1. The move on the board.
-    UpdateBoardDisplay(hwnd, best.from, best.to, 0, best.flags);
+    UpdateBoardDisplay(hwnd, best.from, best.to, Redraw::MoveSquares, best.flags);
     // 2. The move in words.
     char text[32];
     wsprintf(text, "My move is %s", e.move_text_long.data());
@@ -142,7 +142,7 @@ void ShowClock() {
     char text[32];
     wsprintf(text, "%0d:%02d", static_cast<int>(minutes), static_cast<int>(seconds));
     SetWindowText(e.side_to_move == WHITE ? ui.white_clock : ui.black_clock, text);
-    // 4.
+    // 4. The statistics window's counts follow the clock.
     if (e.stats_window_open) ShowNodeCounts(e.node_count, e.nodes_per_second);
 }
 
@@ -210,9 +210,9 @@ void ShowNodeCounts(int32_t nodes, int32_t rate) {
 }
 
 void ShowBestLine(int score, const Move* line, int marker) {
-    // 1.
+    // 1. Nothing to show while the statistics window is closed.
     if (!GameEngine().stats_window_open) return;
-    // 2.
+    // 2. The depth with its marker, and the score.
     ShowSearchDepth(marker);
     ShowSearchScore(score);
     // 3. Four moves a row; the fifth row takes whatever follows the twentieth move.
@@ -229,7 +229,7 @@ void ShowBestLine(int score, const Move* line, int marker) {
         std::memcpy(text + length, move, static_cast<size_t>(n) + 1);
         length += n;
     }
-    // 4.
+    // 4. The line in its field.
     SetStatsField(ID_STATS_BEST_LINE, text);
 }
 

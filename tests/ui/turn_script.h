@@ -423,7 +423,7 @@ class TurnTest : public UiTest {
         ASSERT_TRUE(r.ok) << r.error;
         engine->game_count = 0;
         engine->side_to_move = engine->opponent_side;
-        brisane::UpdateBoardDisplay(hwnd, 0, 0, 1, 0);
+        brisane::UpdateBoardDisplay(hwnd, 0, 0, brisane::Redraw::WholeBoard, 0);
         Run();
     }
 
