@@ -78,8 +78,8 @@ int64_t UciDisplay::ElapsedMs() const {
         .count();
 }
 
-void UciDisplay::ShowSearchDepth(const Engine& e, int marker) {
-    if (marker == ' ') std::printf("info depth %d\n", e.search_depth);
+void UciDisplay::ShowSearchDepth(const Engine& e, DepthMarker marker) {
+    if (marker == DepthMarker::ITERATION_START) std::printf("info depth %d\n", e.search_depth);
     std::fflush(stdout);
 }
 
@@ -87,10 +87,10 @@ void UciDisplay::PrintInfo(const Engine& e, int score, const Move* line) {
     const int64_t ms = ElapsedMs();
     std::string text = "info depth " + std::to_string(e.search_depth) + " seldepth " +
                        std::to_string(e.sel_depth) + " score ";
-    if (score > 9000) {
-        text += "mate " + std::to_string((9999 - score + 1) / 2);
-    } else if (score < -9000) {
-        text += "mate -" + std::to_string((9999 + score) / 2);
+    if (score > MATE_BOUND) {
+        text += "mate " + std::to_string((MATE_SCORE - score + 1) / 2);
+    } else if (score < -MATE_BOUND) {
+        text += "mate -" + std::to_string((MATE_SCORE + score) / 2);
     } else {
         text += "cp " + std::to_string(score);
     }
@@ -107,10 +107,10 @@ void UciDisplay::PrintInfo(const Engine& e, int score, const Move* line) {
     std::fflush(stdout);
 }
 
-void UciDisplay::ShowBestLine(const Engine& e, int score, const Move* line, int marker) {
+void UciDisplay::ShowBestLine(const Engine& e, int score, const Move* line, DepthMarker marker) {
     // Inside an iteration only new best root moves of depth 3 and more are shown; every
-    // finished iteration (marker 0xB7) is.
-    if (marker == 0xB7 || e.search_depth > 2) PrintInfo(e, score, line);
+    // finished iteration is.
+    if (marker == DepthMarker::ITERATION_DONE || e.search_depth > 2) PrintInfo(e, score, line);
 }
 
 void UciDisplay::HandleDuringSearch(Engine& e, const std::string& line) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "engine/scores.h"
 #include "engine/types.h"
 
 namespace brisane {
@@ -21,10 +22,11 @@ class Display {
                                     uint16_t /*move_flags*/) {}
     virtual void ShowTurn(const Engine&) {}
     virtual void ShowClock(const Engine&) {}
-    virtual void ShowSearchDepth(const Engine&, int /*marker*/) {}
+    virtual void ShowSearchDepth(const Engine&, DepthMarker /*marker*/) {}
     virtual void ShowSearchPosition(const Engine&, int /*index*/, int /*from*/, int /*to*/) {}
     // line is indexed by ply from 1 and ended by 0.
-    virtual void ShowBestLine(const Engine&, int /*score*/, const Move* /*line*/, int /*marker*/) {}
+    virtual void ShowBestLine(const Engine&, int /*score*/, const Move* /*line*/,
+                              DepthMarker /*marker*/) {}
     virtual void ShowComputerMove(const Engine&) {}
     virtual void CloseStatsWindow(const Engine&) {}
     virtual void ShowWarning(const Engine&, const char* /*text*/) {}

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/scores.h"
 #include "engine/ttable.h"
 #include "eval/evaluate.h"
 #include "mechanics/make.h"
@@ -14,14 +15,10 @@ namespace brisane {
 
 namespace {
 
-inline int16_t S16(int v) {
-    return static_cast<int16_t>(v);
-}
-
 // Extra time for the root move about to be searched, by how the root score is developing.
 int32_t RootBonusTime(const Engine& e, int16_t best, int16_t alpha, const TreeEntry& entry) {
-    const int16_t d1 = S16(best - e.prior_score);
-    const int16_t d2 = S16(best - entry.score);
+    const int16_t d1 = I16(best - e.prior_score);
+    const int16_t d2 = I16(best - entry.score);
     const int u = e.score_margin;
     if (best < alpha) return 10 * e.time_budget;
     if (d1 > -u && d2 > 4 * u) return -(e.time_budget / 3);
@@ -37,7 +34,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
                int16_t& repetitions) {
     // 1. Count the node and the deepest ply reached.
     e.node_count = AddNodes(e.node_count, 1);
-    if (ply > e.sel_depth) e.sel_depth = static_cast<int16_t>(ply);
+    if (ply > e.sel_depth) e.sel_depth = I16(ply);
     const Side opponent = opponent_of[side];
 
     // 2. A position seen once before since the last irreversible move scores 0.
@@ -47,10 +44,10 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
         repetitions = 0;
     if (repetitions == 1 && ply > 1) return 0;
 
-    // 3. The evaluation; above 9000 the side to move can take the king.
+    // 3. The evaluation; beyond the mate bound the side to move can take the king.
     int16_t lone_king = 0, in_check = 0;
     int16_t score = Evaluate(e, side, ply, alpha, beta, e.last_move_gain, lone_king, in_check);
-    if (score > 9000) {
+    if (score > MATE_BOUND) {
         line[ply] = 0;
         return score;
     }
@@ -110,7 +107,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
 
     // 10. The best score so far: the worst possible for a full-width node, the standing score
     // in the quiescence search.
-    int16_t best = depth > 0 ? S16(-12000) : score;
+    int16_t best = depth > 0 ? I16(-INFINITE_SCORE) : score;
     if (best > alpha) alpha = best;
     int best_index = e.tree_start[ply];
     Move next_line[MAX_PLY + 2] = {};
@@ -126,7 +123,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
         const Move mv = MakeMove(entry.from, entry.to);
         next_line[ply + 1] = 0;
         // 11.4 No remaining capture can lift the score to alpha.
-        if (futile && S16(entry.score + score) < alpha) break;
+        if (futile && I16(entry.score + score) < alpha) break;
         // 11.5 At the root: show the move being searched and grant extra time by its standing.
         if (ply == 1) {
             if (e.stats_window_open) e.display->ShowSearchPosition(e, i, entry.from, entry.to);
@@ -141,13 +138,13 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
             e.move_score_at_ply[ply] = entry.score;
             e.ttable_move = entry.reply;
             int16_t child_repetitions = 0;
-            entry.score = S16(-Search(e, opponent, ply + 1, depth > 0 ? depth - 1 : 0, S16(-beta),
-                                      S16(-alpha), next_line, child_repetitions));
-            if (std::abs(entry.score) > 9000) entry.flags |= FLAG_EXACT;
+            entry.score = I16(-Search(e, opponent, ply + 1, depth > 0 ? depth - 1 : 0, I16(-beta),
+                                      I16(-alpha), next_line, child_repetitions));
+            if (std::abs(entry.score) > MATE_BOUND) entry.flags |= FLAG_EXACT;
             if (child_repetitions >= 2 || e.game_count - e.repetition_start > 99 ||
-                (entry.score + ply == 9999 && e.check_marker[ply + 1] == 0)) {
+                (entry.score + ply == MATE_SCORE && e.check_marker[ply + 1] == 0)) {
                 entry.flags |= FLAG_EXACT | FLAG_DRAW;
-                entry.score = side == e.computer_side ? e.contempt : S16(-e.contempt);
+                entry.score = side == e.computer_side ? e.contempt : I16(-e.contempt);
             }
             entry.reply = next_line[ply + 1];
             RetractMove(e, side, entry, undo);
@@ -155,7 +152,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
         // 11.8 A new best move.
         if (entry.score > best && e.stop_search == 0) {
             if (depth > 0 && entry.score > alpha && !(entry.flags & FLAG_EXACT))
-                entry.score = S16(entry.score + depth);
+                entry.score = I16(entry.score + depth);
             best = entry.score;
             best_index = i;
             if (best > alpha) alpha = best;
@@ -172,12 +169,12 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
                     best_index = 0;
                 }
                 if (e.search_depth > 2)
-                    e.display->ShowBestLine(e, best, line, best > beta ? 0xAB : 0xB1);
+                    e.display->ShowBestLine(e, best, line, best > beta ? DepthMarker::FAIL_HIGH : DepthMarker::NEW_BEST);
             }
         }
         // 11.9-11.10 The clock, and the abort: the move keeps its previous score above.
         if (NodesPassed(e.node_count, e.next_time_check)) UpdateClock(e, 0);
-        if (e.stop_search != 0) return S16(-e.move_score_at_ply[ply - 1]);
+        if (e.stop_search != 0) return I16(-e.move_score_at_ply[ply - 1]);
     }
 
     // 12. Store, history, killers.
@@ -198,7 +195,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
                 e.killer3[ply] = mv;
             }
         }
-        e.prior_pv[ply] = best > 9000 ? mv : 0;
+        e.prior_pv[ply] = best > MATE_BOUND ? mv : 0;
     }
     // 13. The node's score.
     return best;

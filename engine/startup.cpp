@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/engine.h"
+#include "engine/scores.h"
 
 namespace brisane {
 
@@ -96,8 +97,8 @@ void StartNewGame(Engine& e) {
     e.hint_move = MakeMove(12, 20);
     // 8-11.
     ClearRepetitionCounts(e);
-    e.positional_score[0] = 12000;
-    e.move_score_at_ply[0] = 12000;
+    e.positional_score[0] = INFINITE_SCORE;
+    e.move_score_at_ply[0] = INFINITE_SCORE;
     e.minors_developed[WHITE] = e.minors_developed[BLACK] = 0;
     e.castled[WHITE] = e.castled[BLACK] = 0;
     e.capture_at_ply[1] = 0;

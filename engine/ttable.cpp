@@ -23,7 +23,7 @@ int LookUpTTable(Engine& e, Side side, int depth, int16_t& alpha, int16_t& score
         return PROBE_EXACT;
     }
     if (entry->flags == TT_LOWER && entry->score > alpha)
-        alpha = static_cast<int16_t>(entry->score - 1);
+        alpha = I16(entry->score - 1);
     return PROBE_HIT;
 }
 

@@ -25,6 +25,13 @@ constexpr PieceKind ROOK = 4;
 constexpr PieceKind QUEEN = 5;
 constexpr PieceKind KING = 6;
 
+// Every score, square and count of the engine is 16-bit signed and its arithmetic wraps around
+// at 16 bits, as it always has: the engine's numbers (and the bench signature) must match that
+// behaviour exactly, so each 16-bit result passes through this one cast rather than a wider sum.
+constexpr int16_t I16(int v) {
+    return static_cast<int16_t>(v);
+}
+
 constexpr Move MakeMove(int from, int to) {
     return static_cast<Move>(from * 256 + to);
 }

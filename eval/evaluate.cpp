@@ -1,6 +1,7 @@
 // The evaluation driver and the lone-king endings.
 #include "eval/evaluate.h"
 
+#include "engine/scores.h"
 #include "eval/eval_tables.h"
 #include "eval/examine.h"
 #include "eval/pawns.h"
@@ -10,10 +11,6 @@
 namespace brisane {
 
 namespace {
-
-int16_t I16(int v) {
-    return static_cast<int16_t>(v);
-}
 
 // Sums the scores of one side's pieces, storing each at its square.
 int16_t ScoreSide(Engine& e, Side c, Side side) {
@@ -180,13 +177,13 @@ int16_t Evaluate(Engine& e, Side side, int ply, int16_t alpha, int16_t beta, int
         // 5.
         e.eval_count += 1;
         BuildAttackMap(e, side, e.attack_map[side].data());
-        if (e.attack_map[side][enemy_king] != 0) return I16(10001 - ply);
+        if (e.attack_map[side][enemy_king] != 0) return I16(KING_CAPTURE_SCORE - ply);
         BuildAttackMap(e, x, e.attack_map[x].data());
         in_check = e.attack_map[x][own_king] != 0;
         ScoreInFull(e, side, s);
     } else {
         // 6.
-        if (IsSquareAttacked(e, enemy_king, side)) return I16(10001 - ply);
+        if (IsSquareAttacked(e, enemy_king, side)) return I16(KING_CAPTURE_SCORE - ply);
         in_check = I16(IsSquareAttacked(e, own_king, x));
         if (lone_king == 1) ScoreBareKing(e, side, s);
     }

@@ -10,10 +10,6 @@ namespace {
 
 constexpr uint16_t PAWN_ATTACK = 0x4000;
 
-int16_t I16(int v) {
-    return static_cast<int16_t>(v);
-}
-
 void AssignWeights(Engine& e) {
     const int16_t st = e.stage;
     e.pawn_stage_bonus = st;

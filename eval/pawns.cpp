@@ -6,14 +6,6 @@
 
 namespace brisane {
 
-namespace {
-
-int16_t I16(int v) {
-    return static_cast<int16_t>(v);
-}
-
-}  // namespace
-
 void ApplyPawnHungRule(Engine& e, Square sq, int16_t& score) {
     const Side c = e.scoring_side;
     const uint16_t enemy = e.attack_map[opponent_of[c]][sq] & ATTACK_CLASS_MASK;

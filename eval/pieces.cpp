@@ -7,10 +7,6 @@ namespace brisane {
 
 namespace {
 
-int16_t I16(int v) {
-    return static_cast<int16_t>(v);
-}
-
 // Files whose pawns shelter a king on each column (the king's own file first).
 struct KingFiles {
     int count;

@@ -36,7 +36,7 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
     const Side opponent = opponent_of[side];
     // 1-2.
     e.ep_square = -1;
-    e.last_move_to = static_cast<int16_t>(t);
+    e.last_move_to = I16(t);
     last_move_gain = 0;
     e.game_count += 1;
     GameRecordEntry& record = e.game_record[e.game_count];
@@ -89,13 +89,13 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
     e.piece_on[t] = e.piece_on[f];
     e.square_score[t] = e.square_score[f];
     e.piece_index[t] = e.piece_index[f];
-    e.piece_list[side][e.piece_index[t]] = static_cast<int16_t>(t);
+    e.piece_list[side][e.piece_index[t]] = I16(t);
     e.side_on[f] = NEUTRAL;
     e.piece_on[f] = NO_PIECE;
     // 8. A double step opens en passant.
     if (e.piece_on[t] == PAWN) {
-        if (t - f == 16) e.ep_square = static_cast<int16_t>(f + 8);
-        if (f - t == 16) e.ep_square = static_cast<int16_t>(f - 8);
+        if (t - f == 16) e.ep_square = I16(f + 8);
+        if (f - t == 16) e.ep_square = I16(f - 8);
     }
     // 9-11.
     if (entry.flags & FLAG_PROMOTION) {
@@ -135,7 +135,7 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
     e.piece_on[f] = e.piece_on[t];
     e.square_score[f] = undo.from_square_score;
     e.piece_index[f] = e.piece_index[t];
-    e.piece_list[side][e.piece_index[f]] = static_cast<int16_t>(f);
+    e.piece_list[side][e.piece_index[f]] = I16(f);
     e.side_on[t] = undo.captured_side;
     e.piece_on[t] = undo.captured_kind;
     e.square_score[t] = undo.to_square_score;
@@ -210,8 +210,8 @@ void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, 
     e.piece_index[rt] = e.piece_index[rf];
     e.side_on[rf] = NEUTRAL;
     e.piece_on[rf] = NO_PIECE;
-    e.piece_list[side][0] = static_cast<int16_t>(kt);
-    e.piece_list[side][e.piece_index[rt]] = static_cast<int16_t>(rt);
+    e.piece_list[side][0] = I16(kt);
+    e.piece_list[side][e.piece_index[rt]] = I16(rt);
     // 4.
     Toggle(e, side, KING, kf);
     Toggle(e, side, KING, kt);
@@ -237,7 +237,7 @@ void AdjustPieceList(Engine& e, Side side, Square square, int mode) {
         e.piece_count[side] -= 1;
         for (int j = i; j <= e.piece_count[side]; ++j) {
             e.piece_list[side][j] = e.piece_list[side][j + 1];
-            e.piece_index[e.piece_list[side][j]] = static_cast<int16_t>(j);
+            e.piece_index[e.piece_list[side][j]] = I16(j);
         }
     } else {
         e.piece_count[side] += 1;

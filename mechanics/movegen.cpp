@@ -1,6 +1,7 @@
 // Move generation: every pseudo-legal move with its ordering score, and the capture list.
 #include "mechanics/movegen.h"
 
+#include "engine/scores.h"
 #include "mechanics/attacks.h"
 
 namespace brisane {
@@ -17,9 +18,9 @@ inline void WriteEntry(Engine& e, int ply, int from, int to, int score, uint16_t
     int16_t& end = e.tree_start[ply + 1];
     if (end >= TREE_SIZE) return;
     TreeEntry& t = e.tree[end];
-    t.from = static_cast<int16_t>(from);
-    t.to = static_cast<int16_t>(to);
-    t.score = static_cast<int16_t>(score);
+    t.from = I16(from);
+    t.to = I16(to);
+    t.score = I16(score);
     t.reply = 0;
     t.flags = flags;
     ++end;
@@ -52,10 +53,10 @@ inline void AppendMove(Engine& e, const Candidates& cand, int ply, int from, int
     if (e.piece_on[from] == PAWN) {
         const int row = to >> 3;
         if (row == 0 || row == 7) {
-            WriteEntry(e, ply, from, to, s + 800 - 20000, flags | FLAG_PROMOTION | QUEEN);
-            WriteEntry(e, ply, from, to, s + 600 - 20000, flags | FLAG_PROMOTION | KNIGHT);
-            WriteEntry(e, ply, from, to, s + 550 - 20000, flags | FLAG_PROMOTION | ROOK);
-            WriteEntry(e, ply, from, to, s + 500 - 20000, flags | FLAG_PROMOTION | BISHOP);
+            WriteEntry(e, ply, from, to, s + 800 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | QUEEN);
+            WriteEntry(e, ply, from, to, s + 600 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | KNIGHT);
+            WriteEntry(e, ply, from, to, s + 550 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | ROOK);
+            WriteEntry(e, ply, from, to, s + 500 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | BISHOP);
             return;
         }
         if (row == 1 || row == 6) {
@@ -64,7 +65,7 @@ inline void AppendMove(Engine& e, const Candidates& cand, int ply, int from, int
         }
     }
     // 5.
-    WriteEntry(e, ply, from, to, s - 20000, flags);
+    WriteEntry(e, ply, from, to, s - UNSEARCHED_OFFSET, flags);
 }
 
 void GeneratePieceMoves(Engine& e, const Candidates& cand, int ply, int sq, Side side,

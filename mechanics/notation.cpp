@@ -151,7 +151,7 @@ int EnterUserMove(Engine& e, const char* text, int mode, Move* move) {
     record.depth = 0;
     record.nodes = 0;
     UpdateClock(e, 1);
-    record.time = static_cast<int16_t>(e.elapsed_time);
+    record.time = I16(e.elapsed_time);
     e.clock_left[e.opponent_side] -= e.elapsed_time;
     e.moves_left[e.opponent_side] -= 1;
     if (move) *move = MakeMove(entry.from, entry.to);

@@ -202,7 +202,8 @@ TEST(Search, AbortRestoresEverythingAndKeepsTheLastBest) {
     for (int k = 0; k < 3000; k += 37) {
         struct Tracking : Recorder {
             Move last_reported = 0;
-            void ShowBestLine(const Engine& e, int score, const Move* line, int marker) override {
+            void ShowBestLine(const Engine& e, int score, const Move* line,
+                              DepthMarker marker) override {
                 Recorder::ShowBestLine(e, score, line, marker);
                 last_reported = line[1];
             }

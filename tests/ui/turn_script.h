@@ -73,7 +73,7 @@ class ScriptedDisplay : public brisane::WindowDisplay {
         selections.push_back(s);
         WindowDisplay::ShowTurn(e);
     }
-    void ShowSearchDepth(const Engine& e, int marker) override {
+    void ShowSearchDepth(const Engine& e, brisane::DepthMarker marker) override {
         if (!selections.empty() && selections.back().first_iteration == 0)
             selections.back().first_iteration = e.search_depth;
         WindowDisplay::ShowSearchDepth(e, marker);
