@@ -113,8 +113,7 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
         e.root_alpha = I16(e.root_score - 90);
         e.root_beta = I16(e.root_score + 90);
         e.root_repetitions = 0;
-        e.tree_start[1] = 0;
-        GenerateAllMoves(e, side, 1);
+        GenerateRootMoves(e, side);
         if (e.tree_start[2] == e.tree_start[1]) {
             // Not one move to try (every piece is blocked): no legal move, as when mated.
             e.tree[0] = TreeEntry{0, 0, MATED_SCORE, 0, 0};
@@ -215,10 +214,7 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
     if (e.root_score == MATED_SCORE || e.root_score == MATING_MOVE_SCORE) e.game_over = 1;
     if (e.game_over) e.hint_move = 0;
     // 14. An irreversible move restarts the repetition window.
-    if (e.piece_on[best.to] == PAWN || (best.flags & (FLAG_CAPTURE | FLAG_CASTLE))) {
-        e.repetition_start = e.game_count;
-        ClearRepetitionCounts(e);
-    }
+    RestartRepetitionCount(e, best);
     // 15. Record the move's score, nodes, time and depth.
     if (moved) {
         GameRecordEntry& r = e.game_record[e.game_count];

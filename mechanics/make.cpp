@@ -176,6 +176,13 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
         e.rep_count[side][e.hash_key & 0xFF] -= 1;
 }
 
+void RestartRepetitionCount(Engine& e, const TreeEntry& entry) {
+    if (e.piece_on[entry.to] == PAWN || (entry.flags & (FLAG_CAPTURE | FLAG_CASTLE))) {
+        e.repetition_start = e.game_count;
+        ClearRepetitionCounts(e);
+    }
+}
+
 void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, int mode) {
     // 1.
     int kf = king_from, kt = king_to;

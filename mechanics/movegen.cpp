@@ -133,6 +133,11 @@ void GenerateAllMoves(Engine& e, Side side, int ply) {
     }
 }
 
+void GenerateRootMoves(Engine& e, Side side) {
+    e.tree_start[1] = 0;
+    GenerateAllMoves(e, side, 1);
+}
+
 int CastlingAllowed(const Engine& e, Side side, Square king_from, Square king_to) {
     if (king_from != king_home_square[side] || e.piece_on[king_from] != KING) return 0;
     const bool king_side = king_to > king_from;

@@ -142,10 +142,7 @@ int EnterUserMove(Engine& e, const char* text, int mode, Move* move) {
     if (mode == ENTER_TRY) return 1;
     // 9. Play: show it, note an irreversible move, record it and charge the user's clock.
     e.display->UpdateBoardDisplay(e, entry.from, entry.to, 0, entry.flags);
-    if (e.piece_on[entry.to] == PAWN || (entry.flags & (FLAG_CAPTURE | FLAG_CASTLE))) {
-        e.repetition_start = e.game_count;
-        ClearRepetitionCounts(e);
-    }
+    RestartRepetitionCount(e, entry);
     GameRecordEntry& record = e.game_record[e.game_count];
     record.score = 0;
     record.depth = 0;
