@@ -7,6 +7,7 @@
 
 #include "engine/display.h"
 #include "engine/tables.h"
+#include "engine/time_control.h"
 #include "engine/types.h"
 #include "eval/eval_state.h"
 #include "mechanics/mechanics_state.h"
@@ -197,13 +198,11 @@ void RecomputeIncrementalState(Engine& e);
 void ClearRepetitionCounts(Engine& e);
 void ClearTTable(Engine& e);
 
-// Start-up, new game and clock -----------------------------------------------------------------
+// Start-up and new game (the clocks are in engine/time_control.h) ---------------------------
 // Returns 0 on success, 1 when a memory block cannot be obtained.
 int16_t StartEngine(Engine& e);
 void StopEngine(Engine& e);
 void StartNewGame(Engine& e);
-void UpdateClock(Engine& e, int restart);
-void ResetTimeControl(Engine& e);
 
 // Precomputed tables ---------------------------------------------------------------------------
 void ComputeDistances(Engine& e);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/scores.h"
+#include "engine/time_control.h"
 #include "engine/ttable.h"
 #include "eval/evaluate.h"
 #include "mechanics/make.h"
@@ -12,23 +13,6 @@
 #include "mechanics/pick_best.h"
 
 namespace brisane {
-
-namespace {
-
-// Extra time for the root move about to be searched, by how the root score is developing.
-int32_t RootBonusTime(const Engine& e, int16_t best, int16_t alpha, const TreeEntry& entry) {
-    const int16_t d1 = I16(best - e.prior_score);
-    const int16_t d2 = I16(best - entry.score);
-    const int u = e.score_margin;
-    if (best < alpha) return 10 * e.time_budget;
-    if (d1 > -u && d2 > 4 * u) return -(e.time_budget / 3);
-    if (d1 > -u) return 0;
-    if (d1 > -3 * u) return e.time_budget;
-    if (d1 > -9 * u) return 3 * e.time_budget;
-    return 5 * e.time_budget;
-}
-
-}  // namespace
 
 int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,
                int16_t& repetitions) {
@@ -173,7 +157,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
             }
         }
         // 11.9-11.10 The clock, and the abort: the move keeps its previous score above.
-        if (NodesPassed(e.node_count, e.next_time_check)) UpdateClock(e, 0);
+        if (NodesPassed(e.node_count, e.next_time_check)) UpdateClock(e, CLOCK_CHECK);
         if (e.stop_search != 0) return I16(-e.move_score_at_ply[ply - 1]);
     }
 

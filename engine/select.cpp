@@ -5,6 +5,7 @@
 
 #include "engine/scores.h"
 #include "engine/search.h"
+#include "engine/time_control.h"
 #include "eval/evaluate.h"
 #include "eval/examine.h"
 #include "mechanics/attacks.h"
@@ -76,23 +77,8 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
     const Side opponent = opponent_of[side];
     if (mode != MODE_PONDER) e.side_to_move = side;
 
-    // 2. Time budget (32-bit, truncating divisions).
-    if (e.time_control_on) {
-        if (e.moves_left[side] == -3) {
-            e.time_budget = 0;
-        } else {
-            e.time_budget = e.clock_left[side] / (e.moves_left[side] + 3) - e.time_overhead;
-        }
-        e.time_budget += e.time_budget * e.moves_left[side] / (2 * e.period_moves + 1);
-    } else {
-        e.time_budget = e.fixed_move_time;
-    }
-    if (mode == MODE_PONDER) e.time_budget = 99999;
-    if (e.search_depth > 0 && e.tree[0].score > e.prior_score - e.score_margin) {
-        e.time_budget -= e.ponder_time;  // the thinking done on the user's time counts
-    } else if (e.time_budget < 1) {
-        e.time_budget = 1;
-    }
+    // 2. The time budget of the move.
+    ComputeTimeBudget(e, side, mode == MODE_PONDER);
     // 3-4. Examine and score the root position; show whose turn it is.
     e.bonus_time = 0;
     SurveyRootPosition(e);
@@ -166,16 +152,10 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
         // 6.8 Extra time after the iteration. With a single root move there is no second
         // entry to compare: it counts as clearly ahead.
         const int16_t second = SingleRootMove(e) ? I16(-INFINITE_SCORE) : e.tree[1].score;
-        if (e.root_score > e.prior_score - e.score_margin && e.root_score > second + 250) {
-            e.bonus_time = 0;
-        } else if (e.root_score > e.prior_score - 3 * e.score_margin) {
-            e.bonus_time = e.time_budget;
-        } else {
-            e.bonus_time = 3 * e.time_budget;
-        }
+        e.bonus_time = IterationBonusTime(e, second);
         // 6.9 Stop rules; a single legal move needs no second iteration.
         if ((e.tree[0].flags & FLAG_EXACT) || second < -MATE_BOUND ||
-            2 * e.time_budget + e.bonus_time < 4 * e.elapsed_time)
+            NoTimeForNextIteration(e))
             e.stop_search = 1;
         // 6.10-6.12 Remember the score and set the next iteration's window around it.
         if (e.stop_search == 0) {
@@ -197,7 +177,7 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
     // 9-10. A legal move to play, and the reply it predicts as the hint.
     EnsureLegalChoice(e, side);
     if (!e.book) e.hint_move = e.pv[2];
-    UpdateClock(e, 1);
+    UpdateClock(e, CLOCK_RESTART);
     // 11. Play the move.
     const TreeEntry best = e.tree[0];
     bool moved = false;
@@ -224,11 +204,7 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
         r.depth = e.search_depth;
     }
     // 16. The clock, charged for a move played.
-    if (e.time_control_on && moved) {
-        e.clock_left[side] -= e.time_overhead + e.elapsed_time;
-        e.moves_left[side] -= 1;
-        if (e.moves_left[side] == 0) ResetTimeControl(e);
-    }
+    if (moved) ChargeComputerMove(e, side);
     // 17-18. A draw ends the game whoever plays which side.
     if (e.tree[0].flags & FLAG_DRAW) e.game_over = 1;
     if (e.game_count > 470) e.game_over = 1;

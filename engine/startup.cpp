@@ -1,9 +1,10 @@
-// Engine start-up and shutdown, the new-game reset, the clock and the time control.
+// Engine start-up and shutdown, and the new-game reset.
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/engine.h"
 #include "engine/scores.h"
+#include "engine/time_control.h"
 
 namespace brisane {
 
@@ -127,56 +128,12 @@ void StartNewGame(Engine& e) {
     e.side_on = initial_side_on;
     e.piece_on = initial_piece_on;
     // 16. Time control: keep one that is set, else install 60 moves in 5 minutes.
-    if (e.time_control_on == 1) {
-        ResetTimeControl(e);
-    } else if (e.fixed_move_time == 0) {
-        e.period_moves = 60;
-        e.period_minutes = 5;
-        e.time_overhead = 1;
-        e.time_control_on = 1;
-        ResetTimeControl(e);
-    }
+    KeepOrInstallTimeControl(e);
     // 17-19.
     RecomputeIncrementalState(e);
     e.move_start_time = e.display->Now();
-    UpdateClock(e, 1);
+    UpdateClock(e, CLOCK_RESTART);
     e.display->UpdateBoardDisplay(e, 0, 0, 1, 0);
-}
-
-void UpdateClock(Engine& e, int restart) {
-    const int32_t now = e.display->Now();
-    // 1. A clock that goes backwards gives 0, never a negative time.
-    e.elapsed_time = now - e.move_start_time;
-    if (e.elapsed_time < 0) e.elapsed_time = 0;
-    // 2-3. At most one update a second.
-    e.next_time_check = AddNodes(e.next_time_check, 50);
-    if (e.elapsed_time <= e.last_elapsed_time && restart != 1) return;
-    // 4. The first iteration is never cut by time.
-    if (e.elapsed_time > e.time_budget + e.bonus_time && e.search_depth > 1) e.stop_search = 1;
-    // 5.
-    e.last_elapsed_time = e.elapsed_time;
-    if (restart == 1) {
-        e.move_start_time = now;
-        e.last_elapsed_time = 0;
-    }
-    // 6-8.
-    const int32_t spent = e.ponder_time + e.elapsed_time;
-    e.nodes_per_second = (e.elapsed_time > 0 && spent > 0) ? e.node_count / spent : 0;
-    e.next_time_check = AddNodes(e.node_count, 50);
-    e.display->ShowClock(e);
-}
-
-void ResetTimeControl(Engine& e) {
-    if (e.time_control_on) {
-        e.moves_left[WHITE] = e.moves_left[BLACK] = e.period_moves;
-        e.clock_left[WHITE] = e.clock_left[BLACK] = 60 * static_cast<int32_t>(e.period_minutes);
-    } else {
-        e.moves_left[WHITE] = e.moves_left[BLACK] = 0;
-        e.clock_left[WHITE] = e.clock_left[BLACK] = 0;
-        e.fixed_move_time = 60 * static_cast<int32_t>(e.period_minutes);
-    }
-    e.elapsed_time = 0;
-    UpdateClock(e, 1);
 }
 
 }  // namespace brisane

@@ -147,7 +147,7 @@ int EnterUserMove(Engine& e, const char* text, int mode, Move* move) {
     record.score = 0;
     record.depth = 0;
     record.nodes = 0;
-    UpdateClock(e, 1);
+    UpdateClock(e, CLOCK_RESTART);
     record.time = I16(e.elapsed_time);
     e.clock_left[e.opponent_side] -= e.elapsed_time;
     e.moves_left[e.opponent_side] -= 1;

@@ -123,13 +123,13 @@ TEST(UpdateClock, OncePerSecondAndTheFirstIterationIsNeverCut) {
     Recorder rec;
     auto e = NewEngine(START_FEN, &rec);
     const int shown = rec.clocks;
-    UpdateClock(*e, 0);
-    UpdateClock(*e, 0);
+    UpdateClock(*e, CLOCK_CHECK);
+    UpdateClock(*e, CLOCK_CHECK);
     EXPECT_EQ(rec.clocks, shown);  // same second: no update
-    UpdateClock(*e, 1);
+    UpdateClock(*e, CLOCK_RESTART);
     EXPECT_EQ(rec.clocks, shown + 1);
     rec.now += 1;
-    UpdateClock(*e, 0);
+    UpdateClock(*e, CLOCK_CHECK);
     EXPECT_EQ(rec.clocks, shown + 2);
     EXPECT_EQ(e->elapsed_time, 1);
 
@@ -137,16 +137,16 @@ TEST(UpdateClock, OncePerSecondAndTheFirstIterationIsNeverCut) {
     e->bonus_time = 0;
     e->search_depth = 1;
     rec.now += 100;
-    UpdateClock(*e, 0);
+    UpdateClock(*e, CLOCK_CHECK);
     EXPECT_EQ(e->stop_search, 0);
     e->search_depth = 2;
     rec.now += 1;
-    UpdateClock(*e, 0);
+    UpdateClock(*e, CLOCK_CHECK);
     EXPECT_EQ(e->stop_search, 1);
 
     // A clock that runs backwards gives no negative time.
     rec.now -= 1000;
-    UpdateClock(*e, 1);
+    UpdateClock(*e, CLOCK_RESTART);
     EXPECT_EQ(e->elapsed_time, 0);
 }
 
