@@ -12,12 +12,16 @@ namespace brisane {
 
 struct Engine;
 
+// How much of the board UpdateBoardDisplay repaints.
+constexpr int REDRAW_MOVE = 0;  // the squares of the move
+constexpr int REDRAW_ALL = 1;   // the whole board
+
 class Display {
   public:
     virtual ~Display() = default;
 
     // Copies the board into the displayed board and repaints the squares of the move
-    // (or the whole board when redraw_all is non-zero).
+    // (REDRAW_MOVE) or the whole board (REDRAW_ALL).
     virtual void UpdateBoardDisplay(const Engine&, int /*from*/, int /*to*/, int /*redraw_all*/,
                                     uint16_t /*move_flags*/) {}
     virtual void ShowTurn(const Engine&) {}

@@ -63,7 +63,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
 
     // 5. Transposition table.
     if (depth > 0 && e.hash_enabled && ply > 1) {
-        const int r = LookUpTTable(e, side, depth, alpha, score);
+        const ProbeResult r = LookUpTTable(e, side, depth, alpha, score);
         line[ply] = e.ttable_move;
         line[ply + 1] = 0;
         if (r == PROBE_EXACT) return score;

@@ -71,7 +71,7 @@ void EnsureLegalChoice(Engine& e, Side side) {
 
 }  // namespace
 
-void ChooseComputerMove(Engine& e, Side side, int mode) {
+void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
     // 1. A new selection starts unstopped; the side shown to move is the side searched.
     e.stop_search = 0;
     const Side opponent = opponent_of[side];

@@ -133,7 +133,7 @@ void StartNewGame(Engine& e) {
     RecomputeIncrementalState(e);
     e.move_start_time = e.display->Now();
     UpdateClock(e, CLOCK_RESTART);
-    e.display->UpdateBoardDisplay(e, 0, 0, 1, 0);
+    e.display->UpdateBoardDisplay(e, 0, 0, REDRAW_ALL, 0);
 }
 
 }  // namespace brisane

@@ -2,7 +2,7 @@
 
 namespace brisane {
 
-int LookUpTTable(Engine& e, Side side, int depth, int16_t& alpha, int16_t& score) {
+ProbeResult LookUpTTable(Engine& e, Side side, int depth, int16_t& alpha, int16_t& score) {
     TTableEntry* table = e.ttable[side];
     // 1. The home slot, then up to rehash_limit further slots.
     const TTableEntry* entry = nullptr;

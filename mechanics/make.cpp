@@ -99,7 +99,7 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
     }
     // 9-11.
     if (entry.flags & FLAG_PROMOTION) {
-        const PieceKind k = entry.flags & PROMOTION_KIND_MASK;
+        const PieceKind k = PromotedKind(entry.flags);
         e.piece_on[t] = k;
         KindCount(e, side, k) += 1;
         e.pawn_count[side][t % 8] -= 1;
@@ -141,7 +141,7 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
     e.square_score[t] = undo.to_square_score;
     // 5. Undo a promotion so that the rest treats the move as a pawn move.
     if (entry.flags & FLAG_PROMOTION) {
-        const PieceKind k = entry.flags & PROMOTION_KIND_MASK;
+        const PieceKind k = PromotedKind(entry.flags);
         e.piece_on[f] = PAWN;
         e.pawn_count[side][t % 8] += 1;
         e.material[side] += 100 - piece_value[k];
@@ -183,7 +183,7 @@ void RestartRepetitionCount(Engine& e, const TreeEntry& entry) {
     }
 }
 
-void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, int mode) {
+void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, ChangeMode mode) {
     // 1.
     int kf = king_from, kt = king_to;
     int rf, rt;
@@ -226,7 +226,7 @@ void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, 
     Toggle(e, side, ROOK, rt);
 }
 
-void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, int mode) {
+void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, ChangeMode mode) {
     const int q = from < to ? to - 8 : to + 8;
     if (mode == MODE_MAKE) {
         e.piece_on[q] = NO_PIECE;
@@ -238,7 +238,7 @@ void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, int m
     RecomputeIncrementalState(e);
 }
 
-void AdjustPieceList(Engine& e, Side side, Square square, int mode) {
+void AdjustPieceList(Engine& e, Side side, Square square, ChangeMode mode) {
     if (mode == MODE_MAKE) {
         const int i = e.piece_index[square];
         e.piece_count[side] -= 1;

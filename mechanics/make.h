@@ -11,8 +11,8 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
 // Called once a move is made for good: a pawn move, a capture or castling can never be undone,
 // so no earlier position can come again and the repetition count restarts behind the move.
 void RestartRepetitionCount(Engine& e, const TreeEntry& entry);
-void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, int mode);
-void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, int mode);
-void AdjustPieceList(Engine& e, Side side, Square square, int mode);
+void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, ChangeMode mode);
+void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, ChangeMode mode);
+void AdjustPieceList(Engine& e, Side side, Square square, ChangeMode mode);
 
 }  // namespace brisane

@@ -12,6 +12,8 @@ void GenerateAllMoves(Engine& e, Side side, int ply);
 void GenerateRootMoves(Engine& e, Side side);
 // Captures and queen promotions for the quiescence search, scored for capture order only.
 void GenerateCaptures(Engine& e, Side side, int ply);
-int CastlingAllowed(const Engine& e, Side side, Square king_from, Square king_to);
+// Whether the king may castle from king_from to king_to: both home squares untouched, the way
+// empty and no square of the king's path attacked.
+bool CastlingAllowed(const Engine& e, Side side, Square king_from, Square king_to);
 
 }  // namespace brisane

@@ -90,7 +90,7 @@ void FormatMove(Engine& e, int from, int to, uint16_t flags) {
     }
 }
 
-int EnterUserMove(Engine& e, const char* text, int mode, Move* move) {
+int EnterUserMove(Engine& e, const char* text, EnterMode mode, Move* move) {
     PendingUserMove& pending = e.pending_user_move;
     // 1.
     if (move) *move = 0;
@@ -141,7 +141,7 @@ int EnterUserMove(Engine& e, const char* text, int mode, Move* move) {
     // 8.
     if (mode == ENTER_TRY) return 1;
     // 9. Play: show it, note an irreversible move, record it and charge the user's clock.
-    e.display->UpdateBoardDisplay(e, entry.from, entry.to, 0, entry.flags);
+    e.display->UpdateBoardDisplay(e, entry.from, entry.to, REDRAW_MOVE, entry.flags);
     RestartRepetitionCount(e, entry);
     GameRecordEntry& record = e.game_record[e.game_count];
     record.score = 0;
