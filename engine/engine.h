@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/display.h"
@@ -157,6 +158,13 @@ inline bool NodesPassed(int32_t count, int32_t mark) {
     return static_cast<int32_t>(static_cast<uint32_t>(count) - static_cast<uint32_t>(mark)) > 0;
 }
 
+// Where the engine's memory blocks come from: one zero-filled block of `bytes` for block number
+// `block` (1 to 9, in the order StartEngine obtains them), or null when there is no memory. The
+// blocks are released with std::free. Tests pass one that fails at a chosen block.
+using BlockAllocator = void* (*)(size_t bytes, int block);
+// The allocator every engine starts with: std::calloc.
+void* ZeroFilledBlock(size_t bytes, int block);
+
 // The engine ------------------------------------------------------------------------------------
 struct Engine : BoardState,
                 PieceState,
@@ -184,8 +192,8 @@ struct Engine : BoardState,
 
     uint32_t random_state = 0;  // the shared pseudo-random generator
 
-    Display* display;             // never null: a silent display until the caller sets its own
-    int fail_block_for_test = 0;  // when non-zero, obtaining that block (1..9) fails
+    Display* display;  // never null: a silent display until the caller sets its own
+    BlockAllocator allocate_block = ZeroFilledBlock;
 
     const TreeEntry& root_best() const { return tree[0]; }
 };

@@ -37,10 +37,14 @@ void BindBlocks(Engine& e) {
 
 }  // namespace
 
+void* ZeroFilledBlock(size_t bytes, int /*block*/) {
+    return std::calloc(1, bytes);
+}
+
 int16_t StartEngine(Engine& e) {
     // 1. The nine zero-filled blocks; the first failure ends the start-up.
     for (int i = 0; i < 9; ++i) {
-        e.blocks[i] = (e.fail_block_for_test == i + 1) ? nullptr : std::calloc(1, block_bytes[i]);
+        e.blocks[i] = e.allocate_block(block_bytes[i], i + 1);
         if (e.blocks[i] == nullptr) return 1;
     }
     BindBlocks(e);

@@ -80,10 +80,17 @@ TEST(ClearTTable, OnlyWithHashEnabled) {
     EXPECT_EQ(e->ttable[BLACK][7].depth, 0);
 }
 
+// Block number failing_block cannot be obtained; every other one can.
+int failing_block = 0;
+void* FailingAllocator(size_t bytes, int block) {
+    return block == failing_block ? nullptr : ZeroFilledBlock(bytes, block);
+}
+
 TEST(StartEngine, FailureAtABlockKeepsOnlyTheBlocksObtained) {
     for (int fail = 1; fail <= 9; ++fail) {
         Engine e;
-        e.fail_block_for_test = fail;
+        failing_block = fail;
+        e.allocate_block = FailingAllocator;
         EXPECT_EQ(StartEngine(e), 1);
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(e.blocks[i] != nullptr, i < fail - 1) << fail << " " << i;
