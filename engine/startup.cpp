@@ -75,7 +75,7 @@ void StartNewGame(Engine& e) {
     // 1. Force the evaluation to recompute its stage weights.
     e.stage = -1;
     e.ending_stage = -1;
-    // 2.
+    // 2. Close the statistics window: a new game starts with it closed.
     if (e.stats_window_open) {
         e.display->CloseStatsWindow(e);
         e.stats_window_open = 0;
@@ -100,7 +100,7 @@ void StartNewGame(Engine& e) {
     e.hash_enabled = 1;
     e.repetition_start = 1;
     e.hint_move = MakeMove(12, 20);
-    // 8-11.
+    // 8-11. No repetitions, nothing before the root, no development or castling; computer Black.
     ClearRepetitionCounts(e);
     e.positional_score[0] = INFINITE_SCORE;
     e.move_score_at_ply[0] = INFINITE_SCORE;
@@ -112,7 +112,7 @@ void StartNewGame(Engine& e) {
     e.computer_side = BLACK;
     // 12. An empty tree.
     for (int i = 0; i < TREE_SIZE; ++i) e.tree[i].from = e.tree[i].to = 0;
-    // 13.
+    // 13. The transposition table starts empty, probed over six further slots.
     e.rehash_limit = 6;
     ClearTTable(e);
     // 14. The same hash keys in every game.
@@ -133,7 +133,7 @@ void StartNewGame(Engine& e) {
     e.piece_on = initial_piece_on;
     // 16. Time control: keep one that is set, else install 60 moves in 5 minutes.
     KeepOrInstallTimeControl(e);
-    // 17-19.
+    // 17-19. Derive the incremental state from the board, start the clock, show the board.
     RecomputeIncrementalState(e);
     e.move_start_time = e.display->Now();
     UpdateClock(e, CLOCK_RESTART);

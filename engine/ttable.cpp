@@ -14,9 +14,9 @@ ProbeResult LookUpTTable(Engine& e, Side side, int depth, int16_t& alpha, int16_
         }
     }
     if (entry == nullptr) return PROBE_MISS;
-    // 2.
+    // 2. An entry from a shallower search says nothing about this one.
     if (entry->depth < depth) return PROBE_MISS;
-    // 3.
+    // 3. Take its move for ordering; an exact score ends the node, a lower bound lifts alpha.
     e.ttable_move = entry->move;
     if (entry->flags == TT_EXACT) {
         score = entry->score;
@@ -37,7 +37,7 @@ void StoreInTTable(Engine& e, Side side, int16_t score, int depth, int16_t alpha
         if (i > e.rehash_limit) break;
         slot = (e.hash_key + i) & 0x7FF;
     }
-    // 3.
+    // 3. Write the entry with its bound: below alpha an upper, above beta a lower bound.
     TTableEntry& t = table[slot];
     t.check = e.hash_check;
     t.depth = static_cast<uint8_t>(depth);

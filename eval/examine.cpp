@@ -116,17 +116,17 @@ int CollectPawnPulls(const Engine& e, PawnPulls& pulls) {
 }  // namespace
 
 void UpdateStage(Engine& e) {
-    // 1.
+    // 1. Material without pawns and kings, per side.
     for (Side s = WHITE; s <= BLACK; ++s)
         e.nonpawn_material[s] = I16(e.material[s] - e.pawn_material[s] - 1200);
     const int16_t total = I16(e.nonpawn_material[WHITE] + e.nonpawn_material[BLACK]);
     // 2-3. Nothing else changes while the stage stays.
     const int16_t new_stage = total > 6600 ? 0 : total < 1400 ? 10 : I16((6600 - total) / 520);
     if (new_stage == e.stage) return;
-    // 4.
+    // 4. The new stage and the ending's own stage.
     e.stage = new_stage;
     e.ending_stage = total > 3600 ? 0 : total < 1400 ? 10 : I16((3600 - total) / 220);
-    // 5.
+    // 5. The weights of the new stage.
     AssignWeights(e);
 }
 
@@ -137,7 +137,7 @@ void BlendTables(const Engine& e, const std::array<int16_t, 64>& opening,
 }
 
 void SurveyRootPosition(Engine& e) {
-    // 1-5.
+    // 1-5. Attack maps, stage, piece counts, development and the kings' wings.
     BuildAttackMap(e, WHITE, e.attack_map[WHITE].data());
     BuildAttackMap(e, BLACK, e.attack_map[BLACK].data());
     UpdateStage(e);
@@ -150,7 +150,7 @@ void SurveyRootPosition(Engine& e) {
         ((wk_col < 3 && bk_col > 4) || (wk_col > 4 && bk_col < 3)))
         e.kings_on_opposite_wings = 1;
 
-    // 6.
+    // 6. Start the square tables from the fixed tables; the king's blends opening and ending.
     e.knight_square_value[WHITE] = e.knight_square_value[BLACK] = KNIGHT_TABLE;
     e.bishop_square_value[WHITE] = e.bishop_square_value[BLACK] = BISHOP_TABLE;
     BlendTables(e, KING_OPENING, KING_ENDING, e.king_square_value[WHITE]);
@@ -174,11 +174,11 @@ void SurveyRootPosition(Engine& e) {
         return col >= 0 && col < 8 && e.pawn_count[s][col] != 0;
     };
 
-    // 7.
+    // 7. Square by square, both sides' tables for the coming search.
     for (int sq = 0; sq < 64; ++sq) {
         const int r = sq >> 3, c = sq & 7;
         const int dw = e.distance[sq][wk], db = e.distance[sq][bk];
-        // 7.2-7.3
+        // 7.2-7.3 Pawns: the advance table, worth less on a file without neighbouring pawns.
         const int fw = has_pawn(WHITE, c - 1) || has_pawn(WHITE, c + 1) ? e.normal_file_factor
                                                                         : e.isolated_file_factor;
         const int fb = has_pawn(BLACK, c - 1) || has_pawn(BLACK, c + 1) ? e.normal_file_factor
@@ -204,7 +204,7 @@ void SurveyRootPosition(Engine& e) {
         e.pawn_square_value[WHITE][sq] = pw;
         e.pawn_square_value[BLACK][sq] = pb;
 
-        // 7.6-7.7
+        // 7.6-7.7 Knights near both kings; bishops by the stage.
         int16_t nw = I16(e.knight_square_value[WHITE][sq] + (5 - db) + (5 - dw));
         int16_t nb = I16(e.knight_square_value[BLACK][sq] + (5 - db) + (5 - dw));
         int16_t bw = I16(e.bishop_square_value[WHITE][sq] + e.bishop_stage_bonus);
@@ -214,7 +214,7 @@ void SurveyRootPosition(Engine& e) {
             if (e.distance[sq][e.piece_list[BLACK][i]] < 3) nw = I16(nw + e.knight_proximity_bonus);
         for (int i = e.piece_count[WHITE]; i >= 0; --i)
             if (e.distance[sq][e.piece_list[WHITE][i]] < 3) nb = I16(nb + e.knight_proximity_bonus);
-        // 7.9
+        // 7.9 Outposts for knights and bishops.
         if (white_outpost[sq]) {
             nw = I16(nw + e.knight_outpost_bonus);
             bw = I16(bw + e.bishop_outpost_bonus);
@@ -233,7 +233,7 @@ void SurveyRootPosition(Engine& e) {
         e.bishop_square_value[WHITE][sq] = bw;
         e.bishop_square_value[BLACK][sq] = bb;
 
-        // 7.11
+        // 7.11 The squares next to the enemy king.
         e.king_zone_value[WHITE][sq] = db == 1 ? e.king_zone_bonus : int16_t{0};
         e.king_zone_value[BLACK][sq] = dw == 1 ? e.king_zone_bonus : int16_t{0};
 

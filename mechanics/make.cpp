@@ -34,7 +34,7 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
     const int f = entry.from;
     const int t = entry.to;
     const Side opponent = opponent_of[side];
-    // 1-2.
+    // 1-2. Clear en passant, note the target square, and record the move in the game.
     e.ep_square = -1;
     e.last_move_to = I16(t);
     last_move_gain = 0;
@@ -51,7 +51,7 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
     // 4. Quiet piece moves count for repetitions, at the hash before the move.
     if (!(entry.flags & FLAG_CAPTURE) && e.piece_on[f] != PAWN)
         e.rep_count[side][e.hash_key & 0xFF] += 1;
-    // 5.
+    // 5. Remember what stands on both squares for the take-back.
     undo.captured_side = e.side_on[t];
     undo.captured_kind = e.piece_on[t];
     undo.from_square_score = e.square_score[f];
@@ -97,7 +97,7 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
         if (t - f == 16) e.ep_square = I16(f + 8);
         if (f - t == 16) e.ep_square = I16(f - 8);
     }
-    // 9-11.
+    // 9-11. A promotion changes the kind; en passant removes the pawn passed; else the hash.
     if (entry.flags & FLAG_PROMOTION) {
         const PieceKind k = PromotedKind(entry.flags);
         e.piece_on[t] = k;
@@ -114,7 +114,7 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
         Toggle(e, side, e.piece_on[t], f);
         Toggle(e, side, e.piece_on[t], t);
     }
-    // 12.
+    // 12. The from-square has seen one more move.
     e.moved_count[f] += 1;
 }
 
@@ -122,15 +122,15 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
     const int f = entry.from;
     const int t = entry.to;
     const Side opponent = opponent_of[side];
-    // 1.
+    // 1. Clear en passant and drop the move from the game.
     e.ep_square = -1;
     e.game_count -= 1;
-    // 2.
+    // 2. Castling takes back both pieces at once.
     if (entry.flags & FLAG_CASTLE) {
         MoveCastlingPieces(e, side, static_cast<Square>(f), static_cast<Square>(t), MODE_UNMAKE);
         return;
     }
-    // 3-4.
+    // 3-4. The piece goes home and the captured piece (or nothing) returns.
     e.side_on[f] = e.side_on[t];
     e.piece_on[f] = e.piece_on[t];
     e.square_score[f] = undo.from_square_score;
@@ -150,7 +150,7 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
         Toggle(e, side, k, t);
         Toggle(e, side, PAWN, t);
     }
-    // 6.
+    // 6. Return a captured piece to its list, its material and its hash.
     if (undo.captured_side != NEUTRAL) {
         AdjustPieceList(e, undo.captured_side, static_cast<Square>(t), MODE_UNMAKE);
         if (undo.captured_kind == PAWN) e.pawn_count[undo.captured_side][t % 8] += 1;
@@ -163,14 +163,14 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
         Toggle(e, opponent, undo.captured_kind, t);
         e.moved_count[t] -= 1;
     }
-    // 7-8.
+    // 7-8. En passant rebuilds from the board; else the hash of the piece moved back.
     if (entry.flags & FLAG_EN_PASSANT) {
         ApplyEnPassant(e, opponent, static_cast<Square>(f), static_cast<Square>(t), MODE_UNMAKE);
     } else {
         Toggle(e, side, e.piece_on[f], f);
         Toggle(e, side, e.piece_on[f], t);
     }
-    // 9-10.
+    // 9-10. The from-square loses its move; a quiet piece move leaves the repetition count.
     e.moved_count[f] -= 1;
     if (!(entry.flags & FLAG_CAPTURE) && e.piece_on[f] != PAWN)
         e.rep_count[side][e.hash_key & 0xFF] -= 1;
@@ -184,7 +184,7 @@ void RestartRepetitionCount(Engine& e, const TreeEntry& entry) {
 }
 
 void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, ChangeMode mode) {
-    // 1.
+    // 1. The rook's squares: beside the king's target, from its corner.
     int kf = king_from, kt = king_to;
     int rf, rt;
     if (king_to > king_from) {
@@ -194,7 +194,7 @@ void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, 
         rf = king_from - 4;
         rt = king_to + 1;
     }
-    // 2.
+    // 2. Castled or not, and the moves counted on the home squares; taking back swaps the ends.
     if (mode == MODE_MAKE) {
         e.castled[side] = 1;
         e.moved_count[kf] += 1;
@@ -206,7 +206,7 @@ void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, 
         std::swap(kf, kt);
         std::swap(rf, rt);
     }
-    // 3.
+    // 3. Both pieces on their new squares and in the piece list.
     e.side_on[kt] = side;
     e.piece_on[kt] = KING;
     e.piece_index[kt] = 0;
@@ -219,7 +219,7 @@ void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, 
     e.piece_on[rf] = NO_PIECE;
     e.piece_list[side][0] = I16(kt);
     e.piece_list[side][e.piece_index[rt]] = I16(rt);
-    // 4.
+    // 4. The hash of both pieces.
     Toggle(e, side, KING, kf);
     Toggle(e, side, KING, kt);
     Toggle(e, side, ROOK, rf);

@@ -64,7 +64,7 @@ inline void AppendMove(Engine& e, const Candidates& cand, int ply, int from, int
             s += 600;
         }
     }
-    // 5.
+    // 5. An ordinary move.
     WriteEntry(e, ply, from, to, s - UNSEARCHED_OFFSET, flags);
 }
 
@@ -110,7 +110,7 @@ void GeneratePieceMoves(Engine& e, const Candidates& cand, int ply, int sq, Side
 }  // namespace
 
 void GenerateAllMoves(Engine& e, Side side, int ply) {
-    // 1.
+    // 1. An empty list at this ply.
     const Side opponent = opponent_of[side];
     e.tree_start[ply + 1] = e.tree_start[ply];
     // 2. The ordering candidates of this call.

@@ -42,7 +42,7 @@ void FormatMove(Engine& e, int from, int to, uint16_t flags) {
     lng[2] = FileLetter(to);
     lng[3] = RankDigit(to);
     lng[4] = '\0';
-    // 3.
+    // 3. The piece's letter decides the forms.
     const char letter = piece_letters[e.piece_on[from]];
     if (letter == 'P') {
         // 4. Pawns: a push names the target square, a capture the two files.
@@ -92,7 +92,7 @@ void FormatMove(Engine& e, int from, int to, uint16_t flags) {
 
 int EnterUserMove(Engine& e, const char* text, EnterMode mode, Move* move) {
     PendingUserMove& pending = e.pending_user_move;
-    // 1.
+    // 1. No move yet.
     if (move) *move = 0;
     // 2. Take back the tried move.
     if (mode == ENTER_TAKE_BACK) {
@@ -124,7 +124,7 @@ int EnterUserMove(Engine& e, const char* text, EnterMode mode, Move* move) {
             pending.entry = entry;
         }
     }
-    // 5-6.
+    // 5-6. Two candidates match: ambiguous; none: not a move here.
     if (matches > 1) {
         e.display->ShowStringMessage(e, STR_AMBIGUOUS_MOVE, STR_CAPTION);
         return 0;
@@ -138,7 +138,7 @@ int EnterUserMove(Engine& e, const char* text, EnterMode mode, Move* move) {
         e.display->ShowStringMessage(e, STR_ILLEGAL_MOVE, STR_CAPTION);
         return 0;
     }
-    // 8.
+    // 8. Trying: the move stays made, nothing else is recorded.
     if (mode == ENTER_TRY) return 1;
     // 9. Play: show it, note an irreversible move, record it and charge the user's clock.
     e.display->UpdateBoardDisplay(e, entry.from, entry.to, REDRAW_MOVE, entry.flags);
