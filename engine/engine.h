@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,6 +25,18 @@ constexpr int TTABLE_SLOTS = 2048;  // per side to move
 constexpr int MAX_SEARCH_DEPTH = 29;
 constexpr int MAX_PLY = 48;  // size of the per-ply arrays (largest index used: 42)
 constexpr int HISTORY_LIMIT = 150;
+
+// Invariants checked in debug builds (assert is compiled out in Release) -----------------------
+constexpr bool OnBoard(int square) {
+    return square >= 0 && square < 64;
+}
+// A ply whose entries (and the next ply's) lie within the per-ply arrays.
+constexpr bool PlyInArrays(int ply) {
+    return ply >= 1 && ply + 1 < MAX_PLY;
+}
+constexpr bool InTree(int index) {
+    return index >= 0 && index < TREE_SIZE;
+}
 
 // The board ------------------------------------------------------------------------------------
 struct BoardState {

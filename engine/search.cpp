@@ -16,6 +16,7 @@ namespace brisane {
 
 int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,
                int16_t& repetitions) {
+    assert(PlyInArrays(ply));
     // 1. Count the node and the deepest ply reached.
     e.node_count = AddNodes(e.node_count, 1);
     if (ply > e.sel_depth) e.sel_depth = I16(ply);

@@ -144,6 +144,7 @@ void ScoreBareKing(Engine& e, Side side, int16_t& score) {
 
 int16_t Evaluate(Engine& e, Side side, int ply, int16_t alpha, int16_t beta, int16_t incremental,
                  int16_t& lone_king, int16_t& in_check) {
+    assert(ply >= 1);
     // 1. The estimate: material plus the parent's positional part, less the last move's gain.
     const Side x = opponent_of[side];
     const int16_t balance = I16(e.material[side] - e.material[x]);

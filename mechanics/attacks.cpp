@@ -6,6 +6,7 @@
 namespace brisane {
 
 bool IsSquareAttacked(const Engine& e, Square sq, Side side) {
+    assert(OnBoard(sq));
     // 1. Pawns: the capture squares of an enemy pawn on sq are where our pawns attack from.
     const int pawn_type = move_type[opponent_of[side]][PAWN];
     const uint8_t* pawn_dir = e.next_direction[pawn_type][sq];

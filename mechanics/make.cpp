@@ -34,6 +34,7 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
     const int f = entry.from;
     const int t = entry.to;
     const Side opponent = opponent_of[side];
+    assert(OnBoard(f) && OnBoard(t) && e.game_count + 1 < GAME_RECORD_SIZE);
     // 1-2. Clear en passant, note the target square, and record the move in the game.
     e.ep_square = -1;
     e.last_move_to = I16(t);
@@ -122,6 +123,7 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
     const int f = entry.from;
     const int t = entry.to;
     const Side opponent = opponent_of[side];
+    assert(OnBoard(f) && OnBoard(t));
     // 1. Clear en passant and drop the move from the game.
     e.ep_square = -1;
     e.game_count -= 1;

@@ -110,6 +110,7 @@ void GeneratePieceMoves(Engine& e, const Candidates& cand, int ply, int sq, Side
 }  // namespace
 
 void GenerateAllMoves(Engine& e, Side side, int ply) {
+    assert(ply >= 1 && ply < MAX_PLY);
     // 1. An empty list at this ply.
     const Side opponent = opponent_of[side];
     e.tree_start[ply + 1] = e.tree_start[ply];
@@ -156,6 +157,7 @@ bool CastlingAllowed(const Engine& e, Side side, Square king_from, Square king_t
 }
 
 void GenerateCaptures(Engine& e, Side side, int ply) {
+    assert(ply >= 1 && ply < MAX_PLY);
     const Side opponent = opponent_of[side];
     e.tree_start[ply + 1] = e.tree_start[ply];
     for (int i = 0; i <= e.piece_count[side]; ++i) {
