@@ -132,8 +132,8 @@ void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
         if (e.root_score < e.root_alpha) {
             e.display->ShowSearchDepth(e, DepthMarker::FAIL_LOW);
             e.bonus_time = 10 * e.time_budget;
-            e.root_score = Search(e, side, 1, e.search_depth, -MATE_BOUND, e.root_score, e.pv.data(),
-                                  e.root_repetitions);
+            e.root_score = Search(e, side, 1, e.search_depth, -MATE_BOUND, e.root_score,
+                                  e.pv.data(), e.root_repetitions);
         }
         // 6.4 Fail high.
         if (e.root_score > e.root_beta && !(e.tree[0].flags & FLAG_EXACT)) {
@@ -154,8 +154,7 @@ void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
         const int16_t second = SingleRootMove(e) ? I16(-INFINITE_SCORE) : e.tree[1].score;
         e.bonus_time = IterationBonusTime(e, second);
         // 6.9 Stop rules; a single legal move needs no second iteration.
-        if ((e.tree[0].flags & FLAG_EXACT) || second < -MATE_BOUND ||
-            NoTimeForNextIteration(e))
+        if ((e.tree[0].flags & FLAG_EXACT) || second < -MATE_BOUND || NoTimeForNextIteration(e))
             e.stop_search = 1;
         // 6.10-6.12 Remember the score and set the next iteration's window around it.
         if (e.stop_search == 0) {

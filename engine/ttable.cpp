@@ -22,8 +22,7 @@ ProbeResult LookUpTTable(Engine& e, Side side, int depth, int16_t& alpha, int16_
         score = entry->score;
         return PROBE_EXACT;
     }
-    if (entry->flags == TT_LOWER && entry->score > alpha)
-        alpha = I16(entry->score - 1);
+    if (entry->flags == TT_LOWER && entry->score > alpha) alpha = I16(entry->score - 1);
     return PROBE_HIT;
 }
 

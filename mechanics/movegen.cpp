@@ -53,10 +53,14 @@ inline void AppendMove(Engine& e, const Candidates& cand, int ply, int from, int
     if (e.piece_on[from] == PAWN) {
         const int row = to >> 3;
         if (row == 0 || row == 7) {
-            WriteEntry(e, ply, from, to, s + 800 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | QUEEN);
-            WriteEntry(e, ply, from, to, s + 600 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | KNIGHT);
-            WriteEntry(e, ply, from, to, s + 550 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | ROOK);
-            WriteEntry(e, ply, from, to, s + 500 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | BISHOP);
+            WriteEntry(e, ply, from, to, s + 800 - UNSEARCHED_OFFSET,
+                       flags | FLAG_PROMOTION | QUEEN);
+            WriteEntry(e, ply, from, to, s + 600 - UNSEARCHED_OFFSET,
+                       flags | FLAG_PROMOTION | KNIGHT);
+            WriteEntry(e, ply, from, to, s + 550 - UNSEARCHED_OFFSET,
+                       flags | FLAG_PROMOTION | ROOK);
+            WriteEntry(e, ply, from, to, s + 500 - UNSEARCHED_OFFSET,
+                       flags | FLAG_PROMOTION | BISHOP);
             return;
         }
         if (row == 1 || row == 6) {
