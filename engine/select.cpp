@@ -69,110 +69,91 @@ void EnsureLegalChoice(Engine& e, Side side) {
     e.root_score = e.tree[0].score;
 }
 
-}  // namespace
-
-void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
-    // 1. A new selection starts unstopped; the side shown to move is the side searched.
-    e.stop_search = 0;
-    const Side opponent = opponent_of[side];
-    if (mode != MODE_PONDER) e.side_to_move = side;
-
-    // 2. The time budget of the move.
-    ComputeTimeBudget(e, side, mode == MODE_PONDER);
-    // 3-4. Examine and score the root position; show whose turn it is.
-    e.bonus_time = 0;
-    SurveyRootPosition(e);
-    ScoreInFull(e, side, e.root_score);
-    e.display->ShowTurn(e);
-
-    // 5. A fresh search.
-    if (e.search_depth == 0) {
-        std::memset(e.history, 0, 2 * 4096);
-        e.last_move_to = -1;
-        e.ttable_move = 0;
-        if (mode != MODE_PONDER) e.hint_move = 0;
-        e.pv.fill(0);
-        e.prior_pv.fill(0);
-        e.killer1.fill(0);
-        e.killer2.fill(0);
-        e.killer3.fill(0);
-        e.root_alpha = I16(e.root_score - 90);
-        e.root_beta = I16(e.root_score + 90);
-        e.root_repetitions = 0;
-        GenerateRootMoves(e, side);
-        if (e.tree_start[2] == e.tree_start[1]) {
-            // Not one move to try (every piece is blocked): no legal move, as when mated.
-            e.tree[0] = TreeEntry{0, 0, MATED_SCORE, 0, 0};
-            e.stop_search = 1;
-        }
-        for (int i = e.tree_start[1]; i < e.tree_start[2]; ++i) PickBest(e, i, e.tree_start[2] - 1);
-        if (e.book) {
-            ChooseBookMove(e, e.hint_move);
-            if (e.book) e.stop_search = 1;  // the book move is in tree[0]
-        }
-        e.eval_count = 0;
-        e.sel_depth = 0;
-        e.node_count = 0;
-        e.next_time_check = 0;
-        e.prior_score = 0;
-        e.score_margin = 20;
+// A fresh search: empty history, killers and lines, the window around the root's static score,
+// the root list generated and sorted, a book move taken when the book has one, the counts reset.
+void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
+    std::memset(e.history, 0, 2 * 4096);
+    e.last_move_to = -1;
+    e.ttable_move = 0;
+    if (mode != MODE_PONDER) e.hint_move = 0;
+    e.pv.fill(0);
+    e.prior_pv.fill(0);
+    e.killer1.fill(0);
+    e.killer2.fill(0);
+    e.killer3.fill(0);
+    e.root_alpha = I16(e.root_score - 90);
+    e.root_beta = I16(e.root_score + 90);
+    e.root_repetitions = 0;
+    GenerateRootMoves(e, side);
+    if (e.tree_start[2] == e.tree_start[1]) {
+        // Not one move to try (every piece is blocked): no legal move, as when mated.
+        e.tree[0] = TreeEntry{0, 0, MATED_SCORE, 0, 0};
+        e.stop_search = 1;
     }
+    for (int i = e.tree_start[1]; i < e.tree_start[2]; ++i) PickBest(e, i, e.tree_start[2] - 1);
+    if (e.book) {
+        ChooseBookMove(e, e.hint_move);
+        if (e.book) e.stop_search = 1;  // the book move is in tree[0]
+    }
+    e.eval_count = 0;
+    e.sel_depth = 0;
+    e.node_count = 0;
+    e.next_time_check = 0;
+    e.prior_score = 0;
+    e.score_margin = 20;
+}
 
-    // 6. Iterative deepening.
-    const int16_t max_depth =
-        e.max_search_depth < MAX_SEARCH_DEPTH ? e.max_search_depth : MAX_SEARCH_DEPTH;
-    while (e.stop_search == 0 && e.search_depth < max_depth) {
-        // 6.1-6.2 One ply deeper, searched inside the aspiration window.
-        e.search_depth += 1;
-        e.display->ShowSearchDepth(e, DepthMarker::ITERATION_START);
-        e.root_score = Search(e, side, 1, e.search_depth, e.root_alpha, e.root_beta, e.pv.data(),
+// One iteration of the deepening: one ply deeper inside the aspiration window, searched again
+// when it fails low or high; then the extra time, the stop rules and the next window.
+void SearchIteration(Engine& e, Side side) {
+    // 6.1-6.2 One ply deeper, searched inside the aspiration window.
+    e.search_depth += 1;
+    e.display->ShowSearchDepth(e, DepthMarker::ITERATION_START);
+    e.root_score = Search(e, side, 1, e.search_depth, e.root_alpha, e.root_beta, e.pv.data(),
+                          e.root_repetitions);
+    CopyPvToPrior(e);
+    // 6.3 Fail low: open the window downwards and grant extra time.
+    if (e.root_score < e.root_alpha) {
+        e.display->ShowSearchDepth(e, DepthMarker::FAIL_LOW);
+        e.bonus_time = 10 * e.time_budget;
+        e.root_score = Search(e, side, 1, e.search_depth, -MATE_BOUND, e.root_score, e.pv.data(),
                               e.root_repetitions);
-        CopyPvToPrior(e);
-        // 6.3 Fail low: open the window downwards and grant extra time.
-        if (e.root_score < e.root_alpha) {
-            e.display->ShowSearchDepth(e, DepthMarker::FAIL_LOW);
-            e.bonus_time = 10 * e.time_budget;
-            e.root_score = Search(e, side, 1, e.search_depth, -MATE_BOUND, e.root_score,
-                                  e.pv.data(), e.root_repetitions);
-        }
-        // 6.4 Fail high.
-        if (e.root_score > e.root_beta && !(e.tree[0].flags & FLAG_EXACT)) {
-            e.display->ShowSearchDepth(e, DepthMarker::FAIL_HIGH);
-            e.bonus_time = 0;
-            e.root_score = Search(e, side, 1, e.search_depth, e.root_score, MATE_BOUND, e.pv.data(),
-                                  e.root_repetitions);
-        }
-        // 6.5-6.7 The iteration's score; re-sort the root moves and show the best line.
-        e.root_score = e.tree[0].score;
-        if (e.stop_search == 0)
-            for (int i = e.tree_start[1] + 1; i < e.tree_start[2]; ++i)
-                PickBest(e, i, e.tree_start[2] - 1);
-        e.display->ShowBestLine(e, e.root_score, e.pv.data(), DepthMarker::ITERATION_DONE);
-        CopyPvToPrior(e);
-        // 6.8 Extra time after the iteration. With a single root move there is no second
-        // entry to compare: it counts as clearly ahead.
-        const int16_t second = SingleRootMove(e) ? I16(-INFINITE_SCORE) : e.tree[1].score;
-        e.bonus_time = IterationBonusTime(e, second);
-        // 6.9 Stop rules; a single legal move needs no second iteration.
-        if ((e.tree[0].flags & FLAG_EXACT) || second < -MATE_BOUND || NoTimeForNextIteration(e))
-            e.stop_search = 1;
-        // 6.10-6.12 Remember the score and set the next iteration's window around it.
-        if (e.stop_search == 0) {
-            e.move_score_at_ply[0] = e.root_score;
-            e.prior_score =
-                e.prior_score == 0 ? e.root_score : I16((e.root_score + e.prior_score) / 2);
-        }
-        e.score_margin = I16(std::abs(e.prior_score / 12) + 20);
-        e.root_beta = I16(e.root_score + e.b_window);
-        e.root_alpha = I16((e.root_score < e.prior_score ? e.root_score : e.prior_score) -
-                           e.a_window - e.score_margin);
     }
-
-    // 7. A third repetition, or no search result at all: a draw.
+    // 6.4 Fail high.
+    if (e.root_score > e.root_beta && !(e.tree[0].flags & FLAG_EXACT)) {
+        e.display->ShowSearchDepth(e, DepthMarker::FAIL_HIGH);
+        e.bonus_time = 0;
+        e.root_score = Search(e, side, 1, e.search_depth, e.root_score, MATE_BOUND, e.pv.data(),
+                              e.root_repetitions);
+    }
+    // 6.5-6.7 The iteration's score; re-sort the root moves and show the best line.
     e.root_score = e.tree[0].score;
-    if (e.root_repetitions >= 2 || e.root_score < -INFINITE_SCORE) e.tree[0].flags |= FLAG_DRAW;
-    // 8. Thinking on the user's time plays nothing.
-    if (mode == MODE_PONDER) return;
+    if (e.stop_search == 0)
+        for (int i = e.tree_start[1] + 1; i < e.tree_start[2]; ++i)
+            PickBest(e, i, e.tree_start[2] - 1);
+    e.display->ShowBestLine(e, e.root_score, e.pv.data(), DepthMarker::ITERATION_DONE);
+    CopyPvToPrior(e);
+    // 6.8 Extra time after the iteration. With a single root move there is no second
+    // entry to compare: it counts as clearly ahead.
+    const int16_t second = SingleRootMove(e) ? I16(-INFINITE_SCORE) : e.tree[1].score;
+    e.bonus_time = IterationBonusTime(e, second);
+    // 6.9 Stop rules; a single legal move needs no second iteration.
+    if ((e.tree[0].flags & FLAG_EXACT) || second < -MATE_BOUND || NoTimeForNextIteration(e))
+        e.stop_search = 1;
+    // 6.10-6.12 Remember the score and set the next iteration's window around it.
+    if (e.stop_search == 0) {
+        e.move_score_at_ply[0] = e.root_score;
+        e.prior_score = e.prior_score == 0 ? e.root_score : I16((e.root_score + e.prior_score) / 2);
+    }
+    e.score_margin = I16(std::abs(e.prior_score / 12) + 20);
+    e.root_beta = I16(e.root_score + e.b_window);
+    e.root_alpha = I16((e.root_score < e.prior_score ? e.root_score : e.prior_score) - e.a_window -
+                       e.score_margin);
+}
+
+// Plays the chosen move (or, with none, nothing), shows it, and records it in the game and on the
+// computer's clock.
+void PlayChosenMove(Engine& e, Side side) {
     // 9-10. A legal move to play, and the reply it predicts as the hint.
     EnsureLegalChoice(e, side);
     if (!e.book) e.hint_move = e.pv[2];
@@ -204,6 +185,39 @@ void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
     }
     // 16. The clock, charged for a move played.
     if (moved) ChargeComputerMove(e, side);
+}
+
+}  // namespace
+
+void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
+    // 1. A new selection starts unstopped; the side shown to move is the side searched.
+    e.stop_search = 0;
+    const Side opponent = opponent_of[side];
+    if (mode != MODE_PONDER) e.side_to_move = side;
+
+    // 2. The time budget of the move.
+    ComputeTimeBudget(e, side, mode == MODE_PONDER);
+    // 3-4. Examine and score the root position; show whose turn it is.
+    e.bonus_time = 0;
+    SurveyRootPosition(e);
+    ScoreInFull(e, side, e.root_score);
+    e.display->ShowTurn(e);
+
+    // 5. A fresh search, unless the thinking on the user's time goes on.
+    if (e.search_depth == 0) StartFreshSearch(e, side, mode);
+
+    // 6. Iterative deepening.
+    const int16_t max_depth =
+        e.max_search_depth < MAX_SEARCH_DEPTH ? e.max_search_depth : MAX_SEARCH_DEPTH;
+    while (e.stop_search == 0 && e.search_depth < max_depth) SearchIteration(e, side);
+
+    // 7. A third repetition, or no search result at all: a draw.
+    e.root_score = e.tree[0].score;
+    if (e.root_repetitions >= 2 || e.root_score < -INFINITE_SCORE) e.tree[0].flags |= FLAG_DRAW;
+    // 8. Thinking on the user's time plays nothing.
+    if (mode == MODE_PONDER) return;
+    // 9-16. Play the move, show it and record it.
+    PlayChosenMove(e, side);
     // 17-18. A draw ends the game whoever plays which side.
     if (e.tree[0].flags & FLAG_DRAW) e.game_over = 1;
     if (e.game_count > 470) e.game_over = 1;
