@@ -47,31 +47,6 @@ int ExtendedDepth(const Engine& e, Side side, int ply, int depth, int16_t alpha,
     return depth;
 }
 
-// Makes the move, searches it, scores a draw, takes it back: the entry receives its score, its
-// flags and the reply found; next_line the child's best line.
-void SearchMove(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta,
-                TreeEntry& entry, Move* next_line) {
-    MoveUndoInfo undo;
-    ApplyMove(e, side, entry, undo, e.last_move_gain);
-    e.capture_at_ply[ply + 1] = entry.flags & FLAG_CAPTURE;
-    e.pawn_advance_flag[ply + 1] = entry.flags & FLAG_PAWN_TO_SEVENTH;
-    e.move_score_at_ply[ply] = entry.score;
-    e.ttable_move = entry.reply;
-    int16_t child_repetitions = 0;
-    entry.score = I16(-Search(e, opponent_of[side], ply + 1, depth > 0 ? depth - 1 : 0, I16(-beta),
-                              I16(-alpha), next_line, child_repetitions));
-    // A mate is exact: it is never searched again.
-    if (std::abs(entry.score) > MATE_BOUND) entry.flags |= FLAG_EXACT;
-    // A third repetition, the fifty-move rule, or a stalemate (no legal reply and no check).
-    if (child_repetitions >= 2 || e.game_count - e.repetition_start > 99 ||
-        (entry.score + ply == MATE_SCORE && e.check_marker[ply + 1] == 0)) {
-        entry.flags |= FLAG_EXACT | FLAG_DRAW;
-        entry.score = side == e.computer_side ? e.contempt : I16(-e.contempt);
-    }
-    entry.reply = next_line[ply + 1];
-    RetractMove(e, side, entry, undo);
-}
-
 // The best root move always stands in front: tree[i] moves there, the moves before it one place
 // back. Returns whether it moved.
 bool BringRootMoveToFront(Engine& e, int i, int16_t best) {
@@ -188,8 +163,27 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
         }
         // 11.6-11.7 Make the move, search it, score a draw, take it back (a mate or a draw found
         // in an earlier iteration keeps its score).
-        if (!(entry.flags & FLAG_EXACT))
-            SearchMove(e, side, ply, depth, alpha, beta, entry, next_line);
+        if (!(entry.flags & FLAG_EXACT)) {
+            MoveUndoInfo undo;
+            ApplyMove(e, side, entry, undo, e.last_move_gain);
+            e.capture_at_ply[ply + 1] = entry.flags & FLAG_CAPTURE;
+            e.pawn_advance_flag[ply + 1] = entry.flags & FLAG_PAWN_TO_SEVENTH;
+            e.move_score_at_ply[ply] = entry.score;
+            e.ttable_move = entry.reply;
+            int16_t child_repetitions = 0;
+            entry.score = I16(-Search(e, opponent_of[side], ply + 1, depth > 0 ? depth - 1 : 0,
+                                      I16(-beta), I16(-alpha), next_line, child_repetitions));
+            // A mate is exact: it is never searched again.
+            if (std::abs(entry.score) > MATE_BOUND) entry.flags |= FLAG_EXACT;
+            // A third repetition, the fifty-move rule, or a stalemate (no reply and no check).
+            if (child_repetitions >= 2 || e.game_count - e.repetition_start > 99 ||
+                (entry.score + ply == MATE_SCORE && e.check_marker[ply + 1] == 0)) {
+                entry.flags |= FLAG_EXACT | FLAG_DRAW;
+                entry.score = side == e.computer_side ? e.contempt : I16(-e.contempt);
+            }
+            entry.reply = next_line[ply + 1];
+            RetractMove(e, side, entry, undo);
+        }
         // 11.8 A new best move: its line, and at the root its place in front and its report.
         if (entry.score > best && e.stop_search == 0) {
             if (depth > 0 && entry.score > alpha && !(entry.flags & FLAG_EXACT))
