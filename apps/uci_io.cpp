@@ -168,18 +168,19 @@ int64_t UciDisplay::ElapsedMs() const {
         .count();
 }
 
-void UciDisplay::ShowSearchDepth(const Engine& e, int marker) {
-    if (marker == ' ') Say(out, "info depth " + std::to_string(e.search_depth));
+void UciDisplay::ShowSearchDepth(const Engine& e, DepthMarker marker) {
+    if (marker == DepthMarker::ITERATION_START)
+        Say(out, "info depth " + std::to_string(e.search_depth));
 }
 
 void UciDisplay::PrintInfo(const Engine& e, int score, const Move* line) {
     const int64_t ms = ElapsedMs();
     std::string text = "info depth " + std::to_string(e.search_depth) + " seldepth " +
                        std::to_string(e.sel_depth) + " score ";
-    if (score > 9000) {
-        text += "mate " + std::to_string((9999 - score + 1) / 2);
-    } else if (score < -9000) {
-        text += "mate -" + std::to_string((9999 + score) / 2);
+    if (score > MATE_BOUND) {
+        text += "mate " + std::to_string((MATE_SCORE - score + 1) / 2);
+    } else if (score < -MATE_BOUND) {
+        text += "mate -" + std::to_string((MATE_SCORE + score) / 2);
     } else {
         text += "cp " + std::to_string(score);
     }
@@ -191,17 +192,17 @@ void UciDisplay::PrintInfo(const Engine& e, int score, const Move* line) {
     // A mating line ends with the mate: whatever the line holds beyond it is left over from
     // earlier searches.
     int moves = MAX_PLY - 1;
-    if (score > 9000) moves = std::max(1, 9999 - score);
-    if (score < -9000) moves = std::max(1, 9999 + score);
+    if (score > MATE_BOUND) moves = std::max(1, MATE_SCORE - score);
+    if (score < -MATE_BOUND) moves = std::max(1, MATE_SCORE + score);
     const uint16_t root_flags = RootMoveFlags(e, line[1], score);
     for (const std::string& move : LineTexts(e, line + 1, moves, root_flags)) text += ' ' + move;
     Say(out, text);
 }
 
-void UciDisplay::ShowBestLine(const Engine& e, int score, const Move* line, int marker) {
+void UciDisplay::ShowBestLine(const Engine& e, int score, const Move* line, DepthMarker marker) {
     // Inside an iteration only new best root moves of depth 3 and more are shown; every
-    // finished iteration (marker 0xB7) is.
-    if (marker == 0xB7 || e.search_depth > 2) PrintInfo(e, score, line);
+    // finished iteration is.
+    if (marker == DepthMarker::ITERATION_DONE || e.search_depth > 2) PrintInfo(e, score, line);
 }
 
 void UciDisplay::HandleDuringSearch(Engine& e, const std::string& line) {

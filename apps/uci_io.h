@@ -70,8 +70,8 @@ class UciDisplay : public Display {
     std::deque<std::string> pending;  // commands that arrived during a search, for afterwards
 
     // Engine operations.
-    void ShowSearchDepth(const Engine& e, int marker) override;
-    void ShowBestLine(const Engine& e, int score, const Move* line, int marker) override;
+    void ShowSearchDepth(const Engine& e, DepthMarker marker) override;
+    void ShowBestLine(const Engine& e, int score, const Move* line, DepthMarker marker) override;
     void PumpOneMessage(Engine& e) override;
     // Whole seconds, counted from the start of the current search so that the engine's first
     // second is a whole one.

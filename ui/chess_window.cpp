@@ -68,8 +68,8 @@ void WindowDisplay::ShowTurn(const Engine&) {
 void WindowDisplay::ShowClock(const Engine&) {
     brisane::ShowClock();
 }
-void WindowDisplay::ShowSearchDepth(const Engine&, int marker) {
-    brisane::ShowSearchDepth(marker);
+void WindowDisplay::ShowSearchDepth(const Engine&, DepthMarker marker) {
+    brisane::ShowSearchDepth(MarkerGlyph(marker));
 }
 void WindowDisplay::ShowSearchPosition(const Engine&, int index, int from, int to) {
     root_move.index = index;
@@ -80,10 +80,10 @@ void WindowDisplay::ShowSearchPosition(const Engine&, int index, int from, int t
     const DWORD now = GetTickCount();
     if (RootMoveDue(now)) WriteRootMove(now);
 }
-void WindowDisplay::ShowBestLine(const Engine&, int score, const Move* line, int marker) {
+void WindowDisplay::ShowBestLine(const Engine&, int score, const Move* line, DepthMarker marker) {
     // An iteration ends (also a search that was stopped): its last root move is shown.
-    if (marker == 0xB7 && root_move.waiting) WriteRootMove(GetTickCount());
-    brisane::ShowBestLine(score, line, marker);
+    if (marker == DepthMarker::ITERATION_DONE && root_move.waiting) WriteRootMove(GetTickCount());
+    brisane::ShowBestLine(score, line, MarkerGlyph(marker));
 }
 void WindowDisplay::ShowComputerMove(const Engine&) {
     brisane::ShowComputerMove(ui.main_window);

@@ -15,9 +15,9 @@ class WindowDisplay : public Display {
                             uint16_t move_flags) override;
     void ShowTurn(const Engine&) override;
     void ShowClock(const Engine&) override;
-    void ShowSearchDepth(const Engine&, int marker) override;
+    void ShowSearchDepth(const Engine&, DepthMarker marker) override;
     void ShowSearchPosition(const Engine&, int index, int from, int to) override;
-    void ShowBestLine(const Engine&, int score, const Move* line, int marker) override;
+    void ShowBestLine(const Engine&, int score, const Move* line, DepthMarker marker) override;
     void ShowComputerMove(const Engine&) override;
     void CloseStatsWindow(const Engine&) override;
     void ShowWarning(const Engine&, const char* text) override;

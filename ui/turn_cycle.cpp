@@ -56,8 +56,8 @@ void Beep() {
 int ResultMessage(const Engine& e) {
     const TreeEntry& best = e.root_best();
     if (best.flags & FLAG_DRAW) return STR_DRAW_GAME;
-    if (best.score == -9999) return STR_OPPONENT_MATES;
-    if (best.score == 9998) return STR_COMPUTER_MATES;
+    if (best.score == MATED_SCORE) return STR_OPPONENT_MATES;
+    if (best.score == MATING_MOVE_SCORE) return STR_COMPUTER_MATES;
     return STR_DRAW_GAME;
 }
 
@@ -100,7 +100,7 @@ void EndWithoutUserMove(HWND hwnd) {
     Engine& e = GameEngine();
     TreeEntry& result = e.tree[0];
     if (IsSquareAttacked(e, e.piece_list[e.opponent_side][0], e.computer_side)) {
-        result.score = 9998;
+        result.score = MATING_MOVE_SCORE;
         result.flags &= static_cast<uint16_t>(~FLAG_DRAW);
     } else {
         result.flags |= FLAG_DRAW;

@@ -32,7 +32,10 @@ std::vector<std::string> PerftPositions() {
 }
 
 void Walk(Engine& e, Side side, int depth, int ply, const std::string& fen) {
-    GenerateAllMoves(e, side, ply);
+    if (ply == 1)
+        GenerateRootMoves(e, side);
+    else
+        GenerateAllMoves(e, side, ply);
     const int first = e.tree_start[ply], last = e.tree_start[ply + 1];
     const int16_t ep = e.ep_square;
     for (int i = first; i < last; ++i) {
@@ -61,7 +64,6 @@ TEST(MakeTakeBack, WholeTreesRestoreEverything) {
         auto e = NewEngine(fen);
         const FenResult r = SetPositionFromFen(*e, fen);
         ASSERT_TRUE(r.ok);
-        e->tree_start[1] = 0;
         Walk(*e, r.side_to_move, depth, 1, fen);
         if (HasFatalFailure()) return;
     }

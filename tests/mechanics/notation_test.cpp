@@ -194,7 +194,7 @@ TEST(EnterUserMove, PlayRecordsTheMoveAndChargesTheClock) {
     t.e.clock_left = {300, 300};
     t.e.moves_left = {60, 60};
     t.e.game_count = 0;
-    UpdateClock(t.e, 1);
+    UpdateClock(t.e, CLOCK_RESTART);
     t.display.now += 7;  // the user thinks for seven seconds
     ASSERT_EQ(EnterUserMove(t.e, "ed5", ENTER_PLAY), 1);
     const GameRecordEntry& r = t.e.game_record[1];

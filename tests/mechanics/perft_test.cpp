@@ -28,7 +28,6 @@ TEST(Perft, PublishedCountsAtCheapDepths) {
             if (want > 200000) continue;  // the slow label runs the rest
             auto e = testing::NewEngine(fen);
             const FenResult r = SetPositionFromFen(*e, fen);
-            e->tree_start[1] = 0;
             EXPECT_EQ(Perft(*e, r.side_to_move, depth), want) << fen << " depth " << depth;
             ++checked;
         }

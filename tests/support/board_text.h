@@ -62,8 +62,7 @@ struct Played {
 // Plays the generated move from-to (of the given promotion kind) without a legality test.
 inline Played Play(Engine& e, Side side, const char* from, const char* to,
                    PieceKind promote = NO_PIECE) {
-    e.tree_start[1] = 0;
-    GenerateAllMoves(e, side, 1);
+    GenerateRootMoves(e, side);
     for (int i = 0; i < e.tree_start[2]; ++i) {
         const TreeEntry& t = e.tree[i];
         if (t.from == Sq(from) && t.to == Sq(to) &&
