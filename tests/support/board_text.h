@@ -125,9 +125,43 @@ struct Snapshot {
     }
 };
 
+// The knights, bishops, rooks and queens the engine's counts must show, counted from the board:
+// a move selection counts them (at record entry counted_at), a promotion raises them, and a
+// capture leaves them alone until the next count, so the pieces captured since are counted too.
+inline void CountKindsFromBoard(const Engine& e, int counted_at, Snapshot& s) {
+    s.knights = s.bishops = s.rooks = s.queens = {};
+    auto count = [&](Side side, PieceKind kind) {
+        switch (kind) {
+            case KNIGHT:
+                ++s.knights[side];
+                break;
+            case BISHOP:
+                ++s.bishops[side];
+                break;
+            case ROOK:
+                ++s.rooks[side];
+                break;
+            case QUEEN:
+                ++s.queens[side];
+                break;
+            default:
+                break;
+        }
+    };
+    for (int q = 0; q < 64; ++q)
+        if (e.side_on[q] != NEUTRAL) count(e.side_on[q], e.piece_on[q]);
+    for (int i = counted_at + 1; i <= e.game_count; ++i) {
+        const GameRecordEntry& r = e.game_record[i];
+        if (r.captured_kind != NO_PIECE) count(static_cast<Side>(r.captured_side), r.captured_kind);
+    }
+}
+
 // After a make: the incremental state equals what the full recomputation builds from the board.
 // The engine's own lists, hash and ep square are put back afterwards so the walk goes on as is.
-inline void ExpectIncrementalStateExact(Engine& e, const std::string& where) {
+// counted_at is the record entry at which the piece kinds were last counted; by default the one
+// before the last move (a move selection counts them, then plays its move).
+inline void ExpectIncrementalStateExact(Engine& e, const std::string& where, int counted_at = -1) {
+    if (counted_at < 0) counted_at = e.game_count - 1;
     for (int q = 0; q < 64; ++q) {
         if (e.side_on[q] != NEUTRAL) {
             ASSERT_EQ(e.piece_list[e.side_on[q]][e.piece_index[q]], q) << where << BoardText(e);
@@ -139,7 +173,8 @@ inline void ExpectIncrementalStateExact(Engine& e, const std::string& where) {
     const auto index = e.piece_index;
     const int16_t ep = e.ep_square;
     RecomputeIncrementalState(e);
-    const Snapshot full(e);
+    Snapshot full(e);
+    CountKindsFromBoard(e, counted_at, full);
     std::memcpy(e.piece_list, lists, sizeof(lists));
     e.piece_index = index;
     e.ep_square = ep;
