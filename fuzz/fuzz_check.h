@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "mechanics/book.h"
+#include "mechanics/fen.h"
 
 namespace brisane::fuzz {
 
@@ -25,10 +28,41 @@ namespace brisane::fuzz {
         }                                                                              \
     } while (0)
 
+// One engine for the whole run, started once (starting one is the slow part); each input
+// begins from the same new game through FreshGame.
+inline Engine& SharedEngine() {
+    static Engine* e = [] {
+        auto* engine = new Engine();
+        if (StartEngine(*engine) != 0) std::abort();
+        StartNewGame(*engine);
+        return engine;
+    }();
+    return *e;
+}
+
+// The initial position with the new game's sides, clocks and an empty record, without the
+// full new-game work (the tree and the transposition table do not matter to the readers).
+inline Engine& FreshGame() {
+    Engine& e = SharedEngine();
+    if (e.book_block) FreeOpeningBook(e);
+    if (!SetPositionFromFen(e, START_FEN).ok) std::abort();
+    e.game_over = 0;
+    e.computer_side = BLACK;
+    e.opponent_side = WHITE;
+    e.time_control_on = 1;
+    e.time_overhead = 1;
+    for (int s = 0; s < 2; ++s) {
+        e.clock_left[s] = 300;
+        e.moves_left[s] = 60;
+    }
+    e.search_depth = 0;
+    return e;
+}
+
 // A directory of this process for the files handed to the readers; removed at exit.
 inline const std::string& ScratchDir() {
     static const std::string dir = [] {
-        char name[] = "/tmp/brisane_fuzz_XXXXXX";
+        char name[] = "/dev/shm/brisane_fuzz_XXXXXX";
         const char* made = mkdtemp(name);
         if (!made) std::abort();
         static std::string path;
@@ -65,8 +99,7 @@ struct GameDigest {
     std::array<PieceKind, 64> piece_on;
     std::array<Side, 64> side_on;
     std::array<int16_t, 64> moved_count;
-    std::array<int16_t, 64> piece_index;
-    int16_t piece_list[2][16];
+    int16_t piece_list[2][16];  // the king first, the others in ascending order
     std::array<int16_t, 2> castled, material, pawn_material, piece_count;
     int16_t pawn_count[2][8];
     int16_t rep_count[2][256];
@@ -82,7 +115,6 @@ struct GameDigest {
         : piece_on(e.piece_on),
           side_on(e.side_on),
           moved_count(e.moved_count),
-          piece_index(e.piece_index),
           castled(e.castled),
           material(e.material),
           pawn_material(e.pawn_material),
@@ -100,7 +132,13 @@ struct GameDigest {
           time_overhead(e.time_overhead),
           clock_left{e.clock_left[0], e.clock_left[1]},
           moves_left{e.moves_left[0], e.moves_left[1]} {
-        std::memcpy(piece_list, e.piece_list, sizeof piece_list);
+        // The lists as sets: the order of the pieces after the king is not part of the game.
+        std::memset(piece_list, 0, sizeof piece_list);
+        for (int s = 0; s < 2; ++s) {
+            const int n = e.piece_count[s] >= 0 && e.piece_count[s] < 16 ? e.piece_count[s] : 15;
+            std::memcpy(piece_list[s], e.piece_list[s], sizeof(int16_t) * (n + 1));
+            std::sort(piece_list[s] + 1, piece_list[s] + n + 1);
+        }
         std::memcpy(pawn_count, e.pawn_count, sizeof pawn_count);
         std::memcpy(rep_count, e.rep_count, sizeof rep_count);
         for (int i = 1; i <= e.game_count && i < 512; ++i) {
@@ -114,7 +152,6 @@ struct GameDigest {
 
     bool operator==(const GameDigest& o) const {
         return piece_on == o.piece_on && side_on == o.side_on && moved_count == o.moved_count &&
-               piece_index == o.piece_index &&
                !std::memcmp(piece_list, o.piece_list, sizeof piece_list) &&
                castled == o.castled && material == o.material &&
                pawn_material == o.pawn_material && piece_count == o.piece_count &&
@@ -133,9 +170,19 @@ struct GameDigest {
 // recomputation builds from the board. The piece lists are compared as sets: the king first,
 // the others in any order, each found through piece_index.
 inline bool IncrementalStateMatchesBoard(Engine& e) {
-    for (int q = 0; q < 64; ++q)
-        if (e.side_on[q] != NEUTRAL && e.piece_list[e.side_on[q]][e.piece_index[q]] != q)
+    for (int q = 0; q < 64; ++q) {
+        if (e.side_on[q] == NEUTRAL) continue;
+        const int i = e.piece_index[q];
+        if (i < 0 || i > e.piece_count[e.side_on[q]] || e.piece_list[e.side_on[q]][i] != q)
             return false;
+    }
+    for (int s = 0; s < 2; ++s) {
+        if (e.piece_count[s] < 0 || e.piece_count[s] > 15) return false;
+        for (int i = 0; i <= e.piece_count[s]; ++i) {
+            const int q = e.piece_list[s][i];
+            if (q < 0 || q > 63 || e.side_on[q] != s) return false;
+        }
+    }
     const GameDigest before(e);
     int16_t lists[2][16];
     std::memcpy(lists, e.piece_list, sizeof lists);
@@ -146,10 +193,7 @@ inline bool IncrementalStateMatchesBoard(Engine& e) {
     std::memcpy(e.piece_list, lists, sizeof lists);
     e.piece_index = index;
     e.ep_square = ep;
-    // Compare the lists as sets: a list is a permutation when every piece is found by its index.
-    full.piece_index = before.piece_index;
-    std::memcpy(full.piece_list, before.piece_list, sizeof full.piece_list);
-    full.ep_square = before.ep_square;
+    full.ep_square = before.ep_square;  // the recomputation does not know it
     for (int s = 0; s < 2; ++s)
         if (e.piece_list[s][0] < 0 || e.piece_list[s][0] > 63 ||
             e.piece_on[e.piece_list[s][0]] != KING || e.side_on[e.piece_list[s][0]] != s)

@@ -15,15 +15,6 @@ using namespace brisane::fuzz;
 
 namespace {
 
-Engine& SharedEngine() {
-    static Engine* e = [] {
-        auto* engine = new Engine();
-        if (StartEngine(*engine) != 0) std::abort();
-        return engine;
-    }();
-    return *e;
-}
-
 std::vector<std::string> Fields(const std::string& fen) {
     std::istringstream in(fen);
     std::vector<std::string> fields;
@@ -35,9 +26,8 @@ std::vector<std::string> Fields(const std::string& fen) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 256) return 0;
-    Engine& e = SharedEngine();
     // Every input starts from the same position, one a refusal must leave alone.
-    StartNewGame(e);
+    Engine& e = FreshGame();
     const std::string fen(reinterpret_cast<const char*>(data), size);
     const GameDigest before(e);
     const FenResult r = SetPositionFromFen(e, fen);
