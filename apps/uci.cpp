@@ -326,7 +326,11 @@ class UciEngine {
 
     void Go(std::istringstream& in) {
         GoParams p;
-        if (!ParseGo(in, p)) return;
+        if (!ParseGo(in, p)) {
+            // Refused (the reason went out as info): a GUI waits for the answer all the same.
+            std::printf("bestmove 0000\n");
+            return;
+        }
         Engine& e = *e_;
         e.computer_side = side_;
         e.opponent_side = opponent_of[side_];

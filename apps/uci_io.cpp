@@ -142,8 +142,8 @@ void UciDisplay::PumpOneMessage(Engine& e) {
     std::string line;
     while (e.stop_search == 0 && reader_.Next(line, false)) HandleDuringSearch(e, line);
     if (reader_.at_end()) {
-        // The input has ended: a bounded search finishes its move, an endless one stops.
-        quit_requested = true;
+        // The input has ended: a bounded search finishes its move, an endless one stops, and
+        // the commands read during the search are still carried out.
         if (pondering || infinite) e.stop_search = 1;
     }
     // The hard deadline and the node limit; the first iteration always finishes so that a move
