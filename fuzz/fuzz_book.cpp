@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(line + 8 <= BOOK_BLOCK_SIZE, "a line record lies inside the block");
         const Move* moves = BookLineMoves(e, line);
         const uint8_t* at = reinterpret_cast<const uint8_t*>(moves);
-        FUZZ_CHECK(at >= block && at + 2 <= block + BOOK_BLOCK_SIZE, "a line lies inside the block");
+        FUZZ_CHECK(at >= block && at + 2 <= block + BOOK_BLOCK_SIZE,
+                   "a line lies inside the block");
         int n = 0;
         while (moves[n] != 0) {
             ++n;

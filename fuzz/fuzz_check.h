@@ -73,7 +73,9 @@ inline const std::string& ScratchDir() {
     return dir;
 }
 
-inline std::string ScratchFile(const char* name) { return ScratchDir() + "/" + name; }
+inline std::string ScratchFile(const char* name) {
+    return ScratchDir() + "/" + name;
+}
 
 inline void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -152,9 +154,9 @@ struct GameDigest {
 
     bool operator==(const GameDigest& o) const {
         return piece_on == o.piece_on && side_on == o.side_on && moved_count == o.moved_count &&
-               !std::memcmp(piece_list, o.piece_list, sizeof piece_list) &&
-               castled == o.castled && material == o.material &&
-               pawn_material == o.pawn_material && piece_count == o.piece_count &&
+               !std::memcmp(piece_list, o.piece_list, sizeof piece_list) && castled == o.castled &&
+               material == o.material && pawn_material == o.pawn_material &&
+               piece_count == o.piece_count &&
                !std::memcmp(pawn_count, o.pawn_count, sizeof pawn_count) &&
                !std::memcmp(rep_count, o.rep_count, sizeof rep_count) && hash_key == o.hash_key &&
                hash_check == o.hash_check && ep_square == o.ep_square &&

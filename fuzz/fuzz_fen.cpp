@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> in = Fields(fen), out = Fields(written);
     FUZZ_CHECK(out.size() == 6, "a written FEN has six fields");
     FUZZ_CHECK(in[1] == out[1], "the side to move writes back");
-    const std::string in_rights = in[2] == "-" ? "" : in[2], out_rights = out[2] == "-" ? "" : out[2];
+    const std::string in_rights = in[2] == "-" ? "" : in[2],
+                      out_rights = out[2] == "-" ? "" : out[2];
     FUZZ_CHECK(std::set<char>(in_rights.begin(), in_rights.end()) ==
                    std::set<char>(out_rights.begin(), out_rights.end()),
                "the castling rights write back");
@@ -58,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameDigest reread(e);
     FUZZ_CHECK(reread.piece_on == accepted.piece_on && reread.side_on == accepted.side_on &&
                    reread.moved_count == accepted.moved_count &&
-                   reread.ep_square == accepted.ep_square &&
-                   reread.hash_key == accepted.hash_key && reread.material == accepted.material,
+                   reread.ep_square == accepted.ep_square && reread.hash_key == accepted.hash_key &&
+                   reread.material == accepted.material,
                "the written FEN is the same position");
     return 0;
 }

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     for (int n = 0; n < 16 && at != std::string::npos; ++n) {
         const size_t end = input.find('\n', at + 1);
-        const std::string text = input.substr(at + 1, end == std::string::npos ? end : end - at - 1);
+        const std::string text =
+            input.substr(at + 1, end == std::string::npos ? end : end - at - 1);
         at = end;
         e.opponent_side = side;
         e.computer_side = opponent_of[side];

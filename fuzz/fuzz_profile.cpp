@@ -2,6 +2,7 @@
 // Whatever the file holds: every answer fits the caller's buffer and ends with its zero; the
 // colours read are colours (red, green and blue only) and write back to a file that reads as
 // the same colours; and a value written into the file reads back as written.
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -32,13 +33,14 @@ std::string Ask(const char* section, const char* key, int size, const std::strin
     }
     FUZZ_CHECK(n >= 0 && n < size, "the count fits the buffer");
     FUZZ_CHECK(out[n] == '\0', "the answer ends with a zero");
-    if (one_value) FUZZ_CHECK(std::strlen(out) == static_cast<size_t>(n), "the count is the length");
+    if (one_value)
+        FUZZ_CHECK(std::strlen(out) == static_cast<size_t>(n), "the count is the length");
     return std::string(out, n);
 }
 
 std::array<COLORREF, 6> Colors() {
-    return {ui.background_color, ui.black_square_color, ui.white_square_color,
-            ui.black_piece_color, ui.white_piece_color, ui.text_color};
+    return {ui.background_color,  ui.black_square_color, ui.white_square_color,
+            ui.black_piece_color, ui.white_piece_color,  ui.text_color};
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string value;
     for (size_t i = 0; i < size && value.size() < 20; ++i)
         if (std::isalnum(data[i])) value += static_cast<char>(data[i]);
-    if (value.empty()) value = "x";
+    if (value.empty()) value.push_back('x');
     WritePrivateProfileString("Fuzz Check", "Value", value.c_str(), ini.c_str());
     FUZZ_CHECK(Ask("Fuzz Check", "Value", 64, ini, true) == value, "a written value reads back");
     return 0;

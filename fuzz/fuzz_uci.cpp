@@ -74,9 +74,9 @@ std::string PrepareSession(const std::string& input, int& isready, int& go, bool
 std::string RunSession(const std::string& session) {
     int in_pipe[2];
     FUZZ_CHECK(pipe(in_pipe) == 0, "a pipe for the session");
-    FUZZ_CHECK(write(in_pipe[1], session.data(), session.size()) ==
-                   static_cast<ssize_t>(session.size()),
-               "the session fits the pipe");
+    FUZZ_CHECK(
+        write(in_pipe[1], session.data(), session.size()) == static_cast<ssize_t>(session.size()),
+        "the session fits the pipe");
     close(in_pipe[1]);
     const int out = memfd_create("uci_output", 0);
     FUZZ_CHECK(out >= 0, "a file for the output");
@@ -109,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 2048) return 0;
     int isready = 0, go = 0;
     bool quit = false;
-    const std::string session = PrepareSession(
-        std::string(reinterpret_cast<const char*>(data), size), isready, go, quit);
+    const std::string session =
+        PrepareSession(std::string(reinterpret_cast<const char*>(data), size), isready, go, quit);
     const std::string printed = RunSession(session);
     int readyok = 0, bestmove = 0;
     std::istringstream lines(printed);
@@ -118,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (line == "readyok") ++readyok;
         if (line.rfind("bestmove ", 0) == 0) ++bestmove;
     }
-    const bool answered = quit ? readyok <= isready && bestmove <= go
-                               : readyok == isready && bestmove == go;
+    const bool answered =
+        quit ? readyok <= isready && bestmove <= go : readyok == isready && bestmove == go;
     if (!answered)
         std::fprintf(stderr, "session:\n%s\nprinted:\n%s\n", session.c_str(), printed.c_str());
     FUZZ_CHECK(quit || readyok == isready, "every isready is answered with one readyok");

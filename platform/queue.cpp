@@ -240,7 +240,8 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool
             s.raw.pop_front();
             TranslateEvent(e);
         }
-        if (s.quit && !filter && (first == 0 && last == 0 ? true : (WM_QUIT >= first && WM_QUIT <= last))) {
+        if (s.quit && !filter &&
+            (first == 0 && last == 0 ? true : (WM_QUIT >= first && WM_QUIT <= last))) {
             *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(s.quit_code), 0, Now(), {0, 0}};
             if (remove) s.quit = false;
             return true;

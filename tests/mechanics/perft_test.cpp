@@ -42,7 +42,8 @@ struct CliRun {
 };
 
 CliRun RunCli(const std::string& args) {
-    const std::string err_file = ::testing::TempDir() + "/uci_err_" + std::to_string(getpid()) + ".txt";
+    const std::string err_file =
+        ::testing::TempDir() + "/uci_err_" + std::to_string(getpid()) + ".txt";
     const std::string cmd =
         std::string(BRISANE_UCI_EXE) + " " + args + " 2>" + err_file + " </dev/null";
     CliRun r;
