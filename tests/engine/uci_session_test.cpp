@@ -179,7 +179,12 @@ TEST(UciSession, BadInputIsNamedAndChangesNothing) {
         EXPECT_TRUE(s.Has(c.answer)) << c.command << "\n" << s.out;
         EXPECT_TRUE(s.Has("Fen: rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3 0 1"))
             << c.command;
-        EXPECT_FALSE(s.Has("bestmove")) << c.command;
+        // A refused go is still answered (a GUI waits for it), with no move.
+        const bool go = std::string(c.command).rfind("go ", 0) == 0;
+        EXPECT_EQ(s.Has("bestmove"), go) << c.command;
+        if (go) {
+            EXPECT_TRUE(s.Has("bestmove 0000")) << c.command;
+        }
         EXPECT_EQ(s.code, 0);
     }
 }

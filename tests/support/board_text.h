@@ -158,10 +158,12 @@ inline void CountKindsFromBoard(const Engine& e, int counted_at, Snapshot& s) {
 
 // After a make: the incremental state equals what the full recomputation builds from the board.
 // The engine's own lists, hash and ep square are put back afterwards so the walk goes on as is.
-// counted_at is the record entry at which the piece kinds were last counted; by default the one
-// before the last move (a move selection counts them, then plays its move).
-inline void ExpectIncrementalStateExact(Engine& e, const std::string& where, int counted_at = -1) {
-    if (counted_at < 0) counted_at = e.game_count - 1;
+// The piece kinds are counted by each move selection and kept up only by promotions: they are
+// compared when the caller names the record entry at which they were last counted (counted_at),
+// and left out with KINDS_NOT_COUNTED (a position set up or loaded, not yet searched from).
+constexpr int KINDS_NOT_COUNTED = -1;
+inline void ExpectIncrementalStateExact(Engine& e, const std::string& where,
+                                        int counted_at = KINDS_NOT_COUNTED) {
     for (int q = 0; q < 64; ++q) {
         if (e.side_on[q] != NEUTRAL) {
             ASSERT_EQ(e.piece_list[e.side_on[q]][e.piece_index[q]], q) << where << BoardText(e);
@@ -174,7 +176,7 @@ inline void ExpectIncrementalStateExact(Engine& e, const std::string& where, int
     const int16_t ep = e.ep_square;
     RecomputeIncrementalState(e);
     Snapshot full(e);
-    CountKindsFromBoard(e, counted_at, full);
+    if (counted_at != KINDS_NOT_COUNTED) CountKindsFromBoard(e, counted_at, full);
     std::memcpy(e.piece_list, lists, sizeof(lists));
     e.piece_index = index;
     e.ep_square = ep;
