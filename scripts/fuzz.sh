@@ -20,7 +20,7 @@ else
     targets=("$target")
 fi
 
-build=build/fuzz
+build=${BRISANE_FUZZ_BUILD:-build/fuzz}  # another folder for the clang build, if wanted
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_C_COMPILER=clang -DBRISANE_FUZZ=ON -DBRISANE_TESTS=OFF -DBRISANE_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
@@ -37,7 +37,7 @@ for t in "${targets[@]}"; do
     echo "== fuzz_$t for $seconds s"
     log=$build/fuzz_$t.log
     if "$build/fuzz/fuzz_$t" "${options[@]}" "$runs" "${seeds[@]}" >"$log" 2>&1; then
-        tr '\r' '\n' <"$log" | grep -E '^#[0-9]+ +DONE' | tail -1
+        tr '\r' '\n' <"$log" | grep -E '^#[0-9]+[[:space:]]+DONE' | tail -1 || true
     else
         tail -n 40 "$log"
         echo "FAIL: fuzz_$t found a fault; the input is in $findings"
