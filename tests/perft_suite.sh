@@ -2,6 +2,10 @@
 # Runs every position of an EPD perft file to every depth it lists and compares the counts.
 set -u
 exe=$1; epd=$2; failed=0; passed=0
+if [ ! -s "$epd" ]; then
+    echo "FAIL: the EPD file '$epd' is missing or empty"
+    exit 1
+fi
 while IFS= read -r line; do
     [ -z "$line" ] && continue
     fen=${line%% ;*}
@@ -22,4 +26,8 @@ while IFS= read -r line; do
     done
 done <"$epd"
 echo "$passed passed, $failed failed"
+if [ "$passed" -eq 0 ]; then
+    echo "FAIL: '$epd' holds no perft count"
+    exit 1
+fi
 [ "$failed" -eq 0 ]
