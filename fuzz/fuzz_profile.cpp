@@ -53,14 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFile(ini, data, size);
 
     // Every section and every key, with buffers from one byte up.
-    // A value with a zero byte in it reads as far as the count says (noted, not a fault here).
-    const bool plain = std::memchr(data, 0, size) == nullptr;
     for (int buffer_size : {1, 7, 64}) {
         const std::string sections = Ask(nullptr, nullptr, buffer_size, ini, false);
         Ask("Chess", nullptr, buffer_size, ini, false);
-        Ask("Chess", "BackGround", buffer_size, ini, plain);
+        Ask("Chess", "BackGround", buffer_size, ini, true);
         if (buffer_size == 64 && !sections.empty())
-            Ask(sections.c_str(), "Text", buffer_size, ini, plain);  // the first section's name
+            Ask(sections.c_str(), "Text", buffer_size, ini, true);  // the first section's name
     }
     const UINT number = GetPrivateProfileInt("Chess", "Text", 7, ini.c_str());
     (void)number;
