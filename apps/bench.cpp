@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "apps/uci_io.h"
-#include "engine/bench_positions.h"
-#include "engine/engine.h"
-#include "engine/search.h"
+#include "apps/bench_positions.h"
+#include "state/engine.h"
+#include "search/search.h"
 #include "mechanics/fen.h"
 
 namespace brisane {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "apps/uci_io.h"
-#include "engine/engine.h"
-#include "engine/search.h"
+#include "state/engine.h"
+#include "search/search.h"
 #include "eval/evaluate.h"
 #include "eval/examine.h"
 #include "mechanics/attacks.h"

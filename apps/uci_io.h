@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/display.h"
-#include "engine/engine.h"
+#include "state/display.h"
+#include "state/engine.h"
 
 namespace brisane {
 

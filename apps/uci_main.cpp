@@ -10,7 +10,7 @@
 #include "apps/bench.h"
 #include "apps/uci.h"
 #include "apps/uci_pgn.h"
-#include "engine/engine.h"
+#include "state/engine.h"
 #include "mechanics/fen.h"
 #include "mechanics/perft.h"
 

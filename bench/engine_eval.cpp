@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/engine.h"
+#include "state/engine.h"
 #include "eval/evaluate.h"
 #include "eval/examine.h"
 #include "mechanics/attacks.h"

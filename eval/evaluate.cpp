@@ -1,7 +1,7 @@
 // The evaluation driver and the lone-king endings.
 #include "eval/evaluate.h"
 
-#include "engine/scores.h"
+#include "state/scores.h"
 #include "eval/eval_tables.h"
 #include "eval/examine.h"
 #include "eval/pawns.h"

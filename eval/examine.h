@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/engine.h"
+#include "state/engine.h"
 
 namespace brisane {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/engine.h"
+#include "state/engine.h"
 
 namespace brisane {
 

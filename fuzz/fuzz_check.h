@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/engine.h"
+#include "state/engine.h"
 #include "mechanics/book.h"
 #include "mechanics/fen.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/engine.h"
+#include "state/engine.h"
 
 namespace brisane {
 

@@ -1,7 +1,7 @@
 // Making and taking back moves with every incremental quantity kept exact.
 #pragma once
 
-#include "engine/engine.h"
+#include "state/engine.h"
 
 namespace brisane {
 

@@ -1,7 +1,7 @@
 // Move generation: every pseudo-legal move with its ordering score, and the capture list.
 #include "mechanics/movegen.h"
 
-#include "engine/scores.h"
+#include "state/scores.h"
 #include "mechanics/attacks.h"
 
 namespace brisane {

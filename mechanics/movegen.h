@@ -1,7 +1,7 @@
 // Move generation into the shared move tree, with the ordering scores.
 #pragma once
 
-#include "engine/engine.h"
+#include "state/engine.h"
 
 namespace brisane {
 

@@ -1,7 +1,7 @@
 // Moves as text: the four notation forms of a move, and the user's move entered as text.
 #pragma once
 
-#include "engine/engine.h"
+#include "state/engine.h"
 
 namespace brisane {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/engine.h"
+#include "state/engine.h"
 
 namespace brisane {
 

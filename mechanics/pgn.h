@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine.h"
+#include "state/engine.h"
 #include "mechanics/notation.h"
 
 namespace brisane {

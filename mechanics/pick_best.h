@@ -1,7 +1,7 @@
 // Moving the best-scored move of a list to its front.
 #pragma once
 
-#include "engine/engine.h"
+#include "state/engine.h"
 
 namespace brisane {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/engine.h"
+#include "state/engine.h"
 #include "ui/resources.h"
 #include "ui/status.h"
 #include "ui/ui_state.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/types.h"
+#include "state/types.h"
 #include "platform/win.h"
 
 namespace brisane {

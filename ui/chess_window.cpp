@@ -2,7 +2,7 @@
 // the class, and the program's start-up and message loop.
 #include "ui/chess_window.h"
 
-#include "engine/engine.h"
+#include "state/engine.h"
 #include "mechanics/book.h"
 #include "mechanics/notation.h"
 #include "ui/board.h"

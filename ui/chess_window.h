@@ -2,8 +2,8 @@
 // the display through which the engine shows itself in the window.
 #pragma once
 
-#include "engine/display.h"
-#include "engine/engine.h"
+#include "state/display.h"
+#include "state/engine.h"
 #include "platform/win.h"
 
 namespace brisane {

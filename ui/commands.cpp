@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/search.h"
+#include "search/search.h"
 #include "mechanics/attacks.h"
 #include "mechanics/book.h"
 #include "mechanics/game_file.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/engine.h"
+#include "state/engine.h"
 #include "platform/win.h"
 
 namespace brisane {

@@ -3,8 +3,8 @@
 // dialog procedure.
 #pragma once
 
-#include "engine/engine.h"
-#include "engine/types.h"
+#include "state/engine.h"
+#include "state/types.h"
 #include "platform/win.h"
 
 namespace brisane {

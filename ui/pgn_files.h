@@ -2,7 +2,7 @@
 // ".pgn" (any case) chooses PGN, every other name the saved-game format.
 #pragma once
 
-#include "engine/engine.h"
+#include "state/engine.h"
 
 namespace brisane {
 

@@ -2,8 +2,8 @@
 // search statistics window, the hint and the message boxes.
 #pragma once
 
-#include "engine/scores.h"
-#include "engine/types.h"
+#include "state/scores.h"
+#include "state/types.h"
 #include "platform/win.h"
 
 namespace brisane {

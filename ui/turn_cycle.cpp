@@ -6,7 +6,7 @@
 #include <cassert>
 #include <cstring>
 
-#include "engine/search.h"
+#include "search/search.h"
 #include "mechanics/attacks.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/engine.h"
+#include "state/engine.h"
 #include "platform/win.h"
 
 namespace brisane {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/ui/bench_window.h"
-#include "engine/engine.h"
+#include "state/engine.h"
 #include "platform/internal.h"
 #include "ui/board.h"
 #include "ui/resources.h"

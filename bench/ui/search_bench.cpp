@@ -11,9 +11,9 @@
 
 #include "apps/bench.h"
 #include "bench/ui/bench_window.h"
-#include "engine/bench_positions.h"
-#include "engine/engine.h"
-#include "engine/search.h"
+#include "apps/bench_positions.h"
+#include "state/engine.h"
+#include "search/search.h"
 #include "mechanics/fen.h"
 #include "platform/internal.h"
 #include "ui/status.h"

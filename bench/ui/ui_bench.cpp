@@ -18,7 +18,7 @@
 
 #include "apps/bench.h"
 #include "bench/ui/bench_window.h"
-#include "engine/engine.h"
+#include "state/engine.h"
 #include "platform/backend.h"
 #include "platform/internal.h"
 #include "ui/board.h"

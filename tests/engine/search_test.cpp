@@ -1,6 +1,6 @@
 // The search and the move selection: mates, draws and contempt, repetitions, pondering, the
 // time budget, the single-move rule and the abort protocol.
-#include "engine/search.h"
+#include "search/search.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "../support/board_text.h"
 #include "../support/recorder.h"
-#include "engine/search.h"
+#include "search/search.h"
 #include "mechanics/attacks.h"
 #include "mechanics/notation.h"
 

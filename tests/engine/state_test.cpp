@@ -3,7 +3,7 @@
 
 #include "../support/board_text.h"
 #include "../support/recorder.h"
-#include "engine/engine.h"
+#include "state/engine.h"
 
 namespace brisane {
 namespace {

@@ -1,6 +1,6 @@
 // The transposition table: depth rule, separate tables per side, replacement and rehash rules,
 // the lower-bound rule.
-#include "engine/ttable.h"
+#include "state/ttable.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../support/board_text.h"
-#include "engine/engine.h"
+#include "state/engine.h"
 #include "eval/evaluate.h"
 #include "eval/examine.h"
 #include "mechanics/fen.h"

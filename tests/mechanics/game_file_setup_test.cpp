@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/search.h"
+#include "search/search.h"
 #include "mechanics/game_file.h"
 #include "mechanics/make.h"
 #include "tests/mechanics/saved_game_support.h"

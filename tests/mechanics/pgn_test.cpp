@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/search.h"
+#include "search/search.h"
 #include "mechanics/fen.h"
 #include "mechanics/notation.h"
 #include "tests/support/board_text.h"

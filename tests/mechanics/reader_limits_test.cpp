@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/search.h"
+#include "search/search.h"
 #include "mechanics/book.h"
 #include "mechanics/game_file.h"
 #include "tests/mechanics/saved_game_support.h"

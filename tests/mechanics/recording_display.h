@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/display.h"
-#include "engine/engine.h"
+#include "state/display.h"
+#include "state/engine.h"
 #include "mechanics/fen.h"
 #include "tests/support/recorder.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "state/engine.h"
 #include "mechanics/fen.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"

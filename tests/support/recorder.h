@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/display.h"
-#include "engine/engine.h"
+#include "state/display.h"
+#include "state/engine.h"
 
 namespace brisane::testing {
 

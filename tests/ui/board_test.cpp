@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/engine.h"
+#include "state/engine.h"
 #include "mechanics/fen.h"
 #include "tests/ui/ui_fixture.h"
 

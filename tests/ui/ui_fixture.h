@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "state/engine.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/win.h"

@@ -1,7 +1,7 @@
 // Time management: the budget of a move, the extra-time rules, the hard limit and the clocks.
-#include "engine/time_control.h"
+#include "state/time_control.h"
 
-#include "engine/engine.h"
+#include "state/engine.h"
 
 namespace brisane {
 

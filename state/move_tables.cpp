@@ -1,7 +1,7 @@
 // The precomputed move and distance tables, built once at start-up.
 #include <cstdlib>
 
-#include "engine/engine.h"
+#include "state/engine.h"
 
 namespace brisane {
 

@@ -1,5 +1,5 @@
 // The engine object, the shared random generator and the whole-state operations.
-#include "engine/engine.h"
+#include "state/engine.h"
 
 #include <cstring>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/types.h"
+#include "state/types.h"
 
 namespace brisane {
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/scores.h"
-#include "engine/search.h"
-#include "engine/time_control.h"
+#include "state/scores.h"
+#include "search/search.h"
+#include "state/time_control.h"
 #include "eval/evaluate.h"
 #include "eval/examine.h"
 #include "mechanics/attacks.h"

@@ -1,7 +1,7 @@
 // The alpha-beta search, the exact repetition scan and the move selection driver.
 #pragma once
 
-#include "engine/engine.h"
+#include "state/engine.h"
 
 namespace brisane {
 

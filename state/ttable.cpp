@@ -1,4 +1,4 @@
-#include "engine/ttable.h"
+#include "state/ttable.h"
 
 namespace brisane {
 

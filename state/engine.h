@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/display.h"
-#include "engine/tables.h"
-#include "engine/time_control.h"
-#include "engine/types.h"
-#include "eval/eval_state.h"
-#include "mechanics/mechanics_state.h"
+#include "state/display.h"
+#include "state/tables.h"
+#include "state/time_control.h"
+#include "state/types.h"
+#include "state/eval_state.h"
+#include "state/mechanics_state.h"
 
 namespace brisane {
 

@@ -1,12 +1,12 @@
 // The alpha-beta search: one node, its extensions, table probe, move loop, draw rules and the
 // abort protocol; and the exact repetition scan.
-#include "engine/search.h"
+#include "search/search.h"
 
 #include <cstdlib>
 
-#include "engine/scores.h"
-#include "engine/time_control.h"
-#include "engine/ttable.h"
+#include "state/scores.h"
+#include "state/time_control.h"
+#include "state/ttable.h"
 #include "eval/evaluate.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"

@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/engine.h"
-#include "engine/scores.h"
-#include "engine/time_control.h"
+#include "state/engine.h"
+#include "state/scores.h"
+#include "state/time_control.h"
 
 namespace brisane {
 

@@ -1,7 +1,7 @@
 // The transposition table: probe and store with the slot, rehash and replacement rules.
 #pragma once
 
-#include "engine/engine.h"
+#include "state/engine.h"
 
 namespace brisane {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <ctime>
 
-#include "engine/scores.h"
-#include "engine/types.h"
+#include "state/scores.h"
+#include "state/types.h"
 
 namespace brisane {
 
