@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "apps/uci_io.h"
 #include "apps/bench_positions.h"
-#include "state/engine.h"
-#include "search/search.h"
+#include "apps/uci_io.h"
 #include "mechanics/fen.h"
+#include "search/search.h"
+#include "state/engine.h"
 
 namespace brisane {
 
@@ -35,7 +35,7 @@ uint64_t BenchNodes(int depth, double* seconds, bool print) {
         StartNewGame(*e);
         e->book = 0;
         e->time_control_on = 0;
-        e->fixed_move_time = 99999;
+        e->fixed_move_time = UNLIMITED_MOVE_SECONDS;
         const FenResult r = SetPositionFromFen(*e, fen);
         if (!r.ok) continue;
         e->max_search_depth = static_cast<int16_t>(depth);

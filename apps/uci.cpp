@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "apps/uci_io.h"
-#include "state/engine.h"
-#include "search/search.h"
 #include "eval/evaluate.h"
 #include "eval/examine.h"
 #include "mechanics/attacks.h"
@@ -23,6 +21,8 @@
 #include "mechanics/fen.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
+#include "search/search.h"
+#include "state/engine.h"
 
 namespace brisane {
 
@@ -31,11 +31,6 @@ namespace {
 // The game record holds 512 entries and a search appends up to 41: positions longer than this
 // are cut short.
 constexpr int MAX_POSITION_PLIES = 470;
-// Moves to go assumed in a sudden-death game.
-constexpr int SUDDEN_DEATH_MOVES = 30;
-// The longest think a clock or a move time can ask for, in whole seconds: the engine's time
-// arithmetic (ten times a budget) stays far inside 32 bits.
-constexpr long long MAX_THINK_SECONDS = 1000000;
 
 // Reading commands -----------------------------------------------------------------------------
 
@@ -281,8 +276,7 @@ class UciEngine {
         const int from = (text[1] - '1') * 8 + (text[0] - 'a');
         const int to = (text[3] - '1') * 8 + (text[2] - 'a');
         const char promo = text.size() == 5 ? text[4] : '\0';
-        e.tree_start[1] = 0;
-        GenerateAllMoves(e, side_, 1);
+        GenerateRootMoves(e, side_);
         for (int k = e.tree_start[1]; k < e.tree_start[2]; ++k) {
             const TreeEntry entry = e.tree[k];
             if (entry.from != from || entry.to != to) continue;
@@ -297,11 +291,7 @@ class UciEngine {
             GameRecordEntry& r = e.game_record[e.game_count];
             r.score = r.depth = r.time = 0;
             r.nodes = 0;
-            // An irreversible move starts a new repetition window.
-            if (pawn_move || (entry.flags & (FLAG_CAPTURE | FLAG_CASTLE))) {
-                e.repetition_start = e.game_count;
-                ClearRepetitionCounts(e);
-            }
+            RestartRepetitionCount(e, entry);
             counters_.Advance(side_, pawn_move || (entry.flags & FLAG_CAPTURE));
             side_ = opponent_of[side_];
             return true;
@@ -359,39 +349,15 @@ class UciEngine {
         return true;
     }
 
-    // Maps the UCI clocks onto the engine's time control; returns the hard limit in ms (0 none).
+    // Maps the UCI clocks onto the engine's time control (beside the engine's own time
+    // management); returns the hard limit in ms (0 none).
     int64_t SetUpClock(const GoParams& p) {
-        Engine& e = *e_;
-        const long long time = side_ == WHITE ? p.wtime : p.btime;
-        const long long inc = side_ == WHITE ? p.winc : p.binc;
-        if (p.movetime >= 0) {
-            e.time_control_on = 0;
-            e.fixed_move_time =
-                static_cast<int32_t>(std::clamp(p.movetime / 1000, 1LL, MAX_THINK_SECONDS));
-            return std::max<long long>(1, p.movetime - 30);
-        }
-        if (time < 0) {  // no clock: depth, mate, nodes, infinite, or nothing
-            e.time_control_on = 0;
-            e.fixed_move_time = 99999;
-            return 0;
-        }
-        const long long mtg =
-            p.movestogo > 0 ? std::min<long long>(p.movestogo, 200) : SUDDEN_DEATH_MOVES;
-        // Increments count as the moves to go will earn them.
-        const long long available = time + inc * (mtg - 1);
-        e.time_control_on = 1;
-        e.period_moves = static_cast<int16_t>(mtg);
-        e.moves_left[side_] = static_cast<int16_t>(mtg);
-        e.clock_left[side_] = static_cast<int32_t>(std::min(available / 1000, MAX_THINK_SECONDS));
-        e.time_overhead = time >= 30000 ? 1 : 0;
-        // The engine counts whole seconds and grants itself extra time when its score drops;
-        // the hard limit keeps every move within twice the average left per move and within
-        // half the usable clock, after a reserve for the GUI's overhead.
-        const long long reserve = std::min<long long>(1000, time / 10) + 50;
-        const long long usable = std::max<long long>(0, time - reserve);
-        const long long average = (usable + inc * (mtg - 1)) / mtg;
-        const long long cap = usable / 2 + inc / 2;
-        return std::max<long long>(10, std::min(2 * average, cap));
+        GuiClock clock;
+        clock.time = side_ == WHITE ? p.wtime : p.btime;
+        clock.increment = side_ == WHITE ? p.winc : p.binc;
+        clock.moves_to_go = p.movestogo;
+        clock.move_time = p.movetime;
+        return SetGuiTimeControl(*e_, side_, clock);
     }
 
     // The deepest iteration asked for: depth N is N, mate N is 2N - 1 (the N moves of the side
@@ -430,12 +396,12 @@ class UciEngine {
             // Think without a limit until ponderhit, then move within the move's time.
             display_.ponderhit_limit_ms = hard;
             e.time_control_on = 0;
-            e.fixed_move_time = 99999;
+            e.fixed_move_time = UNLIMITED_MOVE_SECONDS;
             hard = 0;
         }
         display_.BeginSearch(hard, p.ponder, p.infinite);
         display_.node_limit = p.nodes > 0 ? p.nodes : 0;
-        UpdateClock(e, 1);  // the computer's clock starts now
+        UpdateClock(e, CLOCK_RESTART);  // the computer's clock starts now
         const int16_t count_before = e.game_count;
         const Side mover = side_;
         ChooseComputerMove(e, mover, MODE_MOVE);
@@ -465,8 +431,7 @@ class UciEngine {
 
     TreeEntry FirstLegalMove(Side side) {
         Engine& e = *e_;
-        e.tree_start[1] = 0;
-        GenerateAllMoves(e, side, 1);
+        GenerateRootMoves(e, side);
         for (int k = e.tree_start[1]; k < e.tree_start[2]; ++k) {
             const TreeEntry entry = e.tree[k];
             const int16_t ep = e.ep_square;

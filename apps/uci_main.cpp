@@ -10,9 +10,9 @@
 #include "apps/bench.h"
 #include "apps/uci.h"
 #include "apps/uci_pgn.h"
-#include "state/engine.h"
 #include "mechanics/fen.h"
 #include "mechanics/perft.h"
+#include "state/engine.h"
 
 namespace brisane {
 namespace {
@@ -73,7 +73,6 @@ int RunPerft(int argc, char** argv, bool divide) {
         });
         std::printf("\n");
     } else {
-        e->tree_start[1] = 0;
         nodes = Perft(*e, side, depth);
     }
     const double seconds =

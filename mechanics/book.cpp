@@ -9,7 +9,6 @@
 
 #include <climits>
 #include <cstring>
-#include <new>
 
 #include "mechanics/notation.h"
 #include "mechanics/pick_best.h"
@@ -207,8 +206,7 @@ int LoadOpeningBook(Engine& e, const char* path) {
         return 0;
     }
     // 2. One zero-filled block for all lines.
-    if (!e.book_fail_block_for_test)
-        e.book_block.reset(new (std::nothrow) uint8_t[BOOK_BLOCK_SIZE]());
+    e.book_block.reset(static_cast<uint8_t*>(e.allocate_block(BOOK_BLOCK_SIZE, BOOK_BLOCK)));
     if (!e.book_block) {
         std::fclose(file);
         FreeOpeningBook(e);

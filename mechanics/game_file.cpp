@@ -490,7 +490,7 @@ int LoadGameFile(Engine& e, const char* path, std::string* error) {
     RestoreEnPassantSquare(e);
     DecideGameOver(e);
     e.search_depth = 0;
-    e.display->UpdateBoardDisplay(e, 0, 0, 1, 0);
+    e.display->UpdateBoardDisplay(e, 0, 0, REDRAW_ALL, 0);
     if (error) error->clear();
     return 1;
 }
@@ -542,7 +542,7 @@ void UndoLastMove(Engine& e) {
     RecomputeIncrementalState(e);
     RecountPieceKinds(e);
     RestoreEnPassantSquare(e);
-    e.display->UpdateBoardDisplay(e, 0, 0, 1, 0);
+    e.display->UpdateBoardDisplay(e, 0, 0, REDRAW_ALL, 0);
 }
 
 }  // namespace brisane

@@ -402,7 +402,7 @@ int LoadPgnGame(Engine& e, const char* path, std::vector<uint8_t>* computer_move
     e.game_over = e.game_count > PGN_MAX_PLIES - 2 ? 1 : 0;
     e.search_depth = 0;
     ResetTimeControl(e);
-    e.display->UpdateBoardDisplay(e, 0, 0, 1, 0);
+    e.display->UpdateBoardDisplay(e, 0, 0, REDRAW_ALL, 0);
     if (error) error->clear();
     return 1;
 }

@@ -8,11 +8,11 @@
 #include <cstdint>
 
 #include "state/display.h"
+#include "state/eval_state.h"
+#include "state/mechanics_state.h"
 #include "state/tables.h"
 #include "state/time_control.h"
 #include "state/types.h"
-#include "state/eval_state.h"
-#include "state/mechanics_state.h"
 
 namespace brisane {
 
@@ -172,8 +172,9 @@ inline bool NodesPassed(int32_t count, int32_t mark) {
 }
 
 // Where the engine's memory blocks come from: one zero-filled block of `bytes` for block number
-// `block` (1 to 9, in the order StartEngine obtains them), or null when there is no memory. The
-// blocks are released with std::free. Tests pass one that fails at a chosen block.
+// `block` (1 to 9, in the order StartEngine obtains them; BOOK_BLOCK for the opening book), or
+// null when there is no memory. The blocks are released with std::free. Tests pass one that
+// fails at a chosen block.
 using BlockAllocator = void* (*)(size_t bytes, int block);
 // The allocator every engine starts with: std::calloc.
 void* ZeroFilledBlock(size_t bytes, int block);

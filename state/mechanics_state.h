@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "state/types.h"
@@ -30,11 +31,16 @@ constexpr uint32_t BOOK_NO_LINE = 0xFFFFFFFFu;
 // The opening book: one 32768-byte block holding every line. A line is an 8-byte node (offsets
 // of the next line and of its moves, 32 bits each) and its moves, ended by 0. Whether a book is
 // in use is the flag `book` of the options; book_first is the first line of the list.
+// The book's block comes from the engine's block allocator (as block BOOK_BLOCK) and goes back
+// with std::free.
+constexpr int BOOK_BLOCK = 10;
+struct FreeBookBlock {
+    void operator()(uint8_t* block) const { std::free(block); }
+};
 struct BookState {
-    std::unique_ptr<uint8_t[]> book_block;  // null while no book is loaded
-    uint32_t book_used = 0;                 // bytes of the block handed out
-    uint32_t book_first = BOOK_NO_LINE;     // offset of the first line (the file's last)
-    int book_fail_block_for_test = 0;       // when non-zero, obtaining the block fails
+    std::unique_ptr<uint8_t[], FreeBookBlock> book_block;  // null while no book is loaded
+    uint32_t book_used = 0;                                // bytes of the block handed out
+    uint32_t book_first = BOOK_NO_LINE;  // offset of the first line (the file's last)
 };
 
 }  // namespace brisane

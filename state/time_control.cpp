@@ -1,11 +1,13 @@
 // Time management: the budget of a move, the extra-time rules, the hard limit and the clocks.
 #include "state/time_control.h"
 
+#include <algorithm>
+
 #include "state/engine.h"
 
 namespace brisane {
 
-void UpdateClock(Engine& e, int update) {
+void UpdateClock(Engine& e, ClockUpdate update) {
     const int32_t now = e.display->Now();
     // 1. The time spent on this move; a clock that goes backwards gives 0, never a negative time.
     e.elapsed_time = now - e.move_start_time;
@@ -114,6 +116,50 @@ bool NoTimeForNextIteration(const Engine& e) {
     // An iteration takes about as long as all before it together: none is started once half the
     // budget and a quarter of the extra time are gone.
     return 2 * e.time_budget + e.bonus_time < 4 * e.elapsed_time;
+}
+
+// The engine mode's clocks ----------------------------------------------------------------------
+namespace {
+// Moves to go assumed in a sudden-death game.
+constexpr long long SUDDEN_DEATH_MOVES = 30;
+// The longest think a clock or a move time can ask for, in whole seconds: the engine's time
+// arithmetic (ten times a budget) stays far inside 32 bits.
+constexpr long long MAX_THINK_SECONDS = 1000000;
+}  // namespace
+
+int64_t SetGuiTimeControl(Engine& e, Side side, const GuiClock& clock) {
+    // A fixed time for the move: the engine thinks that long (in whole seconds, at least one),
+    // and the hard limit keeps a little for the GUI's own overhead.
+    if (clock.move_time >= 0) {
+        e.time_control_on = 0;
+        e.fixed_move_time =
+            static_cast<int32_t>(std::clamp(clock.move_time / 1000, 1LL, MAX_THINK_SECONDS));
+        return std::max<long long>(1, clock.move_time - 30);
+    }
+    if (clock.time < 0) {  // no clock: depth, mate, nodes, infinite, or nothing
+        e.time_control_on = 0;
+        e.fixed_move_time = UNLIMITED_MOVE_SECONDS;
+        return 0;
+    }
+    // A clock: a period of the moves to go, each of which will earn its increment.
+    const long long time = clock.time;
+    const long long inc = clock.increment;
+    const long long mtg =
+        clock.moves_to_go > 0 ? std::min<long long>(clock.moves_to_go, 200) : SUDDEN_DEATH_MOVES;
+    const long long available = time + inc * (mtg - 1);
+    e.time_control_on = 1;
+    e.period_moves = static_cast<int16_t>(mtg);
+    e.moves_left[side] = static_cast<int16_t>(mtg);
+    e.clock_left[side] = static_cast<int32_t>(std::min(available / 1000, MAX_THINK_SECONDS));
+    e.time_overhead = time >= 30000 ? 1 : 0;
+    // The engine counts whole seconds and grants itself extra time when its score drops; the
+    // hard limit keeps every move within twice the average left per move and within half the
+    // usable clock, after a reserve for the GUI's overhead.
+    const long long reserve = std::min<long long>(1000, time / 10) + 50;
+    const long long usable = std::max<long long>(0, time - reserve);
+    const long long average = (usable + inc * (mtg - 1)) / mtg;
+    const long long cap = usable / 2 + inc / 2;
+    return std::max<long long>(10, std::min(2 * average, cap));
 }
 
 }  // namespace brisane

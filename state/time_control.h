@@ -11,8 +11,10 @@ namespace brisane {
 struct Engine;
 
 // How UpdateClock treats the move clock.
-constexpr int CLOCK_CHECK = 0;    // a look at the clock during a search
-constexpr int CLOCK_RESTART = 1;  // a move was made: the next move's time starts now
+enum ClockUpdate : int {
+    CLOCK_CHECK = 0,    // a look at the clock during a search
+    CLOCK_RESTART = 1,  // a move was made: the next move's time starts now
+};
 
 // Thinking on the user's time runs until the user acts: a budget no search reaches.
 constexpr int32_t PONDER_BUDGET = 99999;
@@ -23,7 +25,7 @@ constexpr int32_t CLOCK_CHECK_NODES = 50;
 // The clocks ------------------------------------------------------------------------------------
 // Refreshes elapsed_time (at most once a second unless restarting), stops a search past its
 // hard limit, shows the clock and, with CLOCK_RESTART, starts the next move's time.
-void UpdateClock(Engine& e, int update);
+void UpdateClock(Engine& e, ClockUpdate update);
 // Fills both sides' clocks for a new period (or sets the fixed time a move).
 void ResetTimeControl(Engine& e);
 // A new game keeps a time control that is set, else installs 60 moves in 5 minutes.
@@ -40,5 +42,21 @@ int32_t RootBonusTime(const Engine& e, int16_t best, int16_t alpha, const TreeEn
 int32_t IterationBonusTime(const Engine& e, int16_t second);
 // Whether the time left is too short for another iteration.
 bool NoTimeForNextIteration(const Engine& e);
+
+// The engine mode's clocks ----------------------------------------------------------------------
+// A chess GUI gives its clocks in milliseconds: the time left and the increment of the side to
+// move, the moves to the next time control, or a fixed time for this move (-1: not given).
+struct GuiClock {
+    long long time = -1;
+    long long increment = 0;
+    long long moves_to_go = 0;
+    long long move_time = -1;
+};
+// A search with no clock (a depth, mate, node count, or endless search) thinks as long as its
+// other limits let it: a fixed time per move no search reaches.
+constexpr int32_t UNLIMITED_MOVE_SECONDS = 99999;
+// Maps a GUI's clock onto the engine's time control for `side`; returns the hard limit of the
+// move in milliseconds (0: none), which the engine mode enforces itself.
+int64_t SetGuiTimeControl(Engine& e, Side side, const GuiClock& clock);
 
 }  // namespace brisane

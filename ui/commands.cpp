@@ -13,10 +13,10 @@
 #include <cstring>
 #include <string>
 
-#include "search/search.h"
 #include "mechanics/attacks.h"
 #include "mechanics/book.h"
 #include "mechanics/game_file.h"
+#include "search/search.h"
 #include "ui/board.h"
 #include "ui/chess_window.h"
 #include "ui/colors.h"
@@ -524,7 +524,7 @@ bool OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
     // The loader set the side to move from the file (a PGN game gives the user that side). The
     // clock of the side to move starts now, not when the last move of the old game was made.
     e.move_start_time = e.display->Now();
-    UpdateClock(e, 1);
+    UpdateClock(e, CLOCK_RESTART);
     ShowBothClocks();
     ShowComputerSide();
     // Whoever plays the side to move has the turn: a game saved with the computer to move (a

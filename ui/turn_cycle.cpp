@@ -6,11 +6,11 @@
 #include <cassert>
 #include <cstring>
 
-#include "search/search.h"
 #include "mechanics/attacks.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
 #include "mechanics/notation.h"
+#include "search/search.h"
 #include "ui/board.h"
 #include "ui/dialogs.h"
 #include "ui/pgn_files.h"
@@ -245,7 +245,7 @@ void OnTypedMove(HWND hwnd) {
         PostTurn(hwnd, MSG_USER_TURN);
         return;
     }
-    UpdateClock(e, 1);
+    UpdateClock(e, CLOCK_RESTART);
     if (e.force_mode) {
         // With nobody else moving, the period ends when the mover's moves are used up.
         if (e.time_control_on && e.moves_left[e.opponent_side] <= 0) ResetTimeControl(e);

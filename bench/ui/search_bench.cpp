@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "apps/bench.h"
-#include "bench/ui/bench_window.h"
 #include "apps/bench_positions.h"
-#include "state/engine.h"
-#include "search/search.h"
+#include "bench/ui/bench_window.h"
 #include "mechanics/fen.h"
 #include "platform/internal.h"
+#include "search/search.h"
+#include "state/engine.h"
 #include "ui/status.h"
 #include "ui/ui_state.h"
 
@@ -36,7 +36,7 @@ uint64_t WindowBenchNodes(HWND hwnd, bool stats_open, int depth) {
         if (stats_open) OpenStatsWindow(hwnd, ui.app_instance);
         e.book = 0;
         e.time_control_on = 0;
-        e.fixed_move_time = 99999;
+        e.fixed_move_time = UNLIMITED_MOVE_SECONDS;
         const FenResult r = SetPositionFromFen(e, fen);
         if (!r.ok) continue;
         e.max_search_depth = static_cast<int16_t>(depth);

@@ -236,7 +236,9 @@ TEST(LoadOpeningBook, Warnings) {
     {
         Recorder display;
         auto e = NewEngine(START_FEN, &display);
-        e->book_fail_block_for_test = 1;
+        e->allocate_block = [](size_t bytes, int block) {
+            return block == BOOK_BLOCK ? nullptr : ZeroFilledBlock(bytes, block);
+        };
         EXPECT_EQ(LoadOpeningBook(*e, WriteBook("e2e4 e7e5\n\n").c_str()), 0);
         EXPECT_EQ(display.string_messages,
                   (std::vector<std::pair<int, int>>{{STR_BOOK_TOO_LARGE, STR_CAPTION}}));
