@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "state/engine.h"
 #include "eval/evaluate.h"
 #include "eval/examine.h"
 #include "mechanics/attacks.h"
 #include "mechanics/fen.h"
+#include "state/engine.h"
 
 namespace brisane {
 namespace {

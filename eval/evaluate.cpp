@@ -1,12 +1,12 @@
 // The evaluation driver and the lone-king endings.
 #include "eval/evaluate.h"
 
-#include "state/scores.h"
 #include "eval/eval_tables.h"
 #include "eval/examine.h"
 #include "eval/pawns.h"
 #include "eval/pieces.h"
 #include "mechanics/attacks.h"
+#include "state/scores.h"
 
 namespace brisane {
 

@@ -13,9 +13,9 @@
 #include <cstring>
 #include <string>
 
-#include "state/engine.h"
 #include "mechanics/book.h"
 #include "mechanics/fen.h"
+#include "state/engine.h"
 
 namespace brisane::fuzz {
 

@@ -1,8 +1,8 @@
 // Move generation: every pseudo-legal move with its ordering score, and the capture list.
 #include "mechanics/movegen.h"
 
-#include "state/scores.h"
 #include "mechanics/attacks.h"
+#include "state/scores.h"
 
 namespace brisane {
 

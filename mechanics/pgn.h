@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "state/engine.h"
 #include "mechanics/notation.h"
+#include "state/engine.h"
 
 namespace brisane {
 

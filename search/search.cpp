@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 
-#include "state/scores.h"
-#include "state/time_control.h"
-#include "state/ttable.h"
 #include "eval/evaluate.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
 #include "mechanics/pick_best.h"
+#include "state/scores.h"
+#include "state/time_control.h"
+#include "state/ttable.h"
 
 namespace brisane {
 

@@ -3,9 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "state/scores.h"
-#include "search/search.h"
-#include "state/time_control.h"
 #include "eval/evaluate.h"
 #include "eval/examine.h"
 #include "mechanics/attacks.h"
@@ -14,6 +11,9 @@
 #include "mechanics/movegen.h"
 #include "mechanics/notation.h"
 #include "mechanics/pick_best.h"
+#include "search/search.h"
+#include "state/scores.h"
+#include "state/time_control.h"
 
 namespace brisane {
 

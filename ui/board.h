@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "state/types.h"
 #include "platform/win.h"
+#include "state/types.h"
 
 namespace brisane {
 

@@ -2,9 +2,9 @@
 // the class, and the program's start-up and message loop.
 #include "ui/chess_window.h"
 
-#include "state/engine.h"
 #include "mechanics/book.h"
 #include "mechanics/notation.h"
+#include "state/engine.h"
 #include "ui/board.h"
 #include "ui/colors.h"
 #include "ui/commands.h"

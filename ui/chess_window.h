@@ -2,9 +2,9 @@
 // the display through which the engine shows itself in the window.
 #pragma once
 
+#include "platform/win.h"
 #include "state/display.h"
 #include "state/engine.h"
-#include "platform/win.h"
 
 namespace brisane {
 

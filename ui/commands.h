@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "state/engine.h"
 #include "platform/win.h"
+#include "state/engine.h"
 
 namespace brisane {
 

@@ -3,9 +3,9 @@
 // dialog procedure.
 #pragma once
 
+#include "platform/win.h"
 #include "state/engine.h"
 #include "state/types.h"
-#include "platform/win.h"
 
 namespace brisane {
 

@@ -2,9 +2,9 @@
 // search statistics window, the hint and the message boxes.
 #pragma once
 
+#include "platform/win.h"
 #include "state/scores.h"
 #include "state/types.h"
-#include "platform/win.h"
 
 namespace brisane {
 

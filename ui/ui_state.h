@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "state/engine.h"
 #include "platform/win.h"
+#include "state/engine.h"
 
 namespace brisane {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench/ui/bench_window.h"
-#include "state/engine.h"
 #include "platform/internal.h"
+#include "state/engine.h"
 #include "ui/board.h"
 #include "ui/resources.h"
 #include "ui/ui_state.h"

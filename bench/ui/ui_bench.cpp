@@ -18,9 +18,9 @@
 
 #include "apps/bench.h"
 #include "bench/ui/bench_window.h"
-#include "state/engine.h"
 #include "platform/backend.h"
 #include "platform/internal.h"
+#include "state/engine.h"
 #include "ui/board.h"
 #include "ui/chess_window.h"
 #include "ui/resources.h"

@@ -8,9 +8,9 @@
 
 #include "../support/board_text.h"
 #include "../support/recorder.h"
-#include "search/search.h"
 #include "mechanics/attacks.h"
 #include "mechanics/notation.h"
+#include "search/search.h"
 
 namespace brisane {
 namespace {

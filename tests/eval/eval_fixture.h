@@ -8,10 +8,10 @@
 #include <string>
 
 #include "../support/board_text.h"
-#include "state/engine.h"
 #include "eval/evaluate.h"
 #include "eval/examine.h"
 #include "mechanics/fen.h"
+#include "state/engine.h"
 
 namespace brisane::testing {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "search/search.h"
 #include "mechanics/game_file.h"
 #include "mechanics/make.h"
+#include "search/search.h"
 #include "tests/mechanics/saved_game_support.h"
 #include "tests/support/recorder.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "search/search.h"
 #include "mechanics/fen.h"
 #include "mechanics/notation.h"
+#include "search/search.h"
 #include "tests/support/board_text.h"
 #include "tests/support/recorder.h"
 

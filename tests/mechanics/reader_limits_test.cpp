@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "search/search.h"
 #include "mechanics/book.h"
 #include "mechanics/game_file.h"
+#include "search/search.h"
 #include "tests/mechanics/saved_game_support.h"
 #include "tests/support/recorder.h"
 

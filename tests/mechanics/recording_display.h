@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "mechanics/fen.h"
 #include "state/display.h"
 #include "state/engine.h"
-#include "mechanics/fen.h"
 #include "tests/support/recorder.h"
 
 namespace brisane {

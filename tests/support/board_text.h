@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "state/engine.h"
 #include "mechanics/fen.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
+#include "state/engine.h"
 
 namespace brisane::testing {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "state/engine.h"
 #include "mechanics/fen.h"
+#include "state/engine.h"
 #include "tests/ui/ui_fixture.h"
 
 using namespace brisane;

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "state/engine.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/win.h"
+#include "state/engine.h"
 #include "tests/support/golden.h"
 #include "ui/chess_window.h"
 #include "ui/resources.h"
