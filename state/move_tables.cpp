@@ -1,5 +1,7 @@
 // The precomputed move and distance tables, built once at start-up.
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "state/engine.h"
 
@@ -45,7 +47,15 @@ void ComputeDistances(Engine& e) {
     }
 }
 
-void BuildMoveTables(Engine& e) {
+namespace {
+
+// The move tables, the same for every engine.
+struct MoveTables {
+    uint8_t next_square[8][64][64];
+    uint8_t next_direction[8][64][64];
+};
+
+void FillMoveTables(MoveTables& e) {
     // 1. Every entry that is not part of a chain holds its from-square.
     for (int t = 0; t < 8; ++t)
         for (int from = 0; from < 64; ++from)
@@ -114,6 +124,20 @@ void BuildMoveTables(Engine& e) {
             }
         }
     }
+}
+
+}  // namespace
+
+void BuildMoveTables(Engine& e) {
+    // Built once for the whole program and copied into each engine: the engine mode and the
+    // tests start many engines, and building the chains costs far more than copying them.
+    static const std::unique_ptr<const MoveTables> tables = [] {
+        auto t = std::make_unique<MoveTables>();
+        FillMoveTables(*t);
+        return t;
+    }();
+    std::memcpy(e.next_square, tables->next_square, sizeof tables->next_square);
+    std::memcpy(e.next_direction, tables->next_direction, sizeof tables->next_direction);
 }
 
 }  // namespace brisane

@@ -87,7 +87,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
             shot now; board now
             [ "$(differ $last now)" -gt 0 ] || return 1
             # The answer is there when the board keeps still for a moment.
-            sleep 1; shot still; board still
+            sleep 2; shot still; board still
             [ "$(differ now still)" -eq 0 ]
         }
         poll answered || fail "no answer to the move"
@@ -97,7 +97,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     move 4 1 4 3   # e2e4
     move 6 0 5 2   # g1f3
     echo "two moves and two answers played"
-    cp "$WORK/moved_board.png" "$WORK/saved_board.png"
 
     menu() {  # the letter of a File menu item
         xdotool windowfocus --sync "$wid" key alt+f
@@ -112,7 +111,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     saved() { [ -s "$WORK/games/game.pgn" ]; }
     poll saved || fail "no game.pgn written"
     echo "--- game.pgn:"; cat "$WORK/games/game.pgn"
-    grep -q "^1\. e4 .* 2\. Nf3 " "$WORK/games/game.pgn" || fail "game.pgn lacks the moves"
+    grep -qE "^1\. e4 .* 2\. Nf3 [A-Za-z]" "$WORK/games/game.pgn" || fail "game.pgn lacks the moves"
+    # The board as saved: the file holds the answer of the computer, so the board shows it too (on a
+    # loaded machine the answer may come after the board had kept still for a moment).
+    shot saved; board saved
 
     # File > New: the start position again.
     menu n
