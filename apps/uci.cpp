@@ -1,18 +1,18 @@
-// The command-line engine: the UCI loop (commands in, "info" and "bestmove" out) and the
-// subcommands perft, divide and bench.
+// The UCI interpreter: commands in, "info" and "bestmove" out.
+//
+// Sections: reading commands (numbers, the position command, continuations), the interpreter
+// (its command table), setting up positions, searching (go, the clock, the answer), options,
+// and the debugging commands d and eval.
 #include "apps/uci.h"
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "apps/bench.h"
 #include "apps/uci_io.h"
 #include "engine/engine.h"
 #include "engine/search.h"
@@ -23,7 +23,6 @@
 #include "mechanics/fen.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
-#include "mechanics/perft.h"
 
 namespace brisane {
 
@@ -34,11 +33,11 @@ namespace {
 constexpr int MAX_POSITION_PLIES = 470;
 // Moves to go assumed in a sudden-death game.
 constexpr int SUDDEN_DEATH_MOVES = 30;
+// The longest think a clock or a move time can ask for, in whole seconds: the engine's time
+// arithmetic (ten times a budget) stays far inside 32 bits.
+constexpr long long MAX_THINK_SECONDS = 1000000;
 
-void Info(const std::string& text) {
-    std::printf("info string %s\n", text.c_str());
-    std::fflush(stdout);
-}
+// Reading commands -----------------------------------------------------------------------------
 
 // Parses a whole number; false when the text is not one.
 bool ParseInt(const std::string& text, long long& value) {
@@ -53,6 +52,49 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// The game a position command describes: where it starts and the moves played from there.
+struct GameSetUp {
+    bool from_startpos = true;
+    std::string fen = START_FEN;     // the starting FEN, its words joined by single spaces
+    std::vector<std::string> moves;  // as the GUI wrote them
+};
+
+// Reads "startpos|fen ... [moves ...]"; false with the fault named in error.
+bool ParsePosition(const std::vector<std::string>& words, GameSetUp& setup, std::string& error) {
+    size_t i = 0;
+    setup = GameSetUp{};
+    if (words.empty()) return error = "position needs 'startpos' or 'fen'", false;
+    if (words[0] == "startpos") {
+        i = 1;
+    } else if (words[0] == "fen") {
+        setup.from_startpos = false;
+        setup.fen.clear();
+        for (i = 1; i < words.size() && words[i] != "moves"; ++i)
+            setup.fen += (i > 1 ? " " : "") + words[i];
+        if (setup.fen.empty()) return error = "position fen needs a FEN", false;
+    } else {
+        return error = "position needs 'startpos' or 'fen', not '" + words[0] + "'", false;
+    }
+    if (i < words.size() && words[i] != "moves")
+        return error = "position: unexpected '" + words[i] + "' (expected 'moves')", false;
+    if (i < words.size()) setup.moves.assign(words.begin() + static_cast<long>(i) + 1, words.end());
+    return true;
+}
+
+// Whether `next` goes on with `game`: the same start, and the moves played so far come first.
+// A GUI sends the whole game before each move; anything else starts a new game.
+bool Continues(const GameSetUp& next, const GameSetUp& game) {
+    return next.from_startpos == game.from_startpos && next.fen == game.fen &&
+           next.moves.size() >= game.moves.size() &&
+           std::equal(game.moves.begin(), game.moves.end(), next.moves.begin());
+}
+
+struct GoParams {
+    long long wtime = -1, btime = -1, winc = 0, binc = 0, movestogo = 0, movetime = -1, depth = -1;
+    long long nodes = -1, mate = -1;
+    bool infinite = false, ponder = false;
+};
+
 // Makes the move and keeps it when it leaves the mover's king safe; otherwise takes it back and
 // restores the en passant square. True when the move stands.
 bool MakeIfLegal(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo) {
@@ -64,141 +106,168 @@ bool MakeIfLegal(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& und
     return false;
 }
 
+// The engine's messages become info strings.
 class UciDisplayWithMessages : public UciDisplay {
   public:
     using UciDisplay::UciDisplay;
-    void ShowWarning(const Engine&, const char* text) override { Info(text); }
+    void ShowWarning(const Engine&, const char* text) override {
+        Say(out, std::string("info string ") + text);
+    }
     void ShowStringMessage(const Engine&, int text_id, int) override {
         switch (text_id) {
             case 1002:
-                return Info("Warning: Opening book too large");
+                return Say(out, "info string Warning: Opening book too large");
             case 1003:
-                return Info("Warning: Opening book not found");
+                return Say(out, "info string Warning: Opening book not found");
             default:
-                return Info("message " + std::to_string(text_id));
+                return Say(out, "info string message " + std::to_string(text_id));
         }
     }
 };
 
-struct GoParams {
-    long long wtime = -1, btime = -1, winc = 0, binc = 0, movestogo = 0, movetime = -1, depth = -1;
-    long long nodes = -1, mate = -1;
-    bool infinite = false, ponder = false;
-};
+// The interpreter ------------------------------------------------------------------------------
 
 class UciEngine {
   public:
-    UciEngine() : display_(reader_) {
-        e_ = std::make_unique<Engine>();
-        e_->display = &display_;
-        started_ = StartEngine(*e_) == 0;
-        book_path_ = DefaultBookPath();
+    UciEngine(LineReader& reader, std::ostream& out, const UciLimits& limits)
+        : reader_(reader), out_(out), display_(reader, out) {
+        display_.node_cap = limits.max_nodes;
+        book_path_ = limits.book_path.empty() ? DefaultBookPath() : limits.book_path;
+        e_ = FreshEngine();
     }
 
     int Run() {
-        if (!started_) {
-            std::fprintf(stderr, "brisane-uci: out of memory\n");
+        if (!e_) {
+            std::cerr << "brisane-uci: out of memory\n";
             return 1;
         }
-        NewGame();
         std::string line;
         for (;;) {
+            bool have_line = true;
             if (!display_.pending.empty()) {
                 line = display_.pending.front();
                 display_.pending.pop_front();
-            } else if (!reader_.Next(line, true)) {
-                break;
+            } else {
+                have_line = reader_.Next(line, true);
             }
-            if (!Handle(line) || display_.quit_requested) break;
+            for (int n = reader_.TakeDroppedLines(); n > 0; --n)
+                Info("line longer than " + std::to_string(MAX_LINE_BYTES) + " bytes ignored");
+            if (!have_line || !Handle(line) || display_.quit_requested) break;
         }
         return 0;
     }
 
   private:
-    // One command; false ends the loop.
+    using Command = void (UciEngine::*)(std::istringstream& args, const std::string& line);
+    struct CommandEntry {
+        const char* name;
+        Command run;
+    };
+
+    // One command line; false ends the session.
     bool Handle(const std::string& line) {
-        std::istringstream in(line);
+        // The commands: a new one is an entry here and a member below.
+        static constexpr CommandEntry COMMANDS[] = {
+            {"uci", &UciEngine::Identify},
+            {"isready", &UciEngine::IsReady},
+            {"ucinewgame", &UciEngine::NewGame},
+            {"position", &UciEngine::Position},
+            {"go", &UciEngine::Go},
+            {"setoption", &UciEngine::SetOption},
+            {"stop", &UciEngine::Ignore},
+            {"ponderhit", &UciEngine::Ignore},
+            {"debug", &UciEngine::Ignore},
+            {"register", &UciEngine::Ignore},
+            {"d", &UciEngine::ShowBoard},
+            {"eval", &UciEngine::StaticEval},
+        };
+        std::istringstream args(line);
         std::string word;
-        if (!(in >> word)) return true;
+        if (!(args >> word)) return true;
         if (word == "quit") return false;
-        if (word == "uci") {
-            std::printf("id name Brisane\nid author the Brisane developers\n");
-            std::printf("option name Hash type check default true\n");
-            std::printf("option name OwnBook type check default true\n");
-            std::printf("option name Contempt type spin default 0 min -1000 max 1000\n");
-            std::printf("option name Random type check default false\n");
-            std::printf("uciok\n");
-        } else if (word == "isready") {
-            std::printf("readyok\n");
-        } else if (word == "ucinewgame") {
-            NewGame();
-        } else if (word == "position") {
-            Position(in);
-        } else if (word == "go") {
-            Go(in);
-        } else if (word == "setoption") {
-            SetOption(line);
-        } else if (word == "stop" || word == "ponderhit") {
-            // Nothing is being searched: nothing to do.
-        } else if (word == "d") {
-            ShowBoard();
-        } else if (word == "eval") {
-            StaticEval();
-        } else if (word == "debug" || word == "register") {
-            // Accepted and ignored.
-        } else {
-            Info("unknown command '" + word + "'");
+        for (const CommandEntry& c : COMMANDS) {
+            if (word == c.name) {
+                (this->*c.run)(args, line);
+                return true;
+            }
         }
-        std::fflush(stdout);
+        Info("unknown command '" + word + "'");
         return true;
     }
 
-    void NewGame() {
-        StartNewGame(*e_);
+    void Info(const std::string& text) { Say(out_, "info string " + text); }
+
+    void Identify(std::istringstream&, const std::string&) {
+        out_ << "id name Brisane\nid author the Brisane developers\n"
+                "option name Hash type check default true\n"
+                "option name OwnBook type check default true\n"
+                "option name Contempt type spin default 0 min -1000 max 1000\n"
+                "option name Random type check default false\n";
+        Say(out_, "uciok");
+    }
+
+    void IsReady(std::istringstream&, const std::string&) { Say(out_, "readyok"); }
+
+    // stop and ponderhit with nothing being searched; debug and register: nothing to do.
+    void Ignore(std::istringstream&, const std::string&) {}
+
+    // Setting up positions -------------------------------------------------------------------
+
+    // An engine as the program starts it: no state of an earlier game survives (the
+    // evaluation's examination marks, the transposition table, history and killers). The
+    // options the GUI set live here in the interpreter and are applied at every go.
+    std::unique_ptr<Engine> FreshEngine() {
+        auto e = std::make_unique<Engine>();
+        e->display = &display_;
+        if (StartEngine(*e) != 0) return nullptr;
+        return e;
+    }
+
+    void NewGame(std::istringstream&, const std::string&) {
+        auto fresh = FreshEngine();
+        if (!fresh) return Info("out of memory: the game goes on as it was");
+        e_ = std::move(fresh);
+        game_ = GameSetUp{};
         side_ = WHITE;
-        from_startpos_ = true;
-        last_position_ = {"startpos"};
+        counters_ = FenCounters{};
     }
 
-    void Position(std::istringstream& in) {
+    void Position(std::istringstream& args, const std::string&) {
         std::vector<std::string> words;
-        for (std::string w; in >> w;) words.push_back(w);
-        if (ApplyPosition(words)) last_position_ = words;
+        for (std::string w; args >> w;) words.push_back(w);
+        GameSetUp setup;
+        std::string error;
+        if (!ParsePosition(words, setup, error)) return Info(error);
+        ApplyPosition(setup);
     }
 
-    // Sets up "startpos|fen ... [moves ...]"; the command is checked whole before the engine is
-    // touched, and an illegal move stops the moves where it stands. False when nothing changed.
-    bool ApplyPosition(const std::vector<std::string>& words) {
-        std::string fen;
-        size_t i = 0;
-        if (words.empty()) return Info("position needs 'startpos' or 'fen'"), false;
-        if (words[0] == "startpos") {
-            fen = START_FEN;
-            i = 1;
-        } else if (words[0] == "fen") {
-            for (i = 1; i < words.size() && words[i] != "moves"; ++i)
-                fen += (i > 1 ? " " : "") + words[i];
-            if (fen.empty()) return Info("position fen needs a FEN"), false;
-        } else {
-            return Info("position needs 'startpos' or 'fen', not '" + words[0] + "'"), false;
+    // Sets up the game; an illegal move stops the moves where it stands. A game that does not
+    // go on with the current one gets a fresh engine. False when nothing changed.
+    bool ApplyPosition(const GameSetUp& setup) {
+        std::unique_ptr<Engine> fresh;
+        if (!Continues(setup, game_)) {
+            fresh = FreshEngine();
+            if (!fresh) return Info("out of memory: the position is kept as it was"), false;
         }
-        if (i < words.size() && words[i] != "moves")
-            return Info("position: unexpected '" + words[i] + "' (expected 'moves')"), false;
-        const FenResult r = SetPositionFromFen(*e_, fen);
+        const FenResult r = SetPositionFromFen(fresh ? *fresh : *e_, setup.fen);
         if (!r.ok) return Info("position refused: " + r.error), false;
+        if (fresh) e_ = std::move(fresh);
         side_ = r.side_to_move;
-        from_startpos_ = words[0] == "startpos";
-        for (++i; i < words.size(); ++i) {
+        counters_ = r.counters;
+        GameSetUp played{setup.from_startpos, setup.fen, {}};
+        for (const std::string& move : setup.moves) {
             if (e_->game_count >= MAX_POSITION_PLIES) {
                 Info("position has more than " + std::to_string(MAX_POSITION_PLIES) +
-                     " moves; stopped before '" + words[i] + "'");
+                     " moves; stopped before '" + move + "'");
                 break;
             }
-            if (!PlayCoordinateMove(words[i])) {
-                Info("illegal move '" + words[i] + "' in position; moves stop before it");
+            if (!PlayCoordinateMove(move)) {
+                Info("illegal move '" + move + "' in position; moves stop before it");
                 break;
             }
+            played.moves.push_back(move);
         }
+        game_ = std::move(played);
         return true;
     }
 
@@ -206,11 +275,11 @@ class UciEngine {
     bool PlayCoordinateMove(const std::string& text) {
         Engine& e = *e_;
         if (text.size() < 4 || text.size() > 5) return false;
-        const int from = (text[1] - '1') * 8 + (text[0] - 'a');
-        const int to = (text[3] - '1') * 8 + (text[2] - 'a');
         if (text[0] < 'a' || text[0] > 'h' || text[2] < 'a' || text[2] > 'h' || text[1] < '1' ||
             text[1] > '8' || text[3] < '1' || text[3] > '8')
             return false;
+        const int from = (text[1] - '1') * 8 + (text[0] - 'a');
+        const int to = (text[3] - '1') * 8 + (text[2] - 'a');
         const char promo = text.size() == 5 ? text[4] : '\0';
         e.tree_start[1] = 0;
         GenerateAllMoves(e, side_, 1);
@@ -222,23 +291,28 @@ class UciEngine {
             } else if (promo != '\0') {
                 continue;
             }
+            const bool pawn_move = e.piece_on[entry.from] == PAWN;
             MoveUndoInfo undo;
             if (!MakeIfLegal(e, side_, entry, undo)) return false;
             GameRecordEntry& r = e.game_record[e.game_count];
             r.score = r.depth = r.time = 0;
             r.nodes = 0;
             // An irreversible move starts a new repetition window.
-            if (e.piece_on[entry.to] == PAWN || (entry.flags & (FLAG_CAPTURE | FLAG_CASTLE))) {
+            if (pawn_move || (entry.flags & (FLAG_CAPTURE | FLAG_CASTLE))) {
                 e.repetition_start = e.game_count;
                 ClearRepetitionCounts(e);
             }
+            counters_.Advance(side_, pawn_move || (entry.flags & FLAG_CAPTURE));
             side_ = opponent_of[side_];
             return true;
         }
         return false;
     }
 
-    bool ParseGo(std::istringstream& in, GoParams& p) {
+    // Searching ------------------------------------------------------------------------------
+
+    // Reads the go parameters; false with the fault named.
+    bool ParseGo(std::istringstream& in, GoParams& p, std::string& error) {
         for (std::string w; in >> w;) {
             long long* target = nullptr;
             if (w == "wtime")
@@ -268,24 +342,19 @@ class UciEngine {
                 p.infinite = true;
             else if (w == "ponder")
                 p.ponder = true;
-            else {
-                Info("go: unknown parameter '" + w + "'");
-                return false;
-            }
+            else
+                return error = "go: unknown parameter '" + w + "'", false;
             if (target) {
                 std::string v;
-                if (!(in >> v) || !ParseInt(v, *target) || *target < 0) {
-                    Info("go: '" + w + "' needs a whole number of at least 0");
-                    return false;
-                }
+                if (!(in >> v) || !ParseInt(v, *target) || *target < 0)
+                    return error = "go: '" + w + "' needs a whole number of at least 0", false;
             }
         }
         for (const auto& [name, value] :
              {std::pair{"depth", p.depth}, {"nodes", p.nodes}, {"mate", p.mate}}) {
-            if (value == 0) {
-                Info(std::string("go: '") + name + "' needs a whole number of at least 1");
-                return false;
-            }
+            if (value == 0)
+                return error = std::string("go: '") + name + "' needs a whole number of at least 1",
+                       false;
         }
         return true;
     }
@@ -297,10 +366,11 @@ class UciEngine {
         const long long inc = side_ == WHITE ? p.winc : p.binc;
         if (p.movetime >= 0) {
             e.time_control_on = 0;
-            e.fixed_move_time = std::max<long long>(1, p.movetime / 1000);
+            e.fixed_move_time =
+                static_cast<int32_t>(std::clamp(p.movetime / 1000, 1LL, MAX_THINK_SECONDS));
             return std::max<long long>(1, p.movetime - 30);
         }
-        if (time < 0) {  // no clock: depth, infinite, or nothing
+        if (time < 0) {  // no clock: depth, mate, nodes, infinite, or nothing
             e.time_control_on = 0;
             e.fixed_move_time = 99999;
             return 0;
@@ -312,7 +382,7 @@ class UciEngine {
         e.time_control_on = 1;
         e.period_moves = static_cast<int16_t>(mtg);
         e.moves_left[side_] = static_cast<int16_t>(mtg);
-        e.clock_left[side_] = static_cast<int32_t>(std::min<long long>(available / 1000, 1000000));
+        e.clock_left[side_] = static_cast<int32_t>(std::min(available / 1000, MAX_THINK_SECONDS));
         e.time_overhead = time >= 30000 ? 1 : 0;
         // The engine counts whole seconds and grants itself extra time when its score drops;
         // the hard limit keeps every move within twice the average left per move and within
@@ -324,23 +394,36 @@ class UciEngine {
         return std::max<long long>(10, std::min(2 * average, cap));
     }
 
-    void Go(std::istringstream& in) {
+    // The deepest iteration asked for: depth N is N, mate N is 2N - 1 (the N moves of the side
+    // to move and the replies between them); the engine stops earlier at a mate it finds.
+    static int16_t SearchDepthLimit(const GoParams& p) {
+        long long limit = MAX_SEARCH_DEPTH;
+        if (p.depth > 0) limit = std::min(limit, p.depth);
+        if (p.mate > 0) limit = std::min(limit, 2 * p.mate - 1);
+        return static_cast<int16_t>(limit);
+    }
+
+    // Every go is answered with exactly one bestmove, a refused one too ("bestmove 0000").
+    void Go(std::istringstream& args, const std::string&) {
         GoParams p;
-        if (!ParseGo(in, p)) return;
+        std::string error;
+        if (!ParseGo(args, p, error)) {
+            Info(error + "; nothing searched");
+            return Say(out_, "bestmove 0000");
+        }
         Engine& e = *e_;
         e.computer_side = side_;
         e.opponent_side = opponent_of[side_];
         e.hash_enabled = hash_ ? 1 : 0;
         e.contempt = contempt_;
         e.random_range = random_ ? 6 : 0;
-        e.max_search_depth = static_cast<int16_t>(
-            p.depth > 0 ? std::min<long long>(p.depth, MAX_SEARCH_DEPTH) : MAX_SEARCH_DEPTH);
+        e.max_search_depth = SearchDepthLimit(p);
         e.search_depth = 0;
         e.ponder_time = 0;
         e.game_over = 0;  // the GUI decides when a game is over; a mate found earlier ends nothing
         // The book's lines start from the initial position.
-        if (own_book_ && from_startpos_ && !e.book) LoadOpeningBook(e, book_path_.c_str());
-        if ((!own_book_ || !from_startpos_) && e.book) FreeOpeningBook(e);
+        if (own_book_ && game_.from_startpos && !e.book) LoadOpeningBook(e, book_path_.c_str());
+        if ((!own_book_ || !game_.from_startpos) && e.book) FreeOpeningBook(e);
 
         int64_t hard = SetUpClock(p);
         if (p.ponder) {
@@ -360,8 +443,8 @@ class UciEngine {
         TreeEntry best = e.tree[0];
         Move ponder_move = moved ? e.hint_move : 0;
         if (moved) {
-            // The board stays as the GUI set it: set the position up again.
-            ApplyPosition(last_position_);
+            // The board stays as the GUI set it: set the game up again.
+            ApplyPosition(GameSetUp(game_));
         } else {
             // No move was played (no result yet, or a third repetition): answer with a legal one.
             best = FirstLegalMove(mover);
@@ -370,15 +453,14 @@ class UciEngine {
         std::string line;
         while ((display_.infinite || display_.pondering) && !display_.quit_requested) {
             if (!reader_.Next(line, true)) break;
-            display_.HandleDuringSearch(e, line);
+            display_.HandleDuringSearch(*e_, line);
         }
-        std::string answer = "bestmove " + MoveText(MakeMove(best.from, best.to), best.flags);
-        if (best.from == best.to)
-            answer = "bestmove 0000";
-        else if (ponder_move != 0)
-            answer += " ponder " + MoveText(ponder_move);
-        std::printf("%s\n", answer.c_str());
-        std::fflush(stdout);
+        if (best.from == best.to) return Say(out_, "bestmove 0000");
+        const Move played[2] = {MakeMove(best.from, best.to), ponder_move};
+        const std::vector<std::string> texts = LineTexts(*e_, played, 2, best.flags);
+        std::string answer = "bestmove " + texts[0];
+        if (texts.size() > 1) answer += " ponder " + texts[1];
+        Say(out_, answer);
     }
 
     TreeEntry FirstLegalMove(Side side) {
@@ -397,7 +479,9 @@ class UciEngine {
         return TreeEntry{0, 0, 0, 0, 0};
     }
 
-    void SetOption(const std::string& line) {
+    // Options --------------------------------------------------------------------------------
+
+    void SetOption(std::istringstream&, const std::string& line) {
         // setoption name <name> [value <value>]
         const size_t name_at = line.find(" name ");
         if (name_at == std::string::npos) return Info("setoption needs 'name'");
@@ -431,9 +515,11 @@ class UciEngine {
         }
     }
 
-    void ShowBoard() {
+    // The debugging commands -----------------------------------------------------------------
+
+    void ShowBoard(std::istringstream&, const std::string&) {
         const Engine& e = *e_;
-        std::string text;
+        std::string text = "\n";
         for (int row = 7; row >= 0; --row) {
             text += " +---+---+---+---+---+---+---+---+\n |";
             for (int col = 0; col < 8; ++col) {
@@ -446,121 +532,42 @@ class UciEngine {
             text += static_cast<char>('1' + row);
             text += '\n';
         }
-        text += " +---+---+---+---+---+---+---+---+\n   a   b   c   d   e   f   g   h\n";
-        std::printf("\n%s\nFen: %s\n", text.c_str(), PositionToFen(e, side_).c_str());
+        text += " +---+---+---+---+---+---+---+---+\n   a   b   c   d   e   f   g   h\n\n";
+        Say(out_, text + "Fen: " + PositionToFen(e, side_, counters_));
     }
 
-    void StaticEval() {
+    void StaticEval(std::istringstream&, const std::string&) {
         Engine& e = *e_;
         // The move selection's view: the root examination, then the full scoring.
         SurveyRootPosition(e);
         int16_t score = 0;
         ScoreInFull(e, side_, score);
-        std::printf("Static evaluation: %d (%s to move)\n", score,
-                    side_ == WHITE ? "White" : "Black");
+        Say(out_, "Static evaluation: " + std::to_string(score) + " (" +
+                      (side_ == WHITE ? "White" : "Black") + " to move)");
     }
 
-    LineReader reader_;
+    LineReader& reader_;
+    std::ostream& out_;
     UciDisplayWithMessages display_;
     std::unique_ptr<Engine> e_;
-    bool started_ = false;
     std::string book_path_;
+    GameSetUp game_;  // the game on the board: its start and the moves that stood
     Side side_ = WHITE;
-    bool from_startpos_ = true;
-    std::vector<std::string> last_position_{"startpos"};
+    FenCounters counters_;
     bool hash_ = true, own_book_ = true, random_ = false;
     int16_t contempt_ = 0;
 };
 
-constexpr int MAX_PERFT_DEPTH = 20;
-
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: brisane-uci [perft DEPTH [FEN] | divide DEPTH [FEN] | bench [DEPTH]]\n"
-                 "       DEPTH is 1 to %d; FEN defaults to the initial position; with no\n"
-                 "       arguments the engine speaks UCI on standard input and output\n",
-                 MAX_PERFT_DEPTH);
-    return 2;
-}
-
-// Parses DEPTH and the optional FEN (the remaining arguments joined); sets up the engine.
-bool SetUpPerft(Engine& e, int argc, char** argv, int& depth, Side& side) {
-    if (argc < 3) return false;
-    char* end = nullptr;
-    const long d = std::strtol(argv[2], &end, 10);
-    if (end == argv[2] || *end != '\0' || d < 1 || d > MAX_PERFT_DEPTH) {
-        std::fprintf(stderr, "brisane-uci: depth '%s' is not a number from 1 to %d\n", argv[2],
-                     MAX_PERFT_DEPTH);
-        return false;
-    }
-    depth = static_cast<int>(d);
-    std::string fen = START_FEN;
-    if (argc > 3) {
-        fen.clear();
-        for (int i = 3; i < argc; ++i) fen += std::string(i > 3 ? " " : "") + argv[i];
-    }
-    const FenResult r = SetPositionFromFen(e, fen);
-    if (!r.ok) {
-        std::fprintf(stderr, "brisane-uci: %s\n", r.error.c_str());
-        return false;
-    }
-    side = r.side_to_move;
-    return true;
-}
-
-int RunPerft(int argc, char** argv, bool divide) {
-    auto e = std::make_unique<Engine>();
-    if (StartEngine(*e) != 0) {
-        std::fprintf(stderr, "brisane-uci: out of memory\n");
-        return 1;
-    }
-    int depth = 0;
-    Side side = WHITE;
-    if (!SetUpPerft(*e, argc, argv, depth, side)) return Usage();
-    const auto start = std::chrono::steady_clock::now();
-    uint64_t nodes;
-    if (divide) {
-        nodes = Divide(*e, side, depth, [](const TreeEntry& entry, uint64_t n) {
-            char text[6];
-            MoveToCoordinates(entry, text);
-            std::printf("%s: %llu\n", text, static_cast<unsigned long long>(n));
-        });
-        std::printf("\n");
-    } else {
-        e->tree_start[1] = 0;
-        nodes = Perft(*e, side, depth);
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("Nodes: %llu\n", static_cast<unsigned long long>(nodes));
-    std::printf("Time: %.3f s\n", seconds);
-    std::printf("Nodes per second: %.0f\n", seconds > 0 ? nodes / seconds : 0.0);
-    return 0;
-}
-
 }  // namespace
 
-int UciMain(int argc, char** argv) {
-    if (argc < 2) return UciEngine().Run();
-    const std::string command = argv[1];
-    if (command == "perft") return RunPerft(argc, argv, false);
-    if (command == "divide") return RunPerft(argc, argv, true);
-    if (command == "bench") {
-        int depth = BENCH_DEPTH;
-        if (argc > 3) return Usage();
-        if (argc == 3) {
-            char* end = nullptr;
-            const long d = std::strtol(argv[2], &end, 10);
-            if (end == argv[2] || *end != '\0' || d < 1 || d > MAX_SEARCH_DEPTH) {
-                std::fprintf(stderr, "brisane-uci: bench depth '%s' is not a number from 1 to %d\n",
-                             argv[2], MAX_SEARCH_DEPTH);
-                return Usage();
-            }
-            depth = static_cast<int>(d);
-        }
-        return RunBench(depth);
-    }
-    return Usage();
+int RunUciSession(std::istream& in, std::ostream& out, const UciLimits& limits) {
+    LineReader reader(in);
+    return UciEngine(reader, out, limits).Run();
+}
+
+int RunUci() {
+    LineReader reader;
+    return UciEngine(reader, std::cout, UciLimits{}).Run();
 }
 
 }  // namespace brisane

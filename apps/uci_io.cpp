@@ -1,10 +1,11 @@
+// Reading command lines, writing info lines, and the text of moves.
 #include "apps/uci_io.h"
 
 #include <poll.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "mechanics/perft.h"
@@ -13,33 +14,70 @@ namespace brisane {
 
 bool LineReader::Next(std::string& line, bool block) {
     for (;;) {
-        const size_t nl = buffer_.find('\n');
+        const size_t nl = buffer_.find('\n', scanned_);
         if (nl != std::string::npos) {
+            scanned_ = 0;
+            if (skipping_ || nl > MAX_LINE_BYTES) {
+                // The end of an over-long line: it is dropped whole.
+                buffer_.erase(0, nl + 1);
+                skipping_ = false;
+                ++dropped_;
+                continue;
+            }
             line = buffer_.substr(0, nl);
             buffer_.erase(0, nl + 1);
             if (!line.empty() && line.back() == '\r') line.pop_back();
             return true;
         }
+        scanned_ = buffer_.size();
+        if (skipping_ || buffer_.size() > MAX_LINE_BYTES) {
+            skipping_ = true;
+            buffer_.clear();
+            scanned_ = 0;
+        }
         if (at_end_) {
+            if (skipping_) {
+                skipping_ = false;
+                ++dropped_;
+            }
             if (buffer_.empty()) return false;
             line.swap(buffer_);  // a last line without its line end
             buffer_.clear();
+            scanned_ = 0;
             return true;
         }
-        pollfd p{0, POLLIN, 0};
-        const int ready = poll(&p, 1, block ? -1 : 0);
-        if (ready <= 0) {
-            if (!block) return false;
-            continue;
-        }
-        char chunk[4096];
-        const ssize_t n = read(0, chunk, sizeof chunk);
-        if (n <= 0) {
-            at_end_ = true;
-        } else {
-            buffer_.append(chunk, static_cast<size_t>(n));
-        }
+        if (!Fill(block) && !block) return false;
     }
+}
+
+int LineReader::TakeDroppedLines() {
+    const int n = dropped_;
+    dropped_ = 0;
+    return n;
+}
+
+bool LineReader::Fill(bool block) {
+    char chunk[4096];
+    if (in_ != nullptr) {
+        in_->read(chunk, sizeof chunk);
+        buffer_.append(chunk, static_cast<size_t>(in_->gcount()));
+        if (!*in_) at_end_ = true;
+        return true;
+    }
+    pollfd p{0, POLLIN, 0};
+    if (poll(&p, 1, block ? -1 : 0) <= 0) return false;
+    const ssize_t n = read(0, chunk, sizeof chunk);
+    if (n <= 0) {
+        at_end_ = true;
+    } else {
+        buffer_.append(chunk, static_cast<size_t>(n));
+    }
+    return true;
+}
+
+void Say(std::ostream& out, const std::string& text) {
+    out << text << '\n';
+    out.flush();
 }
 
 std::string MoveText(Move m, uint16_t flags) {
@@ -49,6 +87,58 @@ std::string MoveText(Move m, uint16_t flags) {
         TreeEntry{static_cast<int16_t>(MoveFrom(m)), static_cast<int16_t>(MoveTo(m)), 0, 0, flags},
         text);
     return text;
+}
+
+std::vector<std::string> LineTexts(const Engine& e, const Move* moves, int count,
+                                   uint16_t first_flags) {
+    // Only the kinds on the squares matter: which piece moves, and whether it is a pawn.
+    std::array<PieceKind, 64> kind = e.piece_on;
+    std::array<Side, 64> side = e.side_on;
+    std::vector<std::string> texts;
+    for (int i = 0; i < count && moves[i] != 0; ++i) {
+        const int from = MoveFrom(moves[i]), to = MoveTo(moves[i]);
+        if (from > 63 || to > 63) break;  // no move of this board: the line is not followed
+        PieceKind moved = kind[from];
+        uint16_t flags = 0;
+        if (moved == PAWN && (to >> 3 == 0 || to >> 3 == 7)) {
+            const PieceKind promoted = i == 0 && (first_flags & FLAG_PROMOTION)
+                                           ? first_flags & PROMOTION_KIND_MASK
+                                           : QUEEN;
+            flags = static_cast<uint16_t>(FLAG_PROMOTION | promoted);
+            moved = promoted;
+        }
+        // En passant takes the pawn beside; castling brings the rook over.
+        if (kind[from] == PAWN && (from & 7) != (to & 7) && side[to] == NEUTRAL) {
+            const int taken = (from & ~7) | (to & 7);
+            kind[taken] = NO_PIECE;
+            side[taken] = NEUTRAL;
+        }
+        if (kind[from] == KING && (to - from == 2 || from - to == 2)) {
+            const int rook_from = to > from ? from + 3 : from - 4;
+            const int rook_to = to > from ? from + 1 : from - 1;
+            kind[rook_to] = kind[rook_from];
+            side[rook_to] = side[rook_from];
+            kind[rook_from] = NO_PIECE;
+            side[rook_from] = NEUTRAL;
+        }
+        kind[to] = moved;
+        side[to] = side[from];
+        kind[from] = NO_PIECE;
+        side[from] = NEUTRAL;
+        texts.push_back(MoveText(moves[i], flags));
+    }
+    return texts;
+}
+
+uint16_t RootMoveFlags(const Engine& e, Move m, int score) {
+    uint16_t first = 0;
+    for (int i = e.tree_start[1]; i < e.tree_start[2]; ++i) {
+        const TreeEntry& entry = e.tree[i];
+        if (MakeMove(entry.from, entry.to) != m || !(entry.flags & FLAG_PROMOTION)) continue;
+        if (entry.score == score) return entry.flags;
+        if (first == 0) first = entry.flags;
+    }
+    return first;
 }
 
 int32_t UciDisplay::Now() {
@@ -78,19 +168,19 @@ int64_t UciDisplay::ElapsedMs() const {
         .count();
 }
 
-void UciDisplay::ShowSearchDepth(const Engine& e, int marker) {
-    if (marker == ' ') std::printf("info depth %d\n", e.search_depth);
-    std::fflush(stdout);
+void UciDisplay::ShowSearchDepth(const Engine& e, DepthMarker marker) {
+    if (marker == DepthMarker::ITERATION_START)
+        Say(out, "info depth " + std::to_string(e.search_depth));
 }
 
 void UciDisplay::PrintInfo(const Engine& e, int score, const Move* line) {
     const int64_t ms = ElapsedMs();
     std::string text = "info depth " + std::to_string(e.search_depth) + " seldepth " +
                        std::to_string(e.sel_depth) + " score ";
-    if (score > 9000) {
-        text += "mate " + std::to_string((9999 - score + 1) / 2);
-    } else if (score < -9000) {
-        text += "mate -" + std::to_string((9999 + score) / 2);
+    if (score > MATE_BOUND) {
+        text += "mate " + std::to_string((MATE_SCORE - score + 1) / 2);
+    } else if (score < -MATE_BOUND) {
+        text += "mate -" + std::to_string((MATE_SCORE + score) / 2);
     } else {
         text += "cp " + std::to_string(score);
     }
@@ -99,18 +189,20 @@ void UciDisplay::PrintInfo(const Engine& e, int score, const Move* line) {
     const uint64_t nps = ms > 0 ? nodes * 1000 / static_cast<uint64_t>(ms) : 0;
     text += " nodes " + std::to_string(nodes) + " nps " + std::to_string(nps) + " time " +
             std::to_string(ms) + " pv";
-    for (int p = 1; p < MAX_PLY && line[p] != 0; ++p) {
-        text += ' ';
-        text += MoveText(line[p]);
-    }
-    std::printf("%s\n", text.c_str());
-    std::fflush(stdout);
+    // A mating line ends with the mate: whatever the line holds beyond it is left over from
+    // earlier searches.
+    int moves = MAX_PLY - 1;
+    if (score > MATE_BOUND) moves = std::max(1, MATE_SCORE - score);
+    if (score < -MATE_BOUND) moves = std::max(1, MATE_SCORE + score);
+    const uint16_t root_flags = RootMoveFlags(e, line[1], score);
+    for (const std::string& move : LineTexts(e, line + 1, moves, root_flags)) text += ' ' + move;
+    Say(out, text);
 }
 
-void UciDisplay::ShowBestLine(const Engine& e, int score, const Move* line, int marker) {
+void UciDisplay::ShowBestLine(const Engine& e, int score, const Move* line, DepthMarker marker) {
     // Inside an iteration only new best root moves of depth 3 and more are shown; every
-    // finished iteration (marker 0xB7) is.
-    if (marker == 0xB7 || e.search_depth > 2) PrintInfo(e, score, line);
+    // finished iteration is.
+    if (marker == DepthMarker::ITERATION_DONE || e.search_depth > 2) PrintInfo(e, score, line);
 }
 
 void UciDisplay::HandleDuringSearch(Engine& e, const std::string& line) {
@@ -123,8 +215,7 @@ void UciDisplay::HandleDuringSearch(Engine& e, const std::string& line) {
         infinite = false;
         e.stop_search = 1;
     } else if (word == "isready") {
-        std::printf("readyok\n");
-        std::fflush(stdout);
+        Say(out, "readyok");
     } else if (word == "quit") {
         quit_requested = true;
         stop_requested = true;
@@ -141,17 +232,18 @@ void UciDisplay::PumpOneMessage(Engine& e) {
     if ((++pump_calls_ & 255) != 0) return;
     std::string line;
     while (e.stop_search == 0 && reader_.Next(line, false)) HandleDuringSearch(e, line);
-    if (reader_.at_end()) {
-        // The input has ended: a bounded search finishes its move, an endless one stops.
-        quit_requested = true;
-        if (pondering || infinite) e.stop_search = 1;
-    }
-    // The hard deadline and the node limit; the first iteration always finishes so that a move
+    // The input has ended: a bounded search finishes its move, an endless one stops. The
+    // commands read before the end are still carried out.
+    if (reader_.at_end() && (pondering || infinite)) e.stop_search = 1;
+    // The hard deadline and the node limits; the first iteration always finishes so that a move
     // exists.
-    if (!pondering && !infinite && e.search_depth > 1 &&
+    if (e.search_depth <= 1) return;
+    const uint32_t nodes = static_cast<uint32_t>(e.node_count);
+    if (!pondering && !infinite &&
         ((hard_limit_ms_ > 0 && ElapsedMs() >= hard_limit_ms_) ||
-         (node_limit > 0 && static_cast<uint32_t>(e.node_count) >= node_limit)))
+         (node_limit > 0 && nodes >= node_limit)))
         e.stop_search = 1;
+    if (node_cap > 0 && nodes >= node_cap) e.stop_search = 1;
 }
 
 }  // namespace brisane

@@ -5,26 +5,32 @@
 #include <cstdint>
 #include <ctime>
 
+#include "engine/scores.h"
 #include "engine/types.h"
 
 namespace brisane {
 
 struct Engine;
 
+// How much of the board UpdateBoardDisplay repaints.
+constexpr int REDRAW_MOVE = 0;  // the squares of the move
+constexpr int REDRAW_ALL = 1;   // the whole board
+
 class Display {
   public:
     virtual ~Display() = default;
 
     // Copies the board into the displayed board and repaints the squares of the move
-    // (or the whole board when redraw_all is non-zero).
+    // (REDRAW_MOVE) or the whole board (REDRAW_ALL).
     virtual void UpdateBoardDisplay(const Engine&, int /*from*/, int /*to*/, int /*redraw_all*/,
                                     uint16_t /*move_flags*/) {}
     virtual void ShowTurn(const Engine&) {}
     virtual void ShowClock(const Engine&) {}
-    virtual void ShowSearchDepth(const Engine&, int /*marker*/) {}
+    virtual void ShowSearchDepth(const Engine&, DepthMarker /*marker*/) {}
     virtual void ShowSearchPosition(const Engine&, int /*index*/, int /*from*/, int /*to*/) {}
     // line is indexed by ply from 1 and ended by 0.
-    virtual void ShowBestLine(const Engine&, int /*score*/, const Move* /*line*/, int /*marker*/) {}
+    virtual void ShowBestLine(const Engine&, int /*score*/, const Move* /*line*/,
+                              DepthMarker /*marker*/) {}
     virtual void ShowComputerMove(const Engine&) {}
     virtual void CloseStatsWindow(const Engine&) {}
     virtual void ShowWarning(const Engine&, const char* /*text*/) {}

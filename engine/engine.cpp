@@ -21,7 +21,7 @@ void SeedRandom(Engine& e, uint32_t seed) {
 
 int16_t NextRandom(Engine& e) {
     e.random_state = e.random_state * 214013u + 2531011u;
-    return static_cast<int16_t>((e.random_state >> 16) & 0x7FFF);
+    return I16((e.random_state >> 16) & 0x7FFF);
 }
 
 void RecomputeIncrementalState(Engine& e) {

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/display.h"
 #include "engine/tables.h"
+#include "engine/time_control.h"
 #include "engine/types.h"
 #include "eval/eval_state.h"
 #include "mechanics/mechanics_state.h"
@@ -22,6 +25,18 @@ constexpr int TTABLE_SLOTS = 2048;  // per side to move
 constexpr int MAX_SEARCH_DEPTH = 29;
 constexpr int MAX_PLY = 48;  // size of the per-ply arrays (largest index used: 42)
 constexpr int HISTORY_LIMIT = 150;
+
+// Invariants checked in debug builds (assert is compiled out in Release) -----------------------
+constexpr bool OnBoard(int square) {
+    return square >= 0 && square < 64;
+}
+// A ply whose entries (and the next ply's) lie within the per-ply arrays.
+constexpr bool PlyInArrays(int ply) {
+    return ply >= 1 && ply + 1 < MAX_PLY;
+}
+constexpr bool InTree(int index) {
+    return index >= 0 && index < TREE_SIZE;
+}
 
 // The board ------------------------------------------------------------------------------------
 struct BoardState {
@@ -156,6 +171,13 @@ inline bool NodesPassed(int32_t count, int32_t mark) {
     return static_cast<int32_t>(static_cast<uint32_t>(count) - static_cast<uint32_t>(mark)) > 0;
 }
 
+// Where the engine's memory blocks come from: one zero-filled block of `bytes` for block number
+// `block` (1 to 9, in the order StartEngine obtains them), or null when there is no memory. The
+// blocks are released with std::free. Tests pass one that fails at a chosen block.
+using BlockAllocator = void* (*)(size_t bytes, int block);
+// The allocator every engine starts with: std::calloc.
+void* ZeroFilledBlock(size_t bytes, int block);
+
 // The engine ------------------------------------------------------------------------------------
 struct Engine : BoardState,
                 PieceState,
@@ -183,8 +205,8 @@ struct Engine : BoardState,
 
     uint32_t random_state = 0;  // the shared pseudo-random generator
 
-    Display* display;             // never null: a silent display until the caller sets its own
-    int fail_block_for_test = 0;  // when non-zero, obtaining that block (1..9) fails
+    Display* display;  // never null: a silent display until the caller sets its own
+    BlockAllocator allocate_block = ZeroFilledBlock;
 
     const TreeEntry& root_best() const { return tree[0]; }
 };
@@ -197,13 +219,11 @@ void RecomputeIncrementalState(Engine& e);
 void ClearRepetitionCounts(Engine& e);
 void ClearTTable(Engine& e);
 
-// Start-up, new game and clock -----------------------------------------------------------------
+// Start-up and new game (the clocks are in engine/time_control.h) ---------------------------
 // Returns 0 on success, 1 when a memory block cannot be obtained.
 int16_t StartEngine(Engine& e);
 void StopEngine(Engine& e);
 void StartNewGame(Engine& e);
-void UpdateClock(Engine& e, int restart);
-void ResetTimeControl(Engine& e);
 
 // Precomputed tables ---------------------------------------------------------------------------
 void ComputeDistances(Engine& e);

@@ -39,8 +39,8 @@ void ComputeDistances(Engine& e) {
         for (int b = 0; b < 64; ++b) {
             const int dr = std::abs((a >> 3) - (b >> 3));
             const int dc = std::abs((a & 7) - (b & 7));
-            e.taxicab_distance[a][b] = static_cast<int16_t>(dr + dc);
-            e.distance[a][b] = static_cast<int16_t>(dr > dc ? dr : dc);
+            e.taxicab_distance[a][b] = I16(dr + dc);
+            e.distance[a][b] = I16(dr > dc ? dr : dc);
         }
     }
 }

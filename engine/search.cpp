@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/scores.h"
+#include "engine/time_control.h"
 #include "engine/ttable.h"
 #include "eval/evaluate.h"
 #include "mechanics/make.h"
@@ -14,48 +16,11 @@ namespace brisane {
 
 namespace {
 
-inline int16_t S16(int v) {
-    return static_cast<int16_t>(v);
-}
-
-// Extra time for the root move about to be searched, by how the root score is developing.
-int32_t RootBonusTime(const Engine& e, int16_t best, int16_t alpha, const TreeEntry& entry) {
-    const int16_t d1 = S16(best - e.prior_score);
-    const int16_t d2 = S16(best - entry.score);
-    const int u = e.score_margin;
-    if (best < alpha) return 10 * e.time_budget;
-    if (d1 > -u && d2 > 4 * u) return -(e.time_budget / 3);
-    if (d1 > -u) return 0;
-    if (d1 > -3 * u) return e.time_budget;
-    if (d1 > -9 * u) return 3 * e.time_budget;
-    return 5 * e.time_budget;
-}
-
-}  // namespace
-
-int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,
-               int16_t& repetitions) {
-    // 1. Count the node and the deepest ply reached.
-    e.node_count = AddNodes(e.node_count, 1);
-    if (ply > e.sel_depth) e.sel_depth = static_cast<int16_t>(ply);
-    const Side opponent = opponent_of[side];
-
-    // 2. A position seen once before since the last irreversible move scores 0.
-    if (ply <= e.search_depth + 3 && e.rep_count[side][e.hash_key & 0xFF] > 0)
-        repetitions = RepetitionCount(e);
-    else
-        repetitions = 0;
-    if (repetitions == 1 && ply > 1) return 0;
-
-    // 3. The evaluation; above 9000 the side to move can take the king.
-    int16_t lone_king = 0, in_check = 0;
-    int16_t score = Evaluate(e, side, ply, alpha, beta, e.last_move_gain, lone_king, in_check);
-    if (score > 9000) {
-        line[ply] = 0;
-        return score;
-    }
-
-    // 4. Extensions.
+// The depth after the extensions: a check, a pawn to the seventh row or a recapture inside the
+// window deepen a full-width node; in the quiescence search a check, a pawn to the seventh row,
+// hung pieces beyond the horizon or checks given by two different pieces add a full-width ply.
+int ExtendedDepth(const Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta,
+                  int16_t score, int16_t in_check) {
     if (depth > 0) {
         if (in_check) {
             if (depth < 2) depth = 2;
@@ -65,24 +30,88 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
                    e.capture_at_ply[ply - 1] != 0) {
             depth += 1;
         }
-    } else {
-        bool extended = false;
-        if (score >= alpha) {
-            if (in_check || e.pawn_advance_flag[ply] != 0 ||
-                (e.hung_count[side] > 1 && ply == e.search_depth + 1)) {
-                depth += 1;
-                extended = true;
-            }
-        }
-        if (!extended && score <= beta && ply < e.search_depth + 4 && ply > 4 &&
-            e.check_marker[ply - 1] != 0 && e.check_marker[ply - 3] != 0 &&
-            e.check_marker[ply - 1] != e.check_marker[ply - 3])
-            depth += 1;
+        return depth;
     }
+    bool extended = false;
+    if (score >= alpha) {
+        if (in_check || e.pawn_advance_flag[ply] != 0 ||
+            (e.hung_count[side] > 1 && ply == e.search_depth + 1)) {
+            depth += 1;
+            extended = true;
+        }
+    }
+    if (!extended && score <= beta && ply < e.search_depth + 4 && ply > 4 &&
+        e.check_marker[ply - 1] != 0 && e.check_marker[ply - 3] != 0 &&
+        e.check_marker[ply - 1] != e.check_marker[ply - 3])
+        depth += 1;
+    return depth;
+}
+
+// The best root move always stands in front: tree[i] moves there, the moves before it one place
+// back. Returns whether it moved.
+bool BringRootMoveToFront(Engine& e, int i, int16_t best) {
+    if (best <= e.tree[0].score) return false;
+    const TreeEntry saved = e.tree[i];
+    for (int k = i; k > 0; --k) e.tree[k] = e.tree[k - 1];
+    e.tree[0] = saved;
+    return true;
+}
+
+// Keeps what the node found: its score in the table (exact scores only, never for a repeated
+// position), its move in the history, and a move that refuted the line among the killers.
+void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, int16_t alpha,
+                      int16_t beta, int16_t repetitions, int best_index) {
+    const TreeEntry& chosen = e.tree[best_index];
+    const Move mv = MakeMove(chosen.from, chosen.to);
+    if (e.hash_enabled && ply <= e.search_depth && repetitions == 0 && best == alpha)
+        StoreInTTable(e, side, best, depth, alpha, beta, mv);
+    if (depth <= 0) return;
+    uint8_t& h = e.history[side][chosen.from * 64 + chosen.to];
+    if (h < HISTORY_LIMIT) h = static_cast<uint8_t>(h + 2 * depth);
+    // A recapture on the square just moved to is no killer.
+    if (MoveTo(mv) != MoveTo(e.game_record[e.game_count].move)) {
+        if (best > beta) {
+            if (e.killer1[ply] != mv) {
+                e.killer2[ply] = e.killer1[ply];
+                e.killer1[ply] = mv;
+            }
+        } else {
+            e.killer3[ply] = mv;
+        }
+    }
+    e.prior_pv[ply] = best > MATE_BOUND ? mv : 0;
+}
+
+}  // namespace
+
+int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,
+               int16_t& repetitions) {
+    assert(PlyInArrays(ply));
+    // 1. Count the node and the deepest ply reached.
+    e.node_count = AddNodes(e.node_count, 1);
+    if (ply > e.sel_depth) e.sel_depth = I16(ply);
+
+    // 2. A position seen once before since the last irreversible move scores 0.
+    if (ply <= e.search_depth + 3 && e.rep_count[side][e.hash_key & 0xFF] > 0)
+        repetitions = RepetitionCount(e);
+    else
+        repetitions = 0;
+    if (repetitions == 1 && ply > 1) return 0;
+
+    // 3. The evaluation; beyond the mate bound the side to move can take the king.
+    int16_t lone_king = 0, in_check = 0;
+    int16_t score = Evaluate(e, side, ply, alpha, beta, e.last_move_gain, lone_king, in_check);
+    if (score > MATE_BOUND) {
+        line[ply] = 0;
+        return score;
+    }
+
+    // 4. Extensions.
+    depth = ExtendedDepth(e, side, ply, depth, alpha, beta, score, in_check);
 
     // 5. Transposition table.
     if (depth > 0 && e.hash_enabled && ply > 1) {
-        const int r = LookUpTTable(e, side, depth, alpha, score);
+        const ProbeResult r = LookUpTTable(e, side, depth, alpha, score);
         line[ply] = e.ttable_move;
         line[ply + 1] = 0;
         if (r == PROBE_EXACT) return score;
@@ -110,7 +139,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
 
     // 10. The best score so far: the worst possible for a full-width node, the standing score
     // in the quiescence search.
-    int16_t best = depth > 0 ? S16(-12000) : score;
+    int16_t best = depth > 0 ? I16(-INFINITE_SCORE) : score;
     if (best > alpha) alpha = best;
     int best_index = e.tree_start[ply];
     Move next_line[MAX_PLY + 2] = {};
@@ -126,13 +155,14 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
         const Move mv = MakeMove(entry.from, entry.to);
         next_line[ply + 1] = 0;
         // 11.4 No remaining capture can lift the score to alpha.
-        if (futile && S16(entry.score + score) < alpha) break;
+        if (futile && I16(entry.score + score) < alpha) break;
         // 11.5 At the root: show the move being searched and grant extra time by its standing.
         if (ply == 1) {
             if (e.stats_window_open) e.display->ShowSearchPosition(e, i, entry.from, entry.to);
             if (i > e.tree_start[1]) e.bonus_time = RootBonusTime(e, best, alpha, entry);
         }
-        // 11.6-11.7 Make the move, search it, score a draw, take it back.
+        // 11.6-11.7 Make the move, search it, score a draw, take it back (a mate or a draw found
+        // in an earlier iteration keeps its score).
         if (!(entry.flags & FLAG_EXACT)) {
             MoveUndoInfo undo;
             ApplyMove(e, side, entry, undo, e.last_move_gain);
@@ -141,21 +171,23 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
             e.move_score_at_ply[ply] = entry.score;
             e.ttable_move = entry.reply;
             int16_t child_repetitions = 0;
-            entry.score = S16(-Search(e, opponent, ply + 1, depth > 0 ? depth - 1 : 0, S16(-beta),
-                                      S16(-alpha), next_line, child_repetitions));
-            if (std::abs(entry.score) > 9000) entry.flags |= FLAG_EXACT;
+            entry.score = I16(-Search(e, opponent_of[side], ply + 1, depth > 0 ? depth - 1 : 0,
+                                      I16(-beta), I16(-alpha), next_line, child_repetitions));
+            // A mate is exact: it is never searched again.
+            if (std::abs(entry.score) > MATE_BOUND) entry.flags |= FLAG_EXACT;
+            // A third repetition, the fifty-move rule, or a stalemate (no reply and no check).
             if (child_repetitions >= 2 || e.game_count - e.repetition_start > 99 ||
-                (entry.score + ply == 9999 && e.check_marker[ply + 1] == 0)) {
+                (entry.score + ply == MATE_SCORE && e.check_marker[ply + 1] == 0)) {
                 entry.flags |= FLAG_EXACT | FLAG_DRAW;
-                entry.score = side == e.computer_side ? e.contempt : S16(-e.contempt);
+                entry.score = side == e.computer_side ? e.contempt : I16(-e.contempt);
             }
             entry.reply = next_line[ply + 1];
             RetractMove(e, side, entry, undo);
         }
-        // 11.8 A new best move.
+        // 11.8 A new best move: its line, and at the root its place in front and its report.
         if (entry.score > best && e.stop_search == 0) {
             if (depth > 0 && entry.score > alpha && !(entry.flags & FLAG_EXACT))
-                entry.score = S16(entry.score + depth);
+                entry.score = I16(entry.score + depth);
             best = entry.score;
             best_index = i;
             if (best > alpha) alpha = best;
@@ -164,42 +196,20 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
             line[j] = 0;
             line[ply] = mv;
             if (ply == 1) {
-                // The best root move always stands in front.
-                if (best > e.tree[0].score) {
-                    const TreeEntry saved = e.tree[i];
-                    for (int k = i; k > 0; --k) e.tree[k] = e.tree[k - 1];
-                    e.tree[0] = saved;
-                    best_index = 0;
-                }
+                if (BringRootMoveToFront(e, i, best)) best_index = 0;
                 if (e.search_depth > 2)
-                    e.display->ShowBestLine(e, best, line, best > beta ? 0xAB : 0xB1);
+                    e.display->ShowBestLine(
+                        e, best, line,
+                        best > beta ? DepthMarker::FAIL_HIGH : DepthMarker::NEW_BEST);
             }
         }
         // 11.9-11.10 The clock, and the abort: the move keeps its previous score above.
-        if (NodesPassed(e.node_count, e.next_time_check)) UpdateClock(e, 0);
-        if (e.stop_search != 0) return S16(-e.move_score_at_ply[ply - 1]);
+        if (NodesPassed(e.node_count, e.next_time_check)) UpdateClock(e, CLOCK_CHECK);
+        if (e.stop_search != 0) return I16(-e.move_score_at_ply[ply - 1]);
     }
 
     // 12. Store, history, killers.
-    const TreeEntry& chosen = e.tree[best_index];
-    const Move mv = MakeMove(chosen.from, chosen.to);
-    if (e.hash_enabled && ply <= e.search_depth && repetitions == 0 && best == alpha)
-        StoreInTTable(e, side, best, depth, alpha, beta, mv);
-    if (depth > 0) {
-        uint8_t& h = e.history[side][chosen.from * 64 + chosen.to];
-        if (h < HISTORY_LIMIT) h = static_cast<uint8_t>(h + 2 * depth);
-        if (MoveTo(mv) != MoveTo(e.game_record[e.game_count].move)) {
-            if (best > beta) {
-                if (e.killer1[ply] != mv) {
-                    e.killer2[ply] = e.killer1[ply];
-                    e.killer1[ply] = mv;
-                }
-            } else {
-                e.killer3[ply] = mv;
-            }
-        }
-        e.prior_pv[ply] = best > 9000 ? mv : 0;
-    }
+    RecordNodeResult(e, side, ply, depth, best, alpha, beta, repetitions, best_index);
     // 13. The node's score.
     return best;
 }

@@ -14,6 +14,6 @@ int16_t RepetitionCount(const Engine& e);
 
 // Chooses and plays the computer's move (MODE_MOVE), or thinks on the user's time without
 // moving (MODE_PONDER).
-void ChooseComputerMove(Engine& e, Side side, int mode);
+void ChooseComputerMove(Engine& e, Side side, SelectMode mode);
 
 }  // namespace brisane

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/scores.h"
 #include "engine/search.h"
+#include "engine/time_control.h"
 #include "eval/evaluate.h"
 #include "eval/examine.h"
 #include "mechanics/attacks.h"
@@ -16,10 +18,6 @@
 namespace brisane {
 
 namespace {
-
-inline int16_t S16(int v) {
-    return static_cast<int16_t>(v);
-}
 
 void CopyPvToPrior(Engine& e) {
     for (int p = 1; p <= e.search_depth && p < MAX_PLY; ++p) e.prior_pv[p] = e.pv[p];
@@ -51,8 +49,8 @@ void EnsureLegalChoice(Engine& e, Side side) {
     for (int i = e.tree_start[1]; i < e.tree_start[2] && legal < 0; ++i)
         if (LeavesKingSafe(e, side, e.tree[i])) legal = i;
     if (legal < 0) {
-        e.tree[0].score = -9999;
-        e.root_score = -9999;
+        e.tree[0].score = MATED_SCORE;
+        e.root_score = MATED_SCORE;
         if (IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]))
             e.tree[0].flags &= static_cast<uint16_t>(~FLAG_DRAW);
         else
@@ -64,148 +62,106 @@ void EnsureLegalChoice(Engine& e, Side side) {
         for (int k = legal; k > 0; --k) e.tree[k] = e.tree[k - 1];
         e.tree[0] = chosen;
     }
-    if (e.tree[0].score <= -9999 || e.root_score <= -9999) {
+    if (e.tree[0].score <= MATED_SCORE || e.root_score <= MATED_SCORE) {
         e.tree[0].score = 0;
         e.tree[0].flags &= static_cast<uint16_t>(~FLAG_DRAW);
     }
     e.root_score = e.tree[0].score;
 }
 
-}  // namespace
-
-void ChooseComputerMove(Engine& e, Side side, int mode) {
-    // 1. A new selection starts unstopped; the side shown to move is the side searched.
-    e.stop_search = 0;
-    const Side opponent = opponent_of[side];
-    if (mode != MODE_PONDER) e.side_to_move = side;
-
-    // 2. Time budget (32-bit, truncating divisions).
-    if (e.time_control_on) {
-        if (e.moves_left[side] == -3) {
-            e.time_budget = 0;
-        } else {
-            e.time_budget = e.clock_left[side] / (e.moves_left[side] + 3) - e.time_overhead;
-        }
-        e.time_budget += e.time_budget * e.moves_left[side] / (2 * e.period_moves + 1);
-    } else {
-        e.time_budget = e.fixed_move_time;
+// A fresh search: empty history, killers and lines, the window around the root's static score,
+// the root list generated and sorted, a book move taken when the book has one, the counts reset.
+void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
+    std::memset(e.history, 0, 2 * 4096);
+    e.last_move_to = -1;
+    e.ttable_move = 0;
+    if (mode != MODE_PONDER) e.hint_move = 0;
+    e.pv.fill(0);
+    e.prior_pv.fill(0);
+    e.killer1.fill(0);
+    e.killer2.fill(0);
+    e.killer3.fill(0);
+    e.root_alpha = I16(e.root_score - 90);
+    e.root_beta = I16(e.root_score + 90);
+    e.root_repetitions = 0;
+    GenerateRootMoves(e, side);
+    if (e.tree_start[2] == e.tree_start[1]) {
+        // Not one move to try (every piece is blocked): no legal move, as when mated.
+        e.tree[0] = TreeEntry{0, 0, MATED_SCORE, 0, 0};
+        e.stop_search = 1;
     }
-    if (mode == MODE_PONDER) e.time_budget = 99999;
-    if (e.search_depth > 0 && e.tree[0].score > e.prior_score - e.score_margin) {
-        e.time_budget -= e.ponder_time;  // the thinking done on the user's time counts
-    } else if (e.time_budget < 1) {
-        e.time_budget = 1;
+    for (int i = e.tree_start[1]; i < e.tree_start[2]; ++i) PickBest(e, i, e.tree_start[2] - 1);
+    if (e.book) {
+        ChooseBookMove(e, e.hint_move);
+        if (e.book) e.stop_search = 1;  // the book move is in tree[0]
     }
-    // 3-4. Examine and score the root position; show whose turn it is.
-    e.bonus_time = 0;
-    SurveyRootPosition(e);
-    ScoreInFull(e, side, e.root_score);
-    e.display->ShowTurn(e);
+    e.eval_count = 0;
+    e.sel_depth = 0;
+    e.node_count = 0;
+    e.next_time_check = 0;
+    e.prior_score = 0;
+    e.score_margin = 20;
+}
 
-    // 5. A fresh search.
-    if (e.search_depth == 0) {
-        std::memset(e.history, 0, 2 * 4096);
-        e.last_move_to = -1;
-        e.ttable_move = 0;
-        if (mode != MODE_PONDER) e.hint_move = 0;
-        e.pv.fill(0);
-        e.prior_pv.fill(0);
-        e.killer1.fill(0);
-        e.killer2.fill(0);
-        e.killer3.fill(0);
-        e.root_alpha = S16(e.root_score - 90);
-        e.root_beta = S16(e.root_score + 90);
-        e.root_repetitions = 0;
-        e.tree_start[1] = 0;
-        GenerateAllMoves(e, side, 1);
-        if (e.tree_start[2] == e.tree_start[1]) {
-            // Not one move to try (every piece is blocked): no legal move, as when mated.
-            e.tree[0] = TreeEntry{0, 0, -9999, 0, 0};
-            e.stop_search = 1;
-        }
-        for (int i = e.tree_start[1]; i < e.tree_start[2]; ++i) PickBest(e, i, e.tree_start[2] - 1);
-        if (e.book) {
-            ChooseBookMove(e, e.hint_move);
-            if (e.book) e.stop_search = 1;  // the book move is in tree[0]
-        }
-        e.eval_count = 0;
-        e.sel_depth = 0;
-        e.node_count = 0;
-        e.next_time_check = 0;
-        e.prior_score = 0;
-        e.score_margin = 20;
-    }
-
-    // 6. Iterative deepening.
-    const int16_t max_depth =
-        e.max_search_depth < MAX_SEARCH_DEPTH ? e.max_search_depth : MAX_SEARCH_DEPTH;
-    while (e.stop_search == 0 && e.search_depth < max_depth) {
-        // 6.1-6.2 One ply deeper, searched inside the aspiration window.
-        e.search_depth += 1;
-        e.display->ShowSearchDepth(e, ' ');
-        e.root_score = Search(e, side, 1, e.search_depth, e.root_alpha, e.root_beta, e.pv.data(),
+// One iteration of the deepening: one ply deeper inside the aspiration window, searched again
+// when it fails low or high; then the extra time, the stop rules and the next window.
+void SearchIteration(Engine& e, Side side) {
+    // 6.1-6.2 One ply deeper, searched inside the aspiration window.
+    e.search_depth += 1;
+    e.display->ShowSearchDepth(e, DepthMarker::ITERATION_START);
+    e.root_score = Search(e, side, 1, e.search_depth, e.root_alpha, e.root_beta, e.pv.data(),
+                          e.root_repetitions);
+    CopyPvToPrior(e);
+    // 6.3 Fail low: open the window downwards and grant extra time.
+    if (e.root_score < e.root_alpha) {
+        e.display->ShowSearchDepth(e, DepthMarker::FAIL_LOW);
+        e.bonus_time = 10 * e.time_budget;
+        e.root_score = Search(e, side, 1, e.search_depth, -MATE_BOUND, e.root_score, e.pv.data(),
                               e.root_repetitions);
-        CopyPvToPrior(e);
-        // 6.3 Fail low: open the window downwards and grant extra time.
-        if (e.root_score < e.root_alpha) {
-            e.display->ShowSearchDepth(e, 0xBB);
-            e.bonus_time = 10 * e.time_budget;
-            e.root_score = Search(e, side, 1, e.search_depth, -9000, e.root_score, e.pv.data(),
-                                  e.root_repetitions);
-        }
-        // 6.4 Fail high.
-        if (e.root_score > e.root_beta && !(e.tree[0].flags & FLAG_EXACT)) {
-            e.display->ShowSearchDepth(e, 0xAB);
-            e.bonus_time = 0;
-            e.root_score = Search(e, side, 1, e.search_depth, e.root_score, 9000, e.pv.data(),
-                                  e.root_repetitions);
-        }
-        // 6.5-6.7 The iteration's score; re-sort the root moves and show the best line.
-        e.root_score = e.tree[0].score;
-        if (e.stop_search == 0)
-            for (int i = e.tree_start[1] + 1; i < e.tree_start[2]; ++i)
-                PickBest(e, i, e.tree_start[2] - 1);
-        e.display->ShowBestLine(e, e.root_score, e.pv.data(), 0xB7);
-        CopyPvToPrior(e);
-        // 6.8 Extra time after the iteration. With a single root move there is no second
-        // entry to compare: it counts as clearly ahead.
-        const int16_t second = SingleRootMove(e) ? S16(-12000) : e.tree[1].score;
-        if (e.root_score > e.prior_score - e.score_margin && e.root_score > second + 250) {
-            e.bonus_time = 0;
-        } else if (e.root_score > e.prior_score - 3 * e.score_margin) {
-            e.bonus_time = e.time_budget;
-        } else {
-            e.bonus_time = 3 * e.time_budget;
-        }
-        // 6.9 Stop rules; a single legal move needs no second iteration.
-        if ((e.tree[0].flags & FLAG_EXACT) || second < -9000 ||
-            2 * e.time_budget + e.bonus_time < 4 * e.elapsed_time)
-            e.stop_search = 1;
-        // 6.10-6.12 Remember the score and set the next iteration's window around it.
-        if (e.stop_search == 0) {
-            e.move_score_at_ply[0] = e.root_score;
-            e.prior_score =
-                e.prior_score == 0 ? e.root_score : S16((e.root_score + e.prior_score) / 2);
-        }
-        e.score_margin = S16(std::abs(e.prior_score / 12) + 20);
-        e.root_beta = S16(e.root_score + e.b_window);
-        e.root_alpha = S16((e.root_score < e.prior_score ? e.root_score : e.prior_score) -
-                           e.a_window - e.score_margin);
     }
-
-    // 7. A third repetition, or no search result at all: a draw.
+    // 6.4 Fail high.
+    if (e.root_score > e.root_beta && !(e.tree[0].flags & FLAG_EXACT)) {
+        e.display->ShowSearchDepth(e, DepthMarker::FAIL_HIGH);
+        e.bonus_time = 0;
+        e.root_score = Search(e, side, 1, e.search_depth, e.root_score, MATE_BOUND, e.pv.data(),
+                              e.root_repetitions);
+    }
+    // 6.5-6.7 The iteration's score; re-sort the root moves and show the best line.
     e.root_score = e.tree[0].score;
-    if (e.root_repetitions >= 2 || e.root_score < -12000) e.tree[0].flags |= FLAG_DRAW;
-    // 8. Thinking on the user's time plays nothing.
-    if (mode == MODE_PONDER) return;
+    if (e.stop_search == 0)
+        for (int i = e.tree_start[1] + 1; i < e.tree_start[2]; ++i)
+            PickBest(e, i, e.tree_start[2] - 1);
+    e.display->ShowBestLine(e, e.root_score, e.pv.data(), DepthMarker::ITERATION_DONE);
+    CopyPvToPrior(e);
+    // 6.8 Extra time after the iteration. With a single root move there is no second
+    // entry to compare: it counts as clearly ahead.
+    const int16_t second = SingleRootMove(e) ? I16(-INFINITE_SCORE) : e.tree[1].score;
+    e.bonus_time = IterationBonusTime(e, second);
+    // 6.9 Stop rules; a single legal move needs no second iteration.
+    if ((e.tree[0].flags & FLAG_EXACT) || second < -MATE_BOUND || NoTimeForNextIteration(e))
+        e.stop_search = 1;
+    // 6.10-6.12 Remember the score and set the next iteration's window around it.
+    if (e.stop_search == 0) {
+        e.move_score_at_ply[0] = e.root_score;
+        e.prior_score = e.prior_score == 0 ? e.root_score : I16((e.root_score + e.prior_score) / 2);
+    }
+    e.score_margin = I16(std::abs(e.prior_score / 12) + 20);
+    e.root_beta = I16(e.root_score + e.b_window);
+    e.root_alpha = I16((e.root_score < e.prior_score ? e.root_score : e.prior_score) - e.a_window -
+                       e.score_margin);
+}
+
+// Plays the chosen move (or, with none, nothing), shows it, and records it in the game and on the
+// computer's clock.
+void PlayChosenMove(Engine& e, Side side) {
     // 9-10. A legal move to play, and the reply it predicts as the hint.
     EnsureLegalChoice(e, side);
     if (!e.book) e.hint_move = e.pv[2];
-    UpdateClock(e, 1);
+    UpdateClock(e, CLOCK_RESTART);
     // 11. Play the move.
     const TreeEntry best = e.tree[0];
     bool moved = false;
-    if (e.root_score > -9999 && e.root_repetitions <= 2) {
+    if (e.root_score > MATED_SCORE && e.root_repetitions <= 2) {
         MoveUndoInfo undo;
         ApplyMove(e, side, best, undo, e.last_move_gain);
         FormatMove(e, best.from, best.to, best.flags);
@@ -215,27 +171,53 @@ void ChooseComputerMove(Engine& e, Side side, int mode) {
     }
     // 12-13. Show the move and its result; a mate ends the game.
     e.display->ShowComputerMove(e);
-    if (e.root_score == -9999 || e.root_score == 9998) e.game_over = 1;
+    if (e.root_score == MATED_SCORE || e.root_score == MATING_MOVE_SCORE) e.game_over = 1;
     if (e.game_over) e.hint_move = 0;
     // 14. An irreversible move restarts the repetition window.
-    if (e.piece_on[best.to] == PAWN || (best.flags & (FLAG_CAPTURE | FLAG_CASTLE))) {
-        e.repetition_start = e.game_count;
-        ClearRepetitionCounts(e);
-    }
+    RestartRepetitionCount(e, best);
     // 15. Record the move's score, nodes, time and depth.
     if (moved) {
         GameRecordEntry& r = e.game_record[e.game_count];
         r.score = e.root_score;
         r.nodes = e.node_count;
-        r.time = static_cast<int16_t>(e.elapsed_time);
+        r.time = I16(e.elapsed_time);
         r.depth = e.search_depth;
     }
     // 16. The clock, charged for a move played.
-    if (e.time_control_on && moved) {
-        e.clock_left[side] -= e.time_overhead + e.elapsed_time;
-        e.moves_left[side] -= 1;
-        if (e.moves_left[side] == 0) ResetTimeControl(e);
-    }
+    if (moved) ChargeComputerMove(e, side);
+}
+
+}  // namespace
+
+void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
+    // 1. A new selection starts unstopped; the side shown to move is the side searched.
+    e.stop_search = 0;
+    const Side opponent = opponent_of[side];
+    if (mode != MODE_PONDER) e.side_to_move = side;
+
+    // 2. The time budget of the move.
+    ComputeTimeBudget(e, side, mode == MODE_PONDER);
+    // 3-4. Examine and score the root position; show whose turn it is.
+    e.bonus_time = 0;
+    SurveyRootPosition(e);
+    ScoreInFull(e, side, e.root_score);
+    e.display->ShowTurn(e);
+
+    // 5. A fresh search, unless the thinking on the user's time goes on.
+    if (e.search_depth == 0) StartFreshSearch(e, side, mode);
+
+    // 6. Iterative deepening.
+    const int16_t max_depth =
+        e.max_search_depth < MAX_SEARCH_DEPTH ? e.max_search_depth : MAX_SEARCH_DEPTH;
+    while (e.stop_search == 0 && e.search_depth < max_depth) SearchIteration(e, side);
+
+    // 7. A third repetition, or no search result at all: a draw.
+    e.root_score = e.tree[0].score;
+    if (e.root_repetitions >= 2 || e.root_score < -INFINITE_SCORE) e.tree[0].flags |= FLAG_DRAW;
+    // 8. Thinking on the user's time plays nothing.
+    if (mode == MODE_PONDER) return;
+    // 9-16. Play the move, show it and record it.
+    PlayChosenMove(e, side);
     // 17-18. A draw ends the game whoever plays which side.
     if (e.tree[0].flags & FLAG_DRAW) e.game_over = 1;
     if (e.game_count > 470) e.game_over = 1;

@@ -1,8 +1,10 @@
-// Engine start-up and shutdown, the new-game reset, the clock and the time control.
+// Engine start-up and shutdown, and the new-game reset.
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/engine.h"
+#include "engine/scores.h"
+#include "engine/time_control.h"
 
 namespace brisane {
 
@@ -35,10 +37,14 @@ void BindBlocks(Engine& e) {
 
 }  // namespace
 
+void* ZeroFilledBlock(size_t bytes, int /*block*/) {
+    return std::calloc(1, bytes);
+}
+
 int16_t StartEngine(Engine& e) {
     // 1. The nine zero-filled blocks; the first failure ends the start-up.
     for (int i = 0; i < 9; ++i) {
-        e.blocks[i] = (e.fail_block_for_test == i + 1) ? nullptr : std::calloc(1, block_bytes[i]);
+        e.blocks[i] = e.allocate_block(block_bytes[i], i + 1);
         if (e.blocks[i] == nullptr) return 1;
     }
     BindBlocks(e);
@@ -69,7 +75,7 @@ void StartNewGame(Engine& e) {
     // 1. Force the evaluation to recompute its stage weights.
     e.stage = -1;
     e.ending_stage = -1;
-    // 2.
+    // 2. Close the statistics window: a new game starts with it closed.
     if (e.stats_window_open) {
         e.display->CloseStatsWindow(e);
         e.stats_window_open = 0;
@@ -94,10 +100,10 @@ void StartNewGame(Engine& e) {
     e.hash_enabled = 1;
     e.repetition_start = 1;
     e.hint_move = MakeMove(12, 20);
-    // 8-11.
+    // 8-11. No repetitions, nothing before the root, no development or castling; computer Black.
     ClearRepetitionCounts(e);
-    e.positional_score[0] = 12000;
-    e.move_score_at_ply[0] = 12000;
+    e.positional_score[0] = INFINITE_SCORE;
+    e.move_score_at_ply[0] = INFINITE_SCORE;
     e.minors_developed[WHITE] = e.minors_developed[BLACK] = 0;
     e.castled[WHITE] = e.castled[BLACK] = 0;
     e.capture_at_ply[1] = 0;
@@ -106,7 +112,7 @@ void StartNewGame(Engine& e) {
     e.computer_side = BLACK;
     // 12. An empty tree.
     for (int i = 0; i < TREE_SIZE; ++i) e.tree[i].from = e.tree[i].to = 0;
-    // 13.
+    // 13. The transposition table starts empty, probed over six further slots.
     e.rehash_limit = 6;
     ClearTTable(e);
     // 14. The same hash keys in every game.
@@ -126,56 +132,12 @@ void StartNewGame(Engine& e) {
     e.side_on = initial_side_on;
     e.piece_on = initial_piece_on;
     // 16. Time control: keep one that is set, else install 60 moves in 5 minutes.
-    if (e.time_control_on == 1) {
-        ResetTimeControl(e);
-    } else if (e.fixed_move_time == 0) {
-        e.period_moves = 60;
-        e.period_minutes = 5;
-        e.time_overhead = 1;
-        e.time_control_on = 1;
-        ResetTimeControl(e);
-    }
-    // 17-19.
+    KeepOrInstallTimeControl(e);
+    // 17-19. Derive the incremental state from the board, start the clock, show the board.
     RecomputeIncrementalState(e);
     e.move_start_time = e.display->Now();
-    UpdateClock(e, 1);
-    e.display->UpdateBoardDisplay(e, 0, 0, 1, 0);
-}
-
-void UpdateClock(Engine& e, int restart) {
-    const int32_t now = e.display->Now();
-    // 1. A clock that goes backwards gives 0, never a negative time.
-    e.elapsed_time = now - e.move_start_time;
-    if (e.elapsed_time < 0) e.elapsed_time = 0;
-    // 2-3. At most one update a second.
-    e.next_time_check = AddNodes(e.next_time_check, 50);
-    if (e.elapsed_time <= e.last_elapsed_time && restart != 1) return;
-    // 4. The first iteration is never cut by time.
-    if (e.elapsed_time > e.time_budget + e.bonus_time && e.search_depth > 1) e.stop_search = 1;
-    // 5.
-    e.last_elapsed_time = e.elapsed_time;
-    if (restart == 1) {
-        e.move_start_time = now;
-        e.last_elapsed_time = 0;
-    }
-    // 6-8.
-    const int32_t spent = e.ponder_time + e.elapsed_time;
-    e.nodes_per_second = (e.elapsed_time > 0 && spent > 0) ? e.node_count / spent : 0;
-    e.next_time_check = AddNodes(e.node_count, 50);
-    e.display->ShowClock(e);
-}
-
-void ResetTimeControl(Engine& e) {
-    if (e.time_control_on) {
-        e.moves_left[WHITE] = e.moves_left[BLACK] = e.period_moves;
-        e.clock_left[WHITE] = e.clock_left[BLACK] = 60 * static_cast<int32_t>(e.period_minutes);
-    } else {
-        e.moves_left[WHITE] = e.moves_left[BLACK] = 0;
-        e.clock_left[WHITE] = e.clock_left[BLACK] = 0;
-        e.fixed_move_time = 60 * static_cast<int32_t>(e.period_minutes);
-    }
-    e.elapsed_time = 0;
-    UpdateClock(e, 1);
+    UpdateClock(e, CLOCK_RESTART);
+    e.display->UpdateBoardDisplay(e, 0, 0, REDRAW_ALL, 0);
 }
 
 }  // namespace brisane

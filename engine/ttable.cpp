@@ -2,7 +2,7 @@
 
 namespace brisane {
 
-int LookUpTTable(Engine& e, Side side, int depth, int16_t& alpha, int16_t& score) {
+ProbeResult LookUpTTable(Engine& e, Side side, int depth, int16_t& alpha, int16_t& score) {
     TTableEntry* table = e.ttable[side];
     // 1. The home slot, then up to rehash_limit further slots.
     const TTableEntry* entry = nullptr;
@@ -14,16 +14,15 @@ int LookUpTTable(Engine& e, Side side, int depth, int16_t& alpha, int16_t& score
         }
     }
     if (entry == nullptr) return PROBE_MISS;
-    // 2.
+    // 2. An entry from a shallower search says nothing about this one.
     if (entry->depth < depth) return PROBE_MISS;
-    // 3.
+    // 3. Take its move for ordering; an exact score ends the node, a lower bound lifts alpha.
     e.ttable_move = entry->move;
     if (entry->flags == TT_EXACT) {
         score = entry->score;
         return PROBE_EXACT;
     }
-    if (entry->flags == TT_LOWER && entry->score > alpha)
-        alpha = static_cast<int16_t>(entry->score - 1);
+    if (entry->flags == TT_LOWER && entry->score > alpha) alpha = I16(entry->score - 1);
     return PROBE_HIT;
 }
 
@@ -37,7 +36,7 @@ void StoreInTTable(Engine& e, Side side, int16_t score, int depth, int16_t alpha
         if (i > e.rehash_limit) break;
         slot = (e.hash_key + i) & 0x7FF;
     }
-    // 3.
+    // 3. Write the entry with its bound: below alpha an upper, above beta a lower bound.
     TTableEntry& t = table[slot];
     t.check = e.hash_check;
     t.depth = static_cast<uint8_t>(depth);

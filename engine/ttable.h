@@ -7,7 +7,7 @@ namespace brisane {
 
 // PROBE_MISS, PROBE_HIT or PROBE_EXACT; a hit sets ttable_move, an exact hit the score, and a
 // lower bound above alpha raises alpha to the bound less one.
-int LookUpTTable(Engine& e, Side side, int depth, int16_t& alpha, int16_t& score);
+ProbeResult LookUpTTable(Engine& e, Side side, int depth, int16_t& alpha, int16_t& score);
 void StoreInTTable(Engine& e, Side side, int16_t score, int depth, int16_t alpha, int16_t beta,
                    Move move);
 

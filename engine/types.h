@@ -25,6 +25,13 @@ constexpr PieceKind ROOK = 4;
 constexpr PieceKind QUEEN = 5;
 constexpr PieceKind KING = 6;
 
+// Every score, square and count of the engine is 16-bit signed and its arithmetic wraps around
+// at 16 bits, as it always has: the engine's numbers (and the bench signature) must match that
+// behaviour exactly, so each 16-bit result passes through this one cast rather than a wider sum.
+constexpr int16_t I16(int v) {
+    return static_cast<int16_t>(v);
+}
+
 constexpr Move MakeMove(int from, int to) {
     return static_cast<Move>(from * 256 + to);
 }
@@ -45,21 +52,22 @@ constexpr uint16_t FLAG_PAWN_TO_SEVENTH = 0x0080;
 constexpr uint16_t FLAG_CAPTURE = 0x0200;
 constexpr uint16_t FLAG_DRAW = 0x0400;
 
-// Modes of the operations that make or take back a change.
-constexpr int MODE_MAKE = 1;
-constexpr int MODE_UNMAKE = 2;
+// The kind a promotion makes, from a tree entry's flags.
+constexpr PieceKind PromotedKind(uint16_t flags) {
+    return static_cast<PieceKind>(flags & PROMOTION_KIND_MASK);
+}
 
-// Modes of the move selection.
-constexpr int MODE_MOVE = 1;
-constexpr int MODE_PONDER = 2;
+// Modes of the operations that make or take back a change.
+enum ChangeMode : int { MODE_MAKE = 1, MODE_UNMAKE = 2 };
+
+// Modes of the move selection: choose and play a move, or think on the user's time.
+enum SelectMode : int { MODE_MOVE = 1, MODE_PONDER = 2 };
 
 // Transposition-table entry flags and probe results.
 constexpr uint8_t TT_EXACT = 1;
 constexpr uint8_t TT_LOWER = 2;
 constexpr uint8_t TT_UPPER = 4;
-constexpr int PROBE_MISS = 0;
-constexpr int PROBE_HIT = 1;
-constexpr int PROBE_EXACT = 2;
+enum ProbeResult : int { PROBE_MISS = 0, PROBE_HIT = 1, PROBE_EXACT = 2 };
 
 // Records --------------------------------------------------------------------------------------
 struct HashKeyPair {

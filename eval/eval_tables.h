@@ -49,7 +49,7 @@ constexpr std::array<int16_t, 64> KING_ENDING = [] {
     std::array<int16_t, 64> t{};
     for (int sq = 0; sq < 64; ++sq) {
         const int r = sq >> 3, c = sq & 7;
-        t[sq] = static_cast<int16_t>(6 * ((r < 7 - r ? r : 7 - r) + (c < 7 - c ? c : 7 - c)));
+        t[sq] = I16(6 * ((r < 7 - r ? r : 7 - r) + (c < 7 - c ? c : 7 - c)));
     }
     return t;
 }();

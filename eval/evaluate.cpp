@@ -1,6 +1,7 @@
 // The evaluation driver and the lone-king endings.
 #include "eval/evaluate.h"
 
+#include "engine/scores.h"
 #include "eval/eval_tables.h"
 #include "eval/examine.h"
 #include "eval/pawns.h"
@@ -10,10 +11,6 @@
 namespace brisane {
 
 namespace {
-
-int16_t I16(int v) {
-    return static_cast<int16_t>(v);
-}
 
 // Sums the scores of one side's pieces, storing each at its square.
 int16_t ScoreSide(Engine& e, Side c, Side side) {
@@ -53,7 +50,7 @@ int16_t ScoreSide(Engine& e, Side c, Side side) {
 }  // namespace
 
 void ScoreInFull(Engine& e, Side side, int16_t& score) {
-    // 1-2.
+    // 1-2. The stage, then the positional scores of both sides' pieces.
     UpdateStage(e);
     const Side x = opponent_of[side];
     int16_t total[2];
@@ -64,7 +61,7 @@ void ScoreInFull(Engine& e, Side side, int16_t& score) {
     if (e.hung_count[x] > 1) total[x] = I16(total[x] + e.multiple_hung_penalty);
     // 4. The side to move gets 10.
     int16_t s = I16(total[side] + e.material[side] - total[x] - e.material[x] + 10);
-    // 5.
+    // 5. The random term, when one is asked for.
     if (e.random_range != 0) s = I16(s + NextRandom(e) % e.random_range);
     // 6-7. Without pawns a small material edge rarely wins.
     if (s > 0 && e.pawn_material[side] == 0) {
@@ -88,7 +85,7 @@ void ScoreInFull(Engine& e, Side side, int16_t& score) {
 int16_t PawnRaceValue(const Engine& e, Side side, Side w, Side l, Square wk, Square lk, Square sq) {
     const int r = sq >> 3;
     const int lk_row = lk >> 3;
-    // 1.
+    // 1. The base value: more when the winner has other men besides this pawn.
     const int base = e.piece_count[w] == 1 ? 50 : 120;
     int v;
     int t;
@@ -98,26 +95,26 @@ int16_t PawnRaceValue(const Engine& e, Side side, Side w, Side l, Square wk, Squ
         v = lk_row >= rr && e.distance[sq][lk] < 8 - rr ? base + 10 * r : 50 * (r + 10);
         t = r < 6 ? sq + 16 : sq + 8;
     } else {
-        // 3.
+        // 3. The same race for a Black pawn, rows counted from the other side.
         const int rr = side == l ? r + 1 : r;
         v = lk_row <= rr && e.distance[sq][lk] < rr + 1 ? base + 10 * (7 - r) : 50 * (17 - r);
         t = r > 1 ? sq - 16 : sq - 8;
     }
     // A pawn on its last row (set-up positions only) aims at its own square.
     if (t < 0 || t > 63) t = sq;
-    // 4.
+    // 4. Better the nearer the winner's king and the farther the lone king to the square ahead.
     return I16(v + 8 * (e.taxicab_distance[lk][t] - e.taxicab_distance[wk][t]));
 }
 
 int16_t ScoreBishopKnightMate(const Engine& e, Side w, Square wk, Square lk) {
-    // 1.
+    // 1. The bishop's square decides which corners it can mate in.
     int bishop = 0;
     for (int sq = 0; sq < 64; ++sq)
         if (e.piece_on[sq] == BISHOP) bishop = sq;
     const bool dark = ((bishop >> 3) & 1) == (bishop & 1);
     // 2. A light-squared bishop mates in a8 and h1: read the corner table mirrored.
     const int16_t corner = dark ? BNK_CORNER[lk] : BNK_CORNER[(lk & 56) | (7 - (lk & 7))];
-    // 3.
+    // 3. Material, the corner, and the winner's king and minor pieces close to the lone king.
     return I16(e.nonpawn_material[w] - 300 + corner - e.taxicab_distance[wk][lk] -
                e.distance[e.piece_list[w][1]][lk] - e.distance[e.piece_list[w][2]][lk]);
 }
@@ -147,13 +144,14 @@ void ScoreBareKing(Engine& e, Side side, int16_t& score) {
 
 int16_t Evaluate(Engine& e, Side side, int ply, int16_t alpha, int16_t beta, int16_t incremental,
                  int16_t& lone_king, int16_t& in_check) {
+    assert(ply >= 1);
     // 1. The estimate: material plus the parent's positional part, less the last move's gain.
     const Side x = opponent_of[side];
     const int16_t balance = I16(e.material[side] - e.material[x]);
     // Beyond the per-ply arrays (deeper than the search ever goes) the last entry stands in.
     const int parent = ply - 1 < MAX_PLY ? ply - 1 : MAX_PLY - 1;
     int16_t s = I16(balance - e.positional_score[parent] - incremental);
-    // 2.
+    // 2. No piece is hung until the full scoring finds one.
     e.hung_count[WHITE] = e.hung_count[BLACK] = 0;
     // 3. One side has only its king, the other no pawns or no pieces.
     const auto only_king = [&e](Side c) { return e.material[c] == 1200; };
@@ -177,16 +175,16 @@ int16_t Evaluate(Engine& e, Side side, int ply, int16_t alpha, int16_t beta, int
     const Square own_king = e.piece_list[side][0];
     const Square enemy_king = e.piece_list[x][0];
     if (full) {
-        // 5.
+        // 5. Full scoring: a king capture first, then the check and every piece.
         e.eval_count += 1;
         BuildAttackMap(e, side, e.attack_map[side].data());
-        if (e.attack_map[side][enemy_king] != 0) return I16(10001 - ply);
+        if (e.attack_map[side][enemy_king] != 0) return I16(KING_CAPTURE_SCORE - ply);
         BuildAttackMap(e, x, e.attack_map[x].data());
         in_check = e.attack_map[x][own_king] != 0;
         ScoreInFull(e, side, s);
     } else {
-        // 6.
-        if (IsSquareAttacked(e, enemy_king, side)) return I16(10001 - ply);
+        // 6. The estimate stands: the king capture and the check tested, a lone king scored.
+        if (IsSquareAttacked(e, enemy_king, side)) return I16(KING_CAPTURE_SCORE - ply);
         in_check = I16(IsSquareAttacked(e, own_king, x));
         if (lone_king == 1) ScoreBareKing(e, side, s);
     }

@@ -9,8 +9,8 @@
 namespace brisane {
 
 // Score from the view of `side` (to move) at `ply` (root 1) for the window alpha..beta;
-// `incremental` is last_move_gain. Returns 10001 - ply when side can take the enemy king (then
-// in_check is left as it was). Sets lone_king to 0 or 1 and in_check to 0 or 1.
+// `incremental` is last_move_gain. Returns KING_CAPTURE_SCORE - ply when side can take the enemy
+// king (then in_check is left as it was). Sets lone_king to 0 or 1 and in_check to 0 or 1.
 int16_t Evaluate(Engine& e, Side side, int ply, int16_t alpha, int16_t beta, int16_t incremental,
                  int16_t& lone_king, int16_t& in_check);
 

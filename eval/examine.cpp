@@ -10,10 +10,6 @@ namespace {
 
 constexpr uint16_t PAWN_ATTACK = 0x4000;
 
-int16_t I16(int v) {
-    return static_cast<int16_t>(v);
-}
-
 void AssignWeights(Engine& e) {
     const int16_t st = e.stage;
     e.pawn_stage_bonus = st;
@@ -117,20 +113,127 @@ int CollectPawnPulls(const Engine& e, PawnPulls& pulls) {
     return n;
 }
 
+// What the per-square tables need of the position, gathered once per examination.
+struct RootContext {
+    Square wk, bk;
+    int wk_col, bk_col;
+    std::array<bool, 64> white_outpost{}, black_outpost{};
+    PawnPulls pulls;
+    int pull_count;
+    bool white_home_moved, black_home_moved;
+};
+
+// Outposts: no enemy pawn attacks the square or any square ahead of it on its column.
+void FindOutposts(const Engine& e, RootContext& c) {
+    const AttackMap& white_map = e.attack_map[WHITE];
+    const AttackMap& black_map = e.attack_map[BLACK];
+    for (int sq = 63; sq >= 0; --sq)
+        c.white_outpost[sq] =
+            (black_map[sq] & PAWN_ATTACK) == 0 && (sq >= 56 || c.white_outpost[sq + 8]);
+    for (int sq = 0; sq < 64; ++sq)
+        c.black_outpost[sq] =
+            (white_map[sq] & PAWN_ATTACK) == 0 && (sq < 8 || c.black_outpost[sq - 8]);
+}
+
+// 7.2-7.5 Both sides' pawn tables on one square.
+void SetPawnSquare(Engine& e, const RootContext& ctx, int sq) {
+    const auto has_pawn = [&e](Side s, int col) {
+        return col >= 0 && col < 8 && e.pawn_count[s][col] != 0;
+    };
+    const int r = sq >> 3, c = sq & 7;
+    const int dw = e.distance[sq][ctx.wk], db = e.distance[sq][ctx.bk];
+    // 7.2-7.3 Pawns: the advance table, worth less on a file without neighbouring pawns.
+    const int fw = has_pawn(WHITE, c - 1) || has_pawn(WHITE, c + 1) ? e.normal_file_factor
+                                                                    : e.isolated_file_factor;
+    const int fb = has_pawn(BLACK, c - 1) || has_pawn(BLACK, c + 1) ? e.normal_file_factor
+                                                                    : e.isolated_file_factor;
+    int16_t pw = I16(PAWN_ADVANCE[sq] * fw / 10 + e.pawn_stage_bonus);
+    int16_t pb = I16(PAWN_ADVANCE[63 - sq] * fb / 10 + e.pawn_stage_bonus);
+    // 7.4 Pawn shield: around the king once it has left home, on the wings before.
+    if (ctx.white_home_moved) {
+        if (c != 3 && c != 4 && dw < 3) pw = I16(pw + e.pawn_shield_bonus);
+    } else if (r < 3 && (c < 2 || c > 5)) {
+        pw = I16(pw + e.pawn_shield_bonus / 2);
+    }
+    if (ctx.black_home_moved) {
+        if (c != 3 && c != 4 && db < 3) pb = I16(pb + e.pawn_shield_bonus);
+    } else if (r > 4 && (c < 2 || c > 5)) {
+        pb = I16(pb + e.pawn_shield_bonus / 2);
+    }
+    // 7.5 Pawn storm on the wing of the enemy king.
+    if (e.kings_on_opposite_wings == 1) {
+        if ((ctx.wk_col < 4 && c > 4) || (ctx.wk_col > 3 && c < 3)) pw = I16(pw + 3 * (r - 7));
+        if ((ctx.bk_col < 4 && c > 4) || (ctx.bk_col > 3 && c < 3)) pb = I16(pb - 3 * r);
+    }
+    e.pawn_square_value[WHITE][sq] = pw;
+    e.pawn_square_value[BLACK][sq] = pb;
+}
+
+// 7.6-7.10 Both sides' knight and bishop tables on one square.
+void SetMinorSquare(Engine& e, const RootContext& ctx, int sq) {
+    const int dw = e.distance[sq][ctx.wk], db = e.distance[sq][ctx.bk];
+    // 7.6-7.7 Knights near both kings; bishops by the stage.
+    int16_t nw = I16(e.knight_square_value[WHITE][sq] + (5 - db) + (5 - dw));
+    int16_t nb = I16(e.knight_square_value[BLACK][sq] + (5 - db) + (5 - dw));
+    int16_t bw = I16(e.bishop_square_value[WHITE][sq] + e.bishop_stage_bonus);
+    int16_t bb = I16(e.bishop_square_value[BLACK][sq] + e.bishop_stage_bonus);
+    // 7.8 Knights like to stand near enemy pieces.
+    for (int i = e.piece_count[BLACK]; i >= 0; --i)
+        if (e.distance[sq][e.piece_list[BLACK][i]] < 3) nw = I16(nw + e.knight_proximity_bonus);
+    for (int i = e.piece_count[WHITE]; i >= 0; --i)
+        if (e.distance[sq][e.piece_list[WHITE][i]] < 3) nb = I16(nb + e.knight_proximity_bonus);
+    // 7.9 Outposts for knights and bishops.
+    if (ctx.white_outpost[sq]) {
+        nw = I16(nw + e.knight_outpost_bonus);
+        bw = I16(bw + e.bishop_outpost_bonus);
+    }
+    if (ctx.black_outpost[sq]) {
+        nb = I16(nb + e.knight_outpost_bonus);
+        bb = I16(bb + e.bishop_outpost_bonus);
+    }
+    // 7.10 Exactly two bishops or two knights make a pair.
+    if (e.bishop_count[WHITE] == 2) bw = I16(bw + 8);
+    if (e.bishop_count[BLACK] == 2) bb = I16(bb + 8);
+    if (e.knight_count[WHITE] == 2) nw = I16(nw + 5);
+    if (e.knight_count[BLACK] == 2) nb = I16(nb + 5);
+    e.knight_square_value[WHITE][sq] = nw;
+    e.knight_square_value[BLACK][sq] = nb;
+    e.bishop_square_value[WHITE][sq] = bw;
+    e.bishop_square_value[BLACK][sq] = bb;
+}
+
+// 7.11-7.12 Both sides' king-zone and king tables on one square.
+void SetKingSquare(Engine& e, const RootContext& ctx, int sq) {
+    const int dw = e.distance[sq][ctx.wk], db = e.distance[sq][ctx.bk];
+    // 7.11 The squares next to the enemy king.
+    e.king_zone_value[WHITE][sq] = db == 1 ? e.king_zone_bonus : int16_t{0};
+    e.king_zone_value[BLACK][sq] = dw == 1 ? e.king_zone_bonus : int16_t{0};
+
+    // 7.12 Pawns pull both kings towards the squares they are heading for.
+    int16_t pull = 0;
+    for (int i = 0; i < ctx.pull_count; ++i)
+        pull = I16(pull + e.taxicab_distance[sq][ctx.pulls[i].target] * ctx.pulls[i].weight);
+    if (pull != 0) {
+        const int16_t v = I16(e.ending_stage * pull / 10);
+        e.king_square_value[WHITE][sq] = I16(e.king_square_value[WHITE][sq] - v);
+        e.king_square_value[BLACK][sq] = I16(e.king_square_value[BLACK][sq] - v);
+    }
+}
+
 }  // namespace
 
 void UpdateStage(Engine& e) {
-    // 1.
+    // 1. Material without pawns and kings, per side.
     for (Side s = WHITE; s <= BLACK; ++s)
         e.nonpawn_material[s] = I16(e.material[s] - e.pawn_material[s] - 1200);
     const int16_t total = I16(e.nonpawn_material[WHITE] + e.nonpawn_material[BLACK]);
     // 2-3. Nothing else changes while the stage stays.
     const int16_t new_stage = total > 6600 ? 0 : total < 1400 ? 10 : I16((6600 - total) / 520);
     if (new_stage == e.stage) return;
-    // 4.
+    // 4. The new stage and the ending's own stage.
     e.stage = new_stage;
     e.ending_stage = total > 3600 ? 0 : total < 1400 ? 10 : I16((3600 - total) / 220);
-    // 5.
+    // 5. The weights of the new stage.
     AssignWeights(e);
 }
 
@@ -141,115 +244,38 @@ void BlendTables(const Engine& e, const std::array<int16_t, 64>& opening,
 }
 
 void SurveyRootPosition(Engine& e) {
-    // 1-5.
+    // 1-5. Attack maps, stage, piece counts, development and the kings' wings.
     BuildAttackMap(e, WHITE, e.attack_map[WHITE].data());
     BuildAttackMap(e, BLACK, e.attack_map[BLACK].data());
     UpdateStage(e);
     CountPieceKinds(e);
     UpdateDevelopment(e);
-    const Square wk = e.piece_list[WHITE][0];
-    const Square bk = e.piece_list[BLACK][0];
-    const int wk_col = wk & 7, bk_col = bk & 7;
+    RootContext ctx;
+    ctx.wk = e.piece_list[WHITE][0];
+    ctx.bk = e.piece_list[BLACK][0];
+    ctx.wk_col = ctx.wk & 7;
+    ctx.bk_col = ctx.bk & 7;
     if (e.kings_on_opposite_wings == 0 && e.stage < 5 &&
-        ((wk_col < 3 && bk_col > 4) || (wk_col > 4 && bk_col < 3)))
+        ((ctx.wk_col < 3 && ctx.bk_col > 4) || (ctx.wk_col > 4 && ctx.bk_col < 3)))
         e.kings_on_opposite_wings = 1;
 
-    // 6.
+    // 6. Start the square tables from the fixed tables; the king's blends opening and ending.
     e.knight_square_value[WHITE] = e.knight_square_value[BLACK] = KNIGHT_TABLE;
     e.bishop_square_value[WHITE] = e.bishop_square_value[BLACK] = BISHOP_TABLE;
     BlendTables(e, KING_OPENING, KING_ENDING, e.king_square_value[WHITE]);
     e.king_square_value[BLACK] = e.king_square_value[WHITE];
 
-    // Outposts: no enemy pawn attacks the square or any square ahead of it on its column.
-    const AttackMap& white_map = e.attack_map[WHITE];
-    const AttackMap& black_map = e.attack_map[BLACK];
-    std::array<bool, 64> white_outpost{}, black_outpost{};
-    for (int sq = 63; sq >= 0; --sq)
-        white_outpost[sq] =
-            (black_map[sq] & PAWN_ATTACK) == 0 && (sq >= 56 || white_outpost[sq + 8]);
-    for (int sq = 0; sq < 64; ++sq)
-        black_outpost[sq] = (white_map[sq] & PAWN_ATTACK) == 0 && (sq < 8 || black_outpost[sq - 8]);
+    // Outposts, the pawns' pull on the kings, and whether each king has left home.
+    FindOutposts(e, ctx);
+    ctx.pull_count = CollectPawnPulls(e, ctx.pulls);
+    ctx.white_home_moved = e.moved_count[king_home_square[WHITE]] != 0;
+    ctx.black_home_moved = e.moved_count[king_home_square[BLACK]] != 0;
 
-    PawnPulls pulls;
-    const int pull_count = CollectPawnPulls(e, pulls);
-    const bool white_home_moved = e.moved_count[king_home_square[WHITE]] != 0;
-    const bool black_home_moved = e.moved_count[king_home_square[BLACK]] != 0;
-    const auto has_pawn = [&e](Side s, int col) {
-        return col >= 0 && col < 8 && e.pawn_count[s][col] != 0;
-    };
-
-    // 7.
+    // 7. Square by square, both sides' tables for the coming search.
     for (int sq = 0; sq < 64; ++sq) {
-        const int r = sq >> 3, c = sq & 7;
-        const int dw = e.distance[sq][wk], db = e.distance[sq][bk];
-        // 7.2-7.3
-        const int fw = has_pawn(WHITE, c - 1) || has_pawn(WHITE, c + 1) ? e.normal_file_factor
-                                                                        : e.isolated_file_factor;
-        const int fb = has_pawn(BLACK, c - 1) || has_pawn(BLACK, c + 1) ? e.normal_file_factor
-                                                                        : e.isolated_file_factor;
-        int16_t pw = I16(PAWN_ADVANCE[sq] * fw / 10 + e.pawn_stage_bonus);
-        int16_t pb = I16(PAWN_ADVANCE[63 - sq] * fb / 10 + e.pawn_stage_bonus);
-        // 7.4 Pawn shield: around the king once it has left home, on the wings before.
-        if (white_home_moved) {
-            if (c != 3 && c != 4 && dw < 3) pw = I16(pw + e.pawn_shield_bonus);
-        } else if (r < 3 && (c < 2 || c > 5)) {
-            pw = I16(pw + e.pawn_shield_bonus / 2);
-        }
-        if (black_home_moved) {
-            if (c != 3 && c != 4 && db < 3) pb = I16(pb + e.pawn_shield_bonus);
-        } else if (r > 4 && (c < 2 || c > 5)) {
-            pb = I16(pb + e.pawn_shield_bonus / 2);
-        }
-        // 7.5 Pawn storm on the wing of the enemy king.
-        if (e.kings_on_opposite_wings == 1) {
-            if ((wk_col < 4 && c > 4) || (wk_col > 3 && c < 3)) pw = I16(pw + 3 * (r - 7));
-            if ((bk_col < 4 && c > 4) || (bk_col > 3 && c < 3)) pb = I16(pb - 3 * r);
-        }
-        e.pawn_square_value[WHITE][sq] = pw;
-        e.pawn_square_value[BLACK][sq] = pb;
-
-        // 7.6-7.7
-        int16_t nw = I16(e.knight_square_value[WHITE][sq] + (5 - db) + (5 - dw));
-        int16_t nb = I16(e.knight_square_value[BLACK][sq] + (5 - db) + (5 - dw));
-        int16_t bw = I16(e.bishop_square_value[WHITE][sq] + e.bishop_stage_bonus);
-        int16_t bb = I16(e.bishop_square_value[BLACK][sq] + e.bishop_stage_bonus);
-        // 7.8 Knights like to stand near enemy pieces.
-        for (int i = e.piece_count[BLACK]; i >= 0; --i)
-            if (e.distance[sq][e.piece_list[BLACK][i]] < 3) nw = I16(nw + e.knight_proximity_bonus);
-        for (int i = e.piece_count[WHITE]; i >= 0; --i)
-            if (e.distance[sq][e.piece_list[WHITE][i]] < 3) nb = I16(nb + e.knight_proximity_bonus);
-        // 7.9
-        if (white_outpost[sq]) {
-            nw = I16(nw + e.knight_outpost_bonus);
-            bw = I16(bw + e.bishop_outpost_bonus);
-        }
-        if (black_outpost[sq]) {
-            nb = I16(nb + e.knight_outpost_bonus);
-            bb = I16(bb + e.bishop_outpost_bonus);
-        }
-        // 7.10 Exactly two bishops or two knights make a pair.
-        if (e.bishop_count[WHITE] == 2) bw = I16(bw + 8);
-        if (e.bishop_count[BLACK] == 2) bb = I16(bb + 8);
-        if (e.knight_count[WHITE] == 2) nw = I16(nw + 5);
-        if (e.knight_count[BLACK] == 2) nb = I16(nb + 5);
-        e.knight_square_value[WHITE][sq] = nw;
-        e.knight_square_value[BLACK][sq] = nb;
-        e.bishop_square_value[WHITE][sq] = bw;
-        e.bishop_square_value[BLACK][sq] = bb;
-
-        // 7.11
-        e.king_zone_value[WHITE][sq] = db == 1 ? e.king_zone_bonus : int16_t{0};
-        e.king_zone_value[BLACK][sq] = dw == 1 ? e.king_zone_bonus : int16_t{0};
-
-        // 7.12 Pawns pull both kings towards the squares they are heading for.
-        int16_t pull = 0;
-        for (int i = 0; i < pull_count; ++i)
-            pull = I16(pull + e.taxicab_distance[sq][pulls[i].target] * pulls[i].weight);
-        if (pull != 0) {
-            const int16_t v = I16(e.ending_stage * pull / 10);
-            e.king_square_value[WHITE][sq] = I16(e.king_square_value[WHITE][sq] - v);
-            e.king_square_value[BLACK][sq] = I16(e.king_square_value[BLACK][sq] - v);
-        }
+        SetPawnSquare(e, ctx, sq);
+        SetMinorSquare(e, ctx, sq);
+        SetKingSquare(e, ctx, sq);
     }
 }
 

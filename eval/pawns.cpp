@@ -6,14 +6,6 @@
 
 namespace brisane {
 
-namespace {
-
-int16_t I16(int v) {
-    return static_cast<int16_t>(v);
-}
-
-}  // namespace
-
 void ApplyPawnHungRule(Engine& e, Square sq, int16_t& score) {
     const Side c = e.scoring_side;
     const uint16_t enemy = e.attack_map[opponent_of[c]][sq] & ATTACK_CLASS_MASK;
@@ -44,7 +36,7 @@ int16_t ScorePawn(Engine& e, Square sq, Side side) {
     const uint16_t enemy = E[sq] & ATTACK_CLASS_MASK;
     const uint16_t own = A[sq] & ATTACK_CLASS_MASK;
 
-    // 1.
+    // 1. The root's pawn table.
     int16_t s = e.pawn_square_value[c][sq];
 
     // 2. A centre pawn at home that blocks its own bishop.
@@ -92,7 +84,7 @@ int16_t ScorePawn(Engine& e, Square sq, Side side) {
             }
             if (E[u] != 0 || e.piece_on[u] != NO_PIECE) path = 1;
         }
-        // 5.5
+        // 5.5 Worth more the further it has come and the freer its path, most when unstoppable.
         const int t = white ? r : 7 - r;
         if (path == 2)
             s = I16(s + PASSED_CONTESTED[t] * e.stage / 10);
@@ -104,7 +96,7 @@ int16_t ScorePawn(Engine& e, Square sq, Side side) {
             s = I16(s + PASSED_UNSTOPPABLE[t]);
     }
 
-    // 6.
+    // 6. Attacked or hung.
     ApplyPawnHungRule(e, sq, s);
     return s;
 }

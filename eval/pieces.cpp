@@ -7,10 +7,6 @@ namespace brisane {
 
 namespace {
 
-int16_t I16(int v) {
-    return static_cast<int16_t>(v);
-}
-
 // Files whose pawns shelter a king on each column (the king's own file first).
 struct KingFiles {
     int count;
@@ -159,7 +155,7 @@ void KingSafety(Engine& e, Square sq, int16_t& score) {
     if (e.rook_count[x] != 0 || e.queen_count[x] != 0) scan(ROOK, 0x0600);
     if (e.knight_count[x] != 0) scan(KNIGHT, 0x2000);
 
-    // 5.
+    // 5. The count of dangerous squares, weighted by the stage.
     s = I16(s + KING_ATTACK_PENALTY[count] * e.king_safety_weight / 16);
 
     // 6-7. The neighbour squares: pawn cover and squares the enemy holds.
@@ -201,7 +197,7 @@ int16_t ScoreRook(Engine& e, Square sq) {
     const Side c = e.scoring_side;
     const Side x = opponent_of[c];
     const Square enemy_king = e.piece_list[x][0];
-    // 1.
+    // 1. The stage bonus and the lines the rook sees.
     int16_t s = e.rook_stage_bonus;
     int16_t m = 0;
     ScanLines(e, sq, s, m);
@@ -214,7 +210,7 @@ int16_t ScoreRook(Engine& e, Square sq) {
     if (e.pawn_material[x] > 100 && (sq >> 3) == seventh_row[c]) s = I16(s + 10);
     // 4. Closer to the enemy king once the opening is over.
     if (e.stage > 2) s = I16(s + 14 - e.taxicab_distance[sq][enemy_king]);
-    // 5.
+    // 5. Attacked or hung.
     ApplyHungRule(e, sq, ROOK_CLASS, s);
     return s;
 }
@@ -230,12 +226,12 @@ int16_t ScoreQueen(Engine& e, Square sq) {
 int16_t ScoreKing(Engine& e, Square sq, Side /*side*/) {
     const Side c = e.scoring_side;
     const Side x = opponent_of[c];
-    // 1.
+    // 1. The root's square table.
     int16_t s = e.king_square_value[c][sq];
     // 2. In the opening the king's safety counts once the opponent has developed.
     if (e.king_safety_weight > 0 && (e.minors_developed[x] == 1 || e.stage > 0))
         KingSafety(e, sq, s);
-    // 3.
+    // 3. Castled, or the right to castle lost by a king that has moved.
     if (e.castled[c] != 0)
         s = I16(s + e.castled_bonus);
     else if (e.moved_count[king_home_square[c]] != 0)
@@ -247,7 +243,7 @@ int16_t ScoreKing(Engine& e, Square sq, Side /*side*/) {
         if (e.pawn_count[c][f] == 0) s = I16(s + e.king_file_penalty);
         if (e.pawn_count[x][f] == 0) s = I16(s + e.king_file_half_penalty);
     }
-    // 5.
+    // 5. Attacked or hung.
     ApplyHungRule(e, sq, KING_CLASS, s);
     return s;
 }

@@ -5,14 +5,15 @@
 
 namespace brisane {
 
-int IsSquareAttacked(const Engine& e, Square sq, Side side) {
+bool IsSquareAttacked(const Engine& e, Square sq, Side side) {
+    assert(OnBoard(sq));
     // 1. Pawns: the capture squares of an enemy pawn on sq are where our pawns attack from.
     const int pawn_type = move_type[opponent_of[side]][PAWN];
     const uint8_t* pawn_dir = e.next_direction[pawn_type][sq];
     for (int u = pawn_dir[sq]; u != sq; u = pawn_dir[u])
-        if (e.piece_on[u] == PAWN && e.side_on[u] == side) return 1;
+        if (e.piece_on[u] == PAWN && e.side_on[u] == side) return true;
     // 2. King.
-    if (e.distance[sq][e.piece_list[side][0]] == 1) return 1;
+    if (e.distance[sq][e.piece_list[side][0]] == 1) return true;
     // 3. Diagonals.
     {
         const uint8_t* ns = e.next_square[BISHOP][sq];
@@ -23,7 +24,7 @@ int IsSquareAttacked(const Engine& e, Square sq, Side side) {
                 u = ns[u];
             } else {
                 if (e.side_on[u] == side && (e.piece_on[u] == QUEEN || e.piece_on[u] == BISHOP))
-                    return 1;
+                    return true;
                 u = nd[u];
             }
         }
@@ -38,7 +39,7 @@ int IsSquareAttacked(const Engine& e, Square sq, Side side) {
                 u = ns[u];
             } else {
                 if (e.side_on[u] == side && (e.piece_on[u] == QUEEN || e.piece_on[u] == ROOK))
-                    return 1;
+                    return true;
                 u = nd[u];
             }
         }
@@ -46,8 +47,8 @@ int IsSquareAttacked(const Engine& e, Square sq, Side side) {
     // 5. Knights.
     const uint8_t* kd = e.next_direction[KNIGHT][sq];
     for (int u = kd[sq]; u != sq; u = kd[u])
-        if (e.piece_on[u] == KNIGHT && e.side_on[u] == side) return 1;
-    return 0;
+        if (e.piece_on[u] == KNIGHT && e.side_on[u] == side) return true;
+    return false;
 }
 
 void BuildAttackMap(const Engine& e, Side side, uint16_t map[64]) {

@@ -7,8 +7,8 @@
 
 namespace brisane {
 
-// 1 if a piece of `side` attacks `square` (empty or not), else 0.
-int IsSquareAttacked(const Engine& e, Square square, Side side);
+// Whether a piece of `side` attacks `square` (empty or not).
+bool IsSquareAttacked(const Engine& e, Square square, Side side);
 // Per square: count of attackers in the low byte, OR of their attack_bits above.
 void BuildAttackMap(const Engine& e, Side side, uint16_t map[64]);
 

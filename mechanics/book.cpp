@@ -89,15 +89,55 @@ std::string BookFilePath(const std::string& directory) {
     return directory + "/brisane.boo";
 }
 
-int ReadBookToken(FILE* file, Move& move, Side side) {
+namespace {
+
+// The characters of the book file: no more of them than a book holds, and no more for one
+// token (with the spaces before it and a comment after it) than a book's text line.
+class BoundedText {
+  public:
+    explicit BoundedText(FILE* file) : file_(file) {}
+    void StartToken() { token_left_ = BOOK_MAX_TEXT_LINE; }
+    // The next character; EOF at the end of the file, and where text goes on past a bound
+    // (TooLong says so then).
+    int Get() {
+        if (file_left_ == 0 || token_left_ == 0) {
+            const int c = std::getc(file_);
+            if (c == EOF) return EOF;
+            std::ungetc(c, file_);
+            too_long_ = true;
+            return EOF;
+        }
+        const int c = std::getc(file_);
+        if (c != EOF) {
+            --file_left_;
+            --token_left_;
+        }
+        return c;
+    }
+    void Unget(int c) {
+        std::ungetc(c, file_);
+        ++file_left_;
+        ++token_left_;
+    }
+    bool TooLong() const { return too_long_; }
+
+  private:
+    FILE* file_;
+    long file_left_ = BOOK_MAX_FILE_BYTES;
+    long token_left_ = BOOK_MAX_TEXT_LINE;
+    bool too_long_ = false;
+};
+
+int ReadToken(BoundedText& text, Move& move, Side side) {
     enum { AT_SPACE, AT_LINE_END, AT_FILE_END } ended;
     char token[BOOK_MAX_TOKEN_LENGTH + 1];
     int length = 0;
+    text.StartToken();
     // 1. Skip spaces, then read up to a space, a line end (LF or CR LF) or the end of the file.
     int c;
-    while ((c = std::getc(file)) == ' ') {
+    while ((c = text.Get()) == ' ') {
     }
-    for (;; c = std::getc(file)) {
+    for (;; c = text.Get()) {
         if (c == EOF) {
             ended = AT_FILE_END;
             break;
@@ -111,24 +151,25 @@ int ReadBookToken(FILE* file, Move& move, Side side) {
             break;
         }
         if (c == '\r') {
-            const int next = std::getc(file);
+            const int next = text.Get();
             if (next == '\n') {
                 ended = AT_LINE_END;
                 break;
             }
-            if (next != EOF) std::ungetc(next, file);
+            if (next != EOF) text.Unget(next);
         }
         if (length < BOOK_MAX_TOKEN_LENGTH) token[length++] = static_cast<char>(c);
     }
     token[length] = '\0';
-    // 2. A token the end of the file cut off is dropped.
+    // 2. A token the end of the file cut off is dropped; text past the limit is no book's.
+    if (text.TooLong()) return BOOK_TEXT_TOO_LONG;
     if (ended == AT_FILE_END) return -1;
     // 3. End markers: a comment, a one-character token, an empty line.
     if (length < 2 || token[0] == '!' || token[0] == ';') {
         if (ended != AT_LINE_END)
-            while ((c = std::getc(file)) != EOF && c != '\n') {
+            while ((c = text.Get()) != EOF && c != '\n') {
             }
-        return 0;
+        return text.TooLong() ? BOOK_TEXT_TOO_LONG : 0;
     }
     // 4-5. Castling is the king's move of the side to move in the line.
     if (length >= 5 && token[4] == 'o') {
@@ -148,6 +189,13 @@ int ReadBookToken(FILE* file, Move& move, Side side) {
     move =
         MakeMove((token[1] - '1') * 8 + (token[0] - 'a'), (token[3] - '1') * 8 + (token[2] - 'a'));
     return 1;
+}
+
+}  // namespace
+
+int ReadBookToken(FILE* file, Move& move, Side side) {
+    BoundedText text(file);
+    return ReadToken(text, move, side);
 }
 
 int LoadOpeningBook(Engine& e, const char* path) {
@@ -173,9 +221,17 @@ int LoadOpeningBook(Engine& e, const char* path) {
     int n = 0;
     Side side = WHITE;
     // 4. Lines go to the head of the list as they are read.
+    BoundedText text(file);
     for (;;) {
         Move move = 0;
-        const int got = ReadBookToken(file, move, side);
+        const int got = ReadToken(text, move, side);
+        if (got == BOOK_TEXT_TOO_LONG) {
+            // Far more text than the block can hold: an endless line or file, or no book.
+            std::fclose(file);
+            FreeOpeningBook(e);
+            e.display->ShowStringMessage(e, STR_BOOK_TOO_LARGE, STR_CAPTION);
+            return 0;
+        }
         if (got < 0) break;
         if (got == 1) {
             if (n < BOOK_MAX_LINE_MOVES) line[n++] = move;

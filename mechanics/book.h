@@ -14,6 +14,14 @@ constexpr int BOOK_MAX_LINE_MOVES = 99;    // further moves of a longer line are
 constexpr int BOOK_MAX_TOKEN_LENGTH = 98;  // further characters of a longer token are dropped
 // What a malformed token reads as: squares off the board, so it matches no game move.
 constexpr Move BOOK_BAD_MOVE = 0xFFFF;
+// A book is text of short lines, a few times the size of its block: a token (with the spaces
+// before it and a comment after it) of more than BOOK_MAX_TEXT_LINE characters, or a file of
+// more than BOOK_MAX_FILE_BYTES, is no book ("Warning: Opening book too large"), and reading
+// stops there.
+constexpr long BOOK_MAX_TEXT_LINE = 1L << 16;
+constexpr long BOOK_MAX_FILE_BYTES = 1L << 20;
+// ReadBookToken's result for such input.
+constexpr int BOOK_TEXT_TOO_LONG = -2;
 
 // Where the book lives ------------------------------------------------------------------------
 // The directory of the running program ("." when it cannot be found).
@@ -33,7 +41,8 @@ int LoadOpeningBook(Engine& e, const char* path);
 int LoadOpeningBook(Engine& e);
 void FreeOpeningBook(Engine& e);
 // The next token of the book file: 1 with move set, 0 at the end of a book line, -1 at the end
-// of the file. side is the side to move in the line (for castling).
+// of the file, BOOK_TEXT_TOO_LONG when it reads more than BOOK_MAX_TEXT_LINE characters. side
+// is the side to move in the line (for castling).
 int ReadBookToken(FILE* file, Move& move, Side side);
 // Hands out size bytes of the block; returns the offset, or BOOK_NO_LINE when they do not fit.
 uint32_t BookAllocate(Engine& e, uint32_t size);

@@ -43,11 +43,15 @@ FenResult Fail(std::string message) {
     return r;
 }
 
-bool IsNumber(const std::string& s) {
+// A move counter: digits only, at most FEN_COUNTER_MAX.
+bool ParseCounter(const std::string& s, int32_t& value) {
     if (s.empty() || s.size() > 6) return false;
-    for (char c : s)
+    value = 0;
+    for (char c : s) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
+        value = value * 10 + (c - '0');
+    }
+    return value <= FEN_COUNTER_MAX;
 }
 
 }  // namespace
@@ -146,9 +150,13 @@ FenResult SetPositionFromFen(Engine& e, const std::string& fen) {
             sides[from_sq] != NEUTRAL)
             return Fail("FEN en passant square " + f + " does not follow a double pawn step");
     }
-    for (size_t i = 4; i < fields.size(); ++i)
-        if (!IsNumber(fields[i]))
-            return Fail("FEN move counter '" + fields[i] + "' is not a number");
+    FenCounters counters;
+    for (size_t i = 4; i < fields.size(); ++i) {
+        int32_t& counter = i == 4 ? counters.halfmove_clock : counters.fullmove_number;
+        if (!ParseCounter(fields[i], counter))
+            return Fail("FEN move counter '" + fields[i] + "' is not a number from 0 to " +
+                        std::to_string(FEN_COUNTER_MAX));
+    }
 
     // The side that just moved must not have left its king attacked. Check on a scratch copy of
     // the board so that a refused FEN leaves the engine as it was.
@@ -196,10 +204,22 @@ FenResult SetPositionFromFen(Engine& e, const std::string& fen) {
     FenResult r;
     r.ok = true;
     r.side_to_move = to_move;
+    r.counters = counters;
     return r;
 }
 
+void FenCounters::Advance(Side mover, bool capture_or_pawn_move) {
+    halfmove_clock = capture_or_pawn_move ? 0 : halfmove_clock + 1;
+    if (mover == BLACK) ++fullmove_number;
+}
+
 std::string PositionToFen(const Engine& e, Side side_to_move) {
+    FenCounters counters;
+    counters.fullmove_number = 1 + e.game_count / 2;
+    return PositionToFen(e, side_to_move, counters);
+}
+
+std::string PositionToFen(const Engine& e, Side side_to_move, const FenCounters& counters) {
     std::string out;
     for (int row = 7; row >= 0; --row) {
         int empty = 0;
@@ -233,7 +253,8 @@ std::string PositionToFen(const Engine& e, Side side_to_move) {
     out += rights.empty() ? "-" : rights;
     out += ' ';
     out += e.ep_square >= 0 ? SquareName(e.ep_square) : "-";
-    out += " 0 " + std::to_string(1 + e.game_count / 2);
+    out += ' ' + std::to_string(counters.halfmove_clock) + ' ' +
+           std::to_string(counters.fullmove_number);
     return out;
 }
 

@@ -1,6 +1,8 @@
 // Saved games, the game listing and undo.
 //
-//   TakeBackOnBoard   one recorded move taken back: castling, promotion, en passant
+//   NumberReader      bounded tokens of decimal numbers, a bounded file
+//   ReadSavedGame     the numbers, each within what the program writes
+//   WalkBackRecord    the record taken back from the board: promotions, fit, repetition counts
 //   SaveGameFile      the text of decimal numbers
 //   LoadGameFile      read into a scratch copy, checked, then taken over whole
 //   WriteGameListing  the columns of the listing
@@ -16,6 +18,10 @@
 #include <memory>
 #include <string>
 
+#include "mechanics/attacks.h"
+#include "mechanics/game_file_record.h"
+#include "mechanics/make.h"
+#include "mechanics/movegen.h"
 #include "mechanics/notation.h"
 
 namespace brisane {
@@ -35,6 +41,33 @@ Side SideFromCode(int code) {
 constexpr int MAX_SAVED_MOVES = MAX_GAME_MOVES + 1;
 constexpr int LAST_MOVE_BEFORE_GAME_OVER = 470;
 
+// The bounds of the numbers a saved game holds: what the program writes, with room to spare
+// where a count can grow. Within them the time budget (a clock shared out over the moves left,
+// less the overhead) stays far inside 32 bits, ten budgets and a bonus on top included.
+constexpr long SHORT_MIN = -32768;
+constexpr long SHORT_MAX = 32767;
+constexpr long LONG32_MIN = -2147483647L - 1;
+constexpr long LONG32_MAX = 2147483647L;
+// A clock holds at most a period of 600 minutes less the time spent; ten million seconds either
+// way is more than any game reaches.
+constexpr long CLOCK_LIMIT = 10000000L;
+// A period has at most 60 moves; each move taken back gives one back.
+constexpr long MOVES_LEFT_LIMIT = 1000;
+// The program charges one second a move, or nothing.
+constexpr long TIME_OVERHEAD_LIMIT = 1;
+// A square is left or captured on at most once a move.
+constexpr long MOVED_COUNT_LIMIT = 1000;
+// A saved game is some twenty thousand characters at most; a file far larger is none.
+constexpr long MAX_FILE_BYTES = 1L << 20;
+// The longest number written is eleven characters.
+constexpr size_t MAX_TOKEN_LENGTH = 23;
+
+// In the file a move onto the last row whose promotion the record alone would judge wrongly
+// (a pawn of a set-up position that promoted, a piece that walked like a pawn) has this added
+// to its captured kind. Games from the initial position never need it: their files are those of
+// a record without promotion marks.
+constexpr int16_t FILE_PROMOTION_FLIP = 8;
+
 // Everything a saved game holds, read in full before the current game is touched.
 struct SavedGame {
     int16_t computer_code = 0;
@@ -48,45 +81,50 @@ struct SavedGame {
     PieceKind piece_on[64]{};
     Side side_on[64]{};
     int16_t moved_count[64]{};
+    // A game without moves whose side to move is not the user's says so after the board.
+    Side side_to_move = NEUTRAL;
     int game_count = 0;
     GameRecordEntry record[MAX_SAVED_MOVES + 1]{};  // entries 1 .. game_count
+    int16_t rep_count[2][256]{};
 };
 
-// Whitespace-separated decimal numbers, each checked for its width.
+// Whitespace-separated decimal numbers, each checked for its width; the file is read only so
+// far, and a token only so long, as a saved game can be.
 class NumberReader {
   public:
     explicit NumberReader(FILE* file) : file_(file) {}
 
-    // True when only white space is left.
+    // True when only white space is left (or the file is too large: Read says so).
     bool AtEnd() {
         int c;
-        while ((c = std::getc(file_)) != EOF && std::isspace(c)) {
+        while ((c = Get()) != EOF && std::isspace(c)) {
         }
         if (c == EOF) return true;
-        std::ungetc(c, file_);
+        Unget(c);
         return false;
     }
 
     // Reads one number within [low, high] into value, or names the fault in error.
     bool Read(const std::string& what, long low, long high, long& value, std::string& error) {
         if (AtEnd()) {
-            error = "the file ends before " + what;
+            error = too_large_ ? "the file is larger than any saved game"
+                               : "the file ends before " + what;
             return false;
         }
-        char token[24];
+        char token[MAX_TOKEN_LENGTH + 1];
         size_t length = 0;
-        bool too_long = false;
         int c;
-        while ((c = std::getc(file_)) != EOF && !std::isspace(c)) {
-            if (length + 1 < sizeof token) {
-                token[length++] = static_cast<char>(c);
-            } else {
-                too_long = true;
+        while ((c = Get()) != EOF && !std::isspace(c)) {
+            if (length == MAX_TOKEN_LENGTH) {
+                token[length] = '\0';
+                error = what + " is not a number: \"" + Printable(token) + "...\"";
+                return false;
             }
+            token[length++] = static_cast<char>(c);
         }
         token[length] = '\0';
-        if (too_long || !IsNumber(token)) {
-            error = what + " is not a number: \"" + Printable(token) + (too_long ? "...\"" : "\"");
+        if (!IsNumber(token)) {
+            error = what + " is not a number: \"" + Printable(token) + "\"";
             return false;
         }
         errno = 0;
@@ -98,7 +136,22 @@ class NumberReader {
         return true;
     }
 
+    bool TooLarge() const { return too_large_; }
+
   private:
+    int Get() {
+        if (read_ >= MAX_FILE_BYTES) {
+            too_large_ = true;
+            return EOF;
+        }
+        const int c = std::getc(file_);
+        if (c != EOF) ++read_;
+        return c;
+    }
+    void Unget(int c) {
+        std::ungetc(c, file_);
+        --read_;
+    }
     static bool IsNumber(const char* s) {
         if (*s == '+' || *s == '-') ++s;
         if (!*s) return false;
@@ -112,29 +165,11 @@ class NumberReader {
         return out;
     }
     FILE* file_;
+    long read_ = 0;
+    bool too_large_ = false;
 };
 
-constexpr long SHORT_MIN = -32768;
-constexpr long SHORT_MAX = 32767;
-constexpr long LONG32_MIN = -2147483647L - 1;
-constexpr long LONG32_MAX = 2147483647L;
-// A clock holds at most a period of 32767 minutes (under two million seconds), less the time
-// spent; ten million seconds either way is more than any game reaches, and keeps the time
-// budget's products (ten budgets and more) inside 32 bits.
-constexpr long CLOCK_LIMIT = 10000000L;
-
-// The part of a position that taking back a recorded move changes, as plain arrays: the
-// engine's own board, or the loader's scratch copy.
-struct BoardArrays {
-    PieceKind* piece_on;
-    Side* side_on;
-    int16_t* moved_count;
-    int16_t* castled;
-};
-
-bool RecordFitsBoard(const SavedGame& g, std::string& error);
-
-// Reads and checks the whole file; the engine is not touched.
+// Reads the numbers of the whole file and checks each on its own; the engine is not touched.
 bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
     NumberReader in(file);
     long v = 0;
@@ -146,11 +181,11 @@ bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
     // Lines 1 to 4: sides, castling memory, time control and clocks.
     if (!read16("the computer's side", 1, 2, g.computer_code) ||
         !read16("the user's side", 1, 2, g.opponent_code) ||
-        !read16("the last irreversible move", 0, GAME_RECORD_SIZE - 1, g.repetition_start) ||
+        !read16("the last irreversible move", 0, MAX_SAVED_MOVES, g.repetition_start) ||
         !read16("White's castled flag", 0, 1, g.castled[WHITE]) ||
         !read16("Black's castled flag", 0, 1, g.castled[BLACK]) ||
         !read16("the time control flag", 0, 1, g.time_control_on) ||
-        !read16("the time overhead", SHORT_MIN, SHORT_MAX, g.time_overhead))
+        !read16("the time overhead", 0, TIME_OVERHEAD_LIMIT, g.time_overhead))
         return false;
     for (Side s = WHITE; s <= BLACK; ++s) {
         if (!in.Read(s == WHITE ? "White's clock" : "Black's clock", -CLOCK_LIMIT, CLOCK_LIMIT, v,
@@ -158,8 +193,8 @@ bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
             return false;
         g.clock_left[s] = static_cast<int32_t>(v);
     }
-    if (!read16("White's moves left", SHORT_MIN, SHORT_MAX, g.moves_left[WHITE]) ||
-        !read16("Black's moves left", SHORT_MIN, SHORT_MAX, g.moves_left[BLACK]))
+    if (!read16("White's moves left", -MOVES_LEFT_LIMIT, MOVES_LEFT_LIMIT, g.moves_left[WHITE]) ||
+        !read16("Black's moves left", -MOVES_LEFT_LIMIT, MOVES_LEFT_LIMIT, g.moves_left[BLACK]))
         return false;
     if (g.computer_code == g.opponent_code) {
         error = "the computer and the user play the same side";
@@ -173,7 +208,7 @@ bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
                                  static_cast<char>('1' + q / 8);
         int16_t code = 0;
         if (!read16(name, 0, SHORT_MAX, code) ||
-            !read16("the move count of " + name, SHORT_MIN, SHORT_MAX, g.moved_count[q]))
+            !read16("the move count of " + name, 0, MOVED_COUNT_LIMIT, g.moved_count[q]))
             return false;
         const int kind = code / 256;
         const int side_code = code % 256;
@@ -210,7 +245,8 @@ bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
             return false;
         }
     }
-    // Line 69 onwards: the game record, to the end of the file.
+    // Line 69 onwards: the game record, to the end of the file; or, instead of it, minus the
+    // side code of the side to move.
     g.game_count = 0;
     while (!in.AtEnd()) {
         if (g.game_count == MAX_SAVED_MOVES) {
@@ -223,14 +259,22 @@ bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
         int16_t move = 0;
         int16_t kind = 0;
         int16_t side_code = 0;
-        if (!read16(name, 0, SHORT_MAX, move) ||
-            !read16(name + "'s score", SHORT_MIN, SHORT_MAX, r.score) ||
-            !read16(name + "'s depth", SHORT_MIN, SHORT_MAX, r.depth))
+        if (!read16(name, i == 1 ? -2 : 0, SHORT_MAX, move)) return false;
+        if (move < 0) {
+            g.side_to_move = SideFromCode(-move);
+            if (!in.AtEnd()) {
+                error = "the side to move of a game without moves is followed by more numbers";
+                return false;
+            }
+            break;
+        }
+        if (!read16(name + "'s score", SHORT_MIN, SHORT_MAX, r.score) ||
+            !read16(name + "'s depth", 0, MAX_SEARCH_DEPTH, r.depth))
             return false;
         if (!in.Read(name + "'s node count", LONG32_MIN, LONG32_MAX, v, error)) return false;
         r.nodes = static_cast<int32_t>(v);
         if (!read16(name + "'s time", SHORT_MIN, SHORT_MAX, r.time) ||
-            !read16(name + "'s captured piece kind", NO_PIECE, QUEEN, kind) ||
+            !read16(name + "'s captured piece kind", NO_PIECE, FILE_PROMOTION_FLIP + QUEEN, kind) ||
             !read16(name + "'s captured side code", 0, 2, side_code))
             return false;
         const int from = move / 256;
@@ -239,8 +283,8 @@ bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
             error = name + " names a square off the board or no move: " + std::to_string(move);
             return false;
         }
-        if (kind != NO_PIECE && side_code == 0) {
-            error = name + " captures a piece without a side";
+        if ((kind & ~FILE_PROMOTION_FLIP) > QUEEN) {
+            error = name + "'s captured piece kind is out of range: " + std::to_string(kind);
             return false;
         }
         r.move = static_cast<Move>(move);
@@ -248,126 +292,18 @@ bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
         r.captured_side = SideFromCode(side_code);
         g.game_count = i;
     }
-    return RecordFitsBoard(g, error);
-}
-
-// Was the piece that moved f -> t onto its last row a pawn all along? Its path is traced back
-// through record[1 .. count - 1]: it was a pawn if it started on its pawn row and every step of
-// the path was a pawn's step forward (a piece that had already promoted fails that).
-bool WasPawnBeforeMove(const GameRecordEntry* record, int count, Side side, int f, int t) {
-    const int forward = side == WHITE ? 1 : -1;
-    const int start_row = side == WHITE ? 1 : 6;
-    auto pawn_step = [&](int a, int b) {
-        const int rows = (b / 8 - a / 8) * forward;
-        const int files = std::abs(b % 8 - a % 8);
-        return (rows == 1 && files <= 1) || (rows == 2 && files == 0 && a / 8 == start_row);
-    };
-    if (!pawn_step(f, t)) return false;
-    int o = f;
-    for (int i = count - 1; i >= 1; --i) {
-        const Move m = record[i].move;
-        if (MoveTo(m) != o) continue;
-        if (!pawn_step(MoveFrom(m), o)) return false;
-        o = MoveFrom(m);
-    }
-    return o / 8 == start_row;
-}
-
-bool OnLastRows(int square) {
-    return square / 8 == 0 || square / 8 == 7;
-}
-
-// Takes back record[count] on the board. The record keeps no flags, so the kind of move is read
-// from the board: a king's jump is a castling, a pawn's way onto its last row a promotion, and a
-// pawn's diagonal step onto an empty square of the en passant row an en passant capture (the
-// pawn it took goes back beside it). A move that does not fit the board (its piece is not where
-// it went, a castling without its rook, a capture of one's own piece, a side with more than 16
-// pieces afterwards, a pawn put on its first or last row) is refused: error names it and the
-// board is left unchanged.
-bool TakeBackOnBoard(BoardArrays b, const GameRecordEntry* record, int count, std::string& error) {
-    const GameRecordEntry& r = record[count];
-    const int f = MoveFrom(r.move);
-    const int t = MoveTo(r.move);
-    const std::string name = "move " + std::to_string(count);
-    if (f > 63 || t > 63 || b.side_on[t] == NEUTRAL || b.side_on[f] != NEUTRAL) {
-        error = name + " does not fit the board (its piece is not where it went)";
+    if (in.TooLarge()) {
+        error = "the file is larger than any saved game";
         return false;
     }
-    const Side mover = b.side_on[t];
-    // 1. Castling: the record's captured side is the side that castled.
-    const int steps = std::max(std::abs(f % 8 - t % 8), std::abs(f / 8 - t / 8));
-    if (b.piece_on[t] == KING && steps > 1) {
-        const bool king_side = t > f;
-        const int rook_from = king_side ? f + 3 : f - 4;
-        const int rook_to = king_side ? t - 1 : t + 1;
-        if (f != king_home_square[mover] || std::abs(t - f) != 2 || r.captured_side != mover ||
-            r.captured_kind != NO_PIECE || b.piece_on[rook_to] != ROOK ||
-            b.side_on[rook_to] != mover || b.side_on[rook_from] != NEUTRAL) {
-            error = name + " is a king's jump that is not a castling";
-            return false;
-        }
-        b.piece_on[f] = KING;
-        b.side_on[f] = mover;
-        b.piece_on[rook_from] = ROOK;
-        b.side_on[rook_from] = mover;
-        b.piece_on[t] = b.piece_on[rook_to] = NO_PIECE;
-        b.side_on[t] = b.side_on[rook_to] = NEUTRAL;
-        b.moved_count[f] -= 1;
-        b.moved_count[rook_from] -= 1;
-        b.castled[mover] = 0;
-        return true;
-    }
-    const Side opponent = opponent_of[mover];
-    if (r.captured_kind == NO_PIECE ? r.captured_side != NEUTRAL
-                                    : r.captured_side != opponent || r.captured_kind == KING) {
-        error = name + " records a captured piece that cannot have stood there";
-        return false;
-    }
-    // 2. Promotion: a piece that came onto the last row as a pawn goes back as a pawn.
-    PieceKind kind = b.piece_on[t];
-    if (kind >= KNIGHT && kind <= QUEEN &&
-        ((mover == WHITE && f / 8 == 6 && t / 8 == 7) ||
-         (mover == BLACK && f / 8 == 1 && t / 8 == 0)) &&
-        WasPawnBeforeMove(record, count, mover, f, t))
-        kind = PAWN;
-    // En passant: the pawn it took stood beside the from-square, on the to-square's file.
-    int taken = -1;
-    if (kind == PAWN && r.captured_side == NEUTRAL && std::abs(f % 8 - t % 8) == 1 &&
-        ((mover == WHITE && f / 8 == 4 && t / 8 == 5) ||
-         (mover == BLACK && f / 8 == 3 && t / 8 == 2))) {
-        taken = f / 8 * 8 + t % 8;
-        if (b.side_on[taken] != NEUTRAL) {
-            error = name + " is an en passant capture whose pawn's square is taken";
-            return false;
-        }
-    }
-    if ((kind == PAWN && OnLastRows(f)) || (r.captured_kind == PAWN && OnLastRows(t))) {
-        error = "taking back " + name + " puts a pawn on its first or last row";
-        return false;
-    }
-    int pieces = 0;
-    for (int q = 0; q < 64; ++q) pieces += b.side_on[q] == opponent;
-    if (pieces + (r.captured_side != NEUTRAL) + (taken >= 0) > 16) {
-        error = "taking back " + name + " gives a side more than 16 pieces";
-        return false;
-    }
-    // 3. Move the piece back and restore the captured one.
-    if (taken >= 0) {
-        b.piece_on[taken] = PAWN;
-        b.side_on[taken] = opponent;
-    }
-    b.piece_on[f] = kind;
-    b.side_on[f] = mover;
-    b.piece_on[t] = r.captured_kind;
-    b.side_on[t] = r.captured_side;
-    if (r.captured_side != NEUTRAL) b.moved_count[t] -= 1;
-    b.moved_count[f] -= 1;
     return true;
 }
 
-// Can every move of the record be taken back from the saved board? Takes them all back, last
-// first, on a copy: so undo never meets a record that does not fit.
-bool RecordFitsBoard(const SavedGame& g, std::string& error) {
+// Takes the record back from the saved board, last move first, on a copy: so undo never meets a
+// record that does not fit. On the way the file's promotion marks become the record's, and the
+// repetition counts are rebuilt as playing the record from its start leaves them: every quiet
+// move of a piece since the last move of a pawn, capture or castling counts its position.
+bool WalkBackRecord(const Engine& e, SavedGame& g, std::string& error) {
     PieceKind piece_on[64];
     Side side_on[64];
     int16_t moved_count[64];
@@ -376,21 +312,96 @@ bool RecordFitsBoard(const SavedGame& g, std::string& error) {
     std::copy(g.side_on, g.side_on + 64, side_on);
     std::copy(g.moved_count, g.moved_count + 64, moved_count);
     const BoardArrays board{piece_on, side_on, moved_count, castled};
-    for (int i = g.game_count; i >= 1; --i)
+    bool counting = true;  // no irreversible move met yet, walking back
+    for (int i = g.game_count; i >= 1; --i) {
+        GameRecordEntry& r = g.record[i];
+        const int f = MoveFrom(r.move);
+        const int t = MoveTo(r.move);
+        const Side mover = side_on[t];
+        const bool looks = PathLooksLikePawn(g.record, i, mover, f, t);
+        const bool flipped = (r.captured_kind & FILE_PROMOTION_FLIP) != 0;
+        r.captured_kind = static_cast<int16_t>((r.captured_kind & RECORD_KIND_MASK) |
+                                               (looks != flipped ? RECORD_PROMOTION : 0));
+        const bool pawn_after = piece_on[t] == PAWN;
         if (!TakeBackOnBoard(board, g.record, i, error)) return false;
+        if (pawn_after || r.captured_side != NEUTRAL) counting = false;
+        if (counting && piece_on[f] != PAWN)
+            g.rep_count[mover][BoardHashKey(e, piece_on, side_on) & 0xFF] += 1;
+    }
     return true;
 }
 
 // After a take-back or a load the position is the one after the record's last move. When that
-// was a pawn's double step by the computer's side, the user may capture it en passant.
+// was a pawn's double step, the side to move may capture it en passant.
 void RestoreEnPassantSquare(Engine& e) {
     e.ep_square = -1;
     if (e.game_count < 1) return;
     const Move m = e.game_record[e.game_count].move;
     const int f = MoveFrom(m);
     const int t = MoveTo(m);
-    if (e.piece_on[t] == PAWN && e.side_on[t] == e.computer_side && std::abs(t - f) == 16)
+    if (e.piece_on[t] == PAWN && std::abs(t - f) == 16)
         e.ep_square = static_cast<int16_t>((f + t) / 2);
+}
+
+// Whether side has a legal move; ply 1 of the move tree serves as scratch space (its first
+// entry is where a move selection leaves its result).
+bool HasLegalMove(Engine& e, Side side) {
+    const int16_t ep_square = e.ep_square;
+    e.tree_start[1] = 0;
+    GenerateAllMoves(e, side, 1);
+    bool can_move = false;
+    for (int i = e.tree_start[1]; i < e.tree_start[2] && !can_move; ++i) {
+        const TreeEntry entry = e.tree[i];
+        MoveUndoInfo undo;
+        int16_t gain = 0;
+        ApplyMove(e, side, entry, undo, gain);
+        can_move = !IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]);
+        RetractMove(e, side, entry, undo);
+    }
+    e.ep_square = ep_square;
+    return can_move;
+}
+
+// A loaded game is over when its side to move has no legal move (the result is kept where a
+// move selection keeps it), or when it is as long as the program plays.
+void DecideGameOver(Engine& e) {
+    const bool can_move = HasLegalMove(e, e.side_to_move);
+    TreeEntry& result = e.tree[0];
+    result.flags &= static_cast<uint16_t>(~FLAG_DRAW);
+    result.score = 0;
+    e.game_over = 0;
+    if (!can_move) {
+        e.game_over = 1;
+        const Side side = e.side_to_move;
+        if (!IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]))
+            result.flags |= FLAG_DRAW;
+        else
+            result.score = side == e.opponent_side ? 9998 : -9999;
+    } else if (e.game_count > LAST_MOVE_BEFORE_GAME_OVER) {
+        e.game_over = 1;
+        result.flags |= FLAG_DRAW;
+    }
+    if (e.game_over) e.hint_move = 0;
+}
+
+// The captured kinds as the file has them: a move onto the last row whose promotion the record
+// alone would judge wrongly is marked, walking the record back from the board as the loader
+// will. A record that does not fit the board (never one that was played) keeps its marks.
+void FileCapturedKinds(const Engine& e, int16_t* kinds) {
+    ScratchBoard scratch(e);
+    const BoardArrays board = scratch.Arrays();
+    std::string misfit;
+    bool fits = true;
+    for (int i = e.game_count; i >= 1; --i) {
+        const GameRecordEntry& r = e.game_record[i];
+        const bool promotion = (r.captured_kind & RECORD_PROMOTION) != 0;
+        const int t = MoveTo(r.move);
+        const bool looks =
+            fits && PathLooksLikePawn(e.game_record, i, scratch.side_on[t], MoveFrom(r.move), t);
+        kinds[i] = static_cast<int16_t>((r.captured_kind & RECORD_KIND_MASK) |
+                                        (looks != promotion ? FILE_PROMOTION_FLIP : 0));
+        fits = fits && TakeBackOnBoard(board, e.game_record, i, misfit);
+    }
 }
 
 }  // namespace
@@ -410,12 +421,17 @@ int SaveGameFile(Engine& e, const char* path) {
     for (int q = 0; q < 64; ++q)
         std::fprintf(file, "%d %d\n", e.piece_on[q] * 256 + SideCode(e.side_on[q]),
                      e.moved_count[q]);
+    auto kinds = std::make_unique<int16_t[]>(static_cast<size_t>(e.game_count) + 1);
+    FileCapturedKinds(e, kinds.get());
     for (int i = 1; i <= e.game_count; ++i) {
         const GameRecordEntry& r = e.game_record[i];
         std::fprintf(file, "%d %d %d %ld %d %d %d\n", r.move, r.score, r.depth,
-                     static_cast<long>(r.nodes), r.time, r.captured_kind,
-                     SideCode(r.captured_side));
+                     static_cast<long>(r.nodes), r.time, kinds[i], SideCode(r.captured_side));
     }
+    // Without moves the record does not tell whose turn it is; it is the user's unless this
+    // line says otherwise.
+    if (e.game_count == 0 && e.side_to_move != e.opponent_side && e.side_to_move != NEUTRAL)
+        std::fprintf(file, "%d\n", -SideCode(e.side_to_move));
     // A write that failed (a full disk) is not reported as saved.
     const bool failed = std::ferror(file) != 0;
     if (std::fclose(file) != 0 || failed) {
@@ -433,7 +449,7 @@ int LoadGameFile(Engine& e, const char* path, std::string* error) {
     if (!file) {
         fault = std::string("cannot open ") + (path ? path : "(no file)");
     } else {
-        ReadSavedGame(file, *game, fault);
+        if (ReadSavedGame(file, *game, fault)) WalkBackRecord(e, *game, fault);
         std::fclose(file);
     }
     if (!fault.empty()) {
@@ -458,16 +474,21 @@ int LoadGameFile(Engine& e, const char* path, std::string* error) {
     }
     e.game_count = static_cast<int16_t>(g.game_count);
     for (int i = 1; i <= g.game_count; ++i) e.game_record[i] = g.record[i];
+    std::memcpy(e.rep_count, g.rep_count, sizeof e.rep_count);
     // 5. A running White clock means a time control.
     if (e.clock_left[WHITE] > 0) e.time_control_on = 1;
-    // 6.
+    // 6. The sides, and whose turn it is: the other side than the last move's, else as saved.
     e.computer_side = SideFromCode(g.computer_code);
     e.opponent_side = SideFromCode(g.opponent_code);
-    // 7. Rebuild what follows from the board.
+    if (g.game_count > 0)
+        e.side_to_move = opponent_of[g.side_on[MoveTo(g.record[g.game_count].move)]];
+    else
+        e.side_to_move = g.side_to_move != NEUTRAL ? g.side_to_move : e.opponent_side;
+    // 7. Rebuild what follows from the board; the loaded game decides whether it is over.
     RecomputeIncrementalState(e);
+    RecountPieceKinds(e);
     RestoreEnPassantSquare(e);
-    // A game as long as the program plays is over: no search may start behind it.
-    if (e.game_count > LAST_MOVE_BEFORE_GAME_OVER) e.game_over = 1;
+    DecideGameOver(e);
     e.search_depth = 0;
     e.display->UpdateBoardDisplay(e, 0, 0, 1, 0);
     if (error) error->clear();
@@ -508,16 +529,18 @@ void UndoLastMove(Engine& e) {
                             e.castled.data()};
     if (!TakeBackOnBoard(board, e.game_record, e.game_count, misfit)) return;
     // 4. The mover, now back on the from-square, gets its move back.
-    const int f = MoveFrom(e.game_record[e.game_count].move);
-    if (e.time_control_on) e.moves_left[e.side_on[f]] += 1;
+    const Side mover = e.side_on[MoveFrom(e.game_record[e.game_count].move)];
+    if (e.time_control_on) e.moves_left[mover] += 1;
     // 5-7. The side whose move was taken back is to move again and is played by the user.
     e.game_count -= 1;
     e.computer_side = opponent_of[e.computer_side];
     e.opponent_side = opponent_of[e.opponent_side];
+    e.side_to_move = mover;
     e.game_over = 0;
     e.search_depth = 0;
-    // 8. Rebuild lists, material and hash from the board, then show it.
+    // 8. Rebuild lists, material, counts and hash from the board, then show it.
     RecomputeIncrementalState(e);
+    RecountPieceKinds(e);
     RestoreEnPassantSquare(e);
     e.display->UpdateBoardDisplay(e, 0, 0, 1, 0);
 }

@@ -7,14 +7,16 @@
 
 namespace brisane {
 
-// Writes the game to path ("*.chs"): sides, castling memory, clocks, board and game record.
-// Returns 1 when written; "Not saved" otherwise.
+// Writes the game to path ("*.chs"): sides, castling memory, clocks, board and game record
+// (and, for a game without moves whose turn is not the user's, the side to move). Returns 1
+// when written; "Not saved" otherwise.
 int SaveGameFile(Engine& e, const char* path);
 
-// Replaces the current game with the one saved in path. A damaged file changes nothing: the
-// user gets "Loading saved game failed", and *error (when given) names the fault. Returns 1
-// when the game was loaded. A game as long as the program plays (more than 470 moves) loads
-// as finished.
+// Replaces the current game with the one saved in path. A damaged file, or one that holds
+// numbers the program never writes, changes nothing: the user gets "Loading saved game
+// failed", and *error (when given) names the fault. Returns 1 when the game was loaded. The
+// loaded game decides whether it is over (its side to move has no legal move, or it is as long
+// as the program plays: more than 470 moves), whose turn it is, and its repetition counts.
 int LoadGameFile(Engine& e, const char* path, std::string* error = nullptr);
 
 // Writes the game record in columns, one line per White move and Black reply. Returns 1 when

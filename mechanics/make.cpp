@@ -34,9 +34,10 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
     const int f = entry.from;
     const int t = entry.to;
     const Side opponent = opponent_of[side];
-    // 1-2.
+    assert(OnBoard(f) && OnBoard(t) && e.game_count + 1 < GAME_RECORD_SIZE);
+    // 1-2. Clear en passant, note the target square, and record the move in the game.
     e.ep_square = -1;
-    e.last_move_to = static_cast<int16_t>(t);
+    e.last_move_to = I16(t);
     last_move_gain = 0;
     e.game_count += 1;
     GameRecordEntry& record = e.game_record[e.game_count];
@@ -51,12 +52,13 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
     // 4. Quiet piece moves count for repetitions, at the hash before the move.
     if (!(entry.flags & FLAG_CAPTURE) && e.piece_on[f] != PAWN)
         e.rep_count[side][e.hash_key & 0xFF] += 1;
-    // 5.
+    // 5. Remember what stands on both squares for the take-back.
     undo.captured_side = e.side_on[t];
     undo.captured_kind = e.piece_on[t];
     undo.from_square_score = e.square_score[f];
     undo.to_square_score = e.square_score[t];
     record.captured_kind = undo.captured_kind;
+    if (entry.flags & FLAG_PROMOTION) record.captured_kind |= RECORD_PROMOTION;
     record.captured_side = undo.captured_side;
     // 6. An ordinary capture.
     if (undo.captured_side != NEUTRAL) {
@@ -89,17 +91,17 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
     e.piece_on[t] = e.piece_on[f];
     e.square_score[t] = e.square_score[f];
     e.piece_index[t] = e.piece_index[f];
-    e.piece_list[side][e.piece_index[t]] = static_cast<int16_t>(t);
+    e.piece_list[side][e.piece_index[t]] = I16(t);
     e.side_on[f] = NEUTRAL;
     e.piece_on[f] = NO_PIECE;
     // 8. A double step opens en passant.
     if (e.piece_on[t] == PAWN) {
-        if (t - f == 16) e.ep_square = static_cast<int16_t>(f + 8);
-        if (f - t == 16) e.ep_square = static_cast<int16_t>(f - 8);
+        if (t - f == 16) e.ep_square = I16(f + 8);
+        if (f - t == 16) e.ep_square = I16(f - 8);
     }
-    // 9-11.
+    // 9-11. A promotion changes the kind; en passant removes the pawn passed; else the hash.
     if (entry.flags & FLAG_PROMOTION) {
-        const PieceKind k = entry.flags & PROMOTION_KIND_MASK;
+        const PieceKind k = PromotedKind(entry.flags);
         e.piece_on[t] = k;
         KindCount(e, side, k) += 1;
         e.pawn_count[side][t % 8] -= 1;
@@ -114,7 +116,7 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
         Toggle(e, side, e.piece_on[t], f);
         Toggle(e, side, e.piece_on[t], t);
     }
-    // 12.
+    // 12. The from-square has seen one more move.
     e.moved_count[f] += 1;
 }
 
@@ -122,26 +124,27 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
     const int f = entry.from;
     const int t = entry.to;
     const Side opponent = opponent_of[side];
-    // 1.
+    assert(OnBoard(f) && OnBoard(t));
+    // 1. Clear en passant and drop the move from the game.
     e.ep_square = -1;
     e.game_count -= 1;
-    // 2.
+    // 2. Castling takes back both pieces at once.
     if (entry.flags & FLAG_CASTLE) {
         MoveCastlingPieces(e, side, static_cast<Square>(f), static_cast<Square>(t), MODE_UNMAKE);
         return;
     }
-    // 3-4.
+    // 3-4. The piece goes home and the captured piece (or nothing) returns.
     e.side_on[f] = e.side_on[t];
     e.piece_on[f] = e.piece_on[t];
     e.square_score[f] = undo.from_square_score;
     e.piece_index[f] = e.piece_index[t];
-    e.piece_list[side][e.piece_index[f]] = static_cast<int16_t>(f);
+    e.piece_list[side][e.piece_index[f]] = I16(f);
     e.side_on[t] = undo.captured_side;
     e.piece_on[t] = undo.captured_kind;
     e.square_score[t] = undo.to_square_score;
     // 5. Undo a promotion so that the rest treats the move as a pawn move.
     if (entry.flags & FLAG_PROMOTION) {
-        const PieceKind k = entry.flags & PROMOTION_KIND_MASK;
+        const PieceKind k = PromotedKind(entry.flags);
         e.piece_on[f] = PAWN;
         e.pawn_count[side][t % 8] += 1;
         e.material[side] += 100 - piece_value[k];
@@ -150,7 +153,7 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
         Toggle(e, side, k, t);
         Toggle(e, side, PAWN, t);
     }
-    // 6.
+    // 6. Return a captured piece to its list, its material and its hash.
     if (undo.captured_side != NEUTRAL) {
         AdjustPieceList(e, undo.captured_side, static_cast<Square>(t), MODE_UNMAKE);
         if (undo.captured_kind == PAWN) e.pawn_count[undo.captured_side][t % 8] += 1;
@@ -163,21 +166,28 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
         Toggle(e, opponent, undo.captured_kind, t);
         e.moved_count[t] -= 1;
     }
-    // 7-8.
+    // 7-8. En passant rebuilds from the board; else the hash of the piece moved back.
     if (entry.flags & FLAG_EN_PASSANT) {
         ApplyEnPassant(e, opponent, static_cast<Square>(f), static_cast<Square>(t), MODE_UNMAKE);
     } else {
         Toggle(e, side, e.piece_on[f], f);
         Toggle(e, side, e.piece_on[f], t);
     }
-    // 9-10.
+    // 9-10. The from-square loses its move; a quiet piece move leaves the repetition count.
     e.moved_count[f] -= 1;
     if (!(entry.flags & FLAG_CAPTURE) && e.piece_on[f] != PAWN)
         e.rep_count[side][e.hash_key & 0xFF] -= 1;
 }
 
-void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, int mode) {
-    // 1.
+void RestartRepetitionCount(Engine& e, const TreeEntry& entry) {
+    if (e.piece_on[entry.to] == PAWN || (entry.flags & (FLAG_CAPTURE | FLAG_CASTLE))) {
+        e.repetition_start = e.game_count;
+        ClearRepetitionCounts(e);
+    }
+}
+
+void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, ChangeMode mode) {
+    // 1. The rook's squares: beside the king's target, from its corner.
     int kf = king_from, kt = king_to;
     int rf, rt;
     if (king_to > king_from) {
@@ -187,7 +197,7 @@ void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, 
         rf = king_from - 4;
         rt = king_to + 1;
     }
-    // 2.
+    // 2. Castled or not, and the moves counted on the home squares; taking back swaps the ends.
     if (mode == MODE_MAKE) {
         e.castled[side] = 1;
         e.moved_count[kf] += 1;
@@ -199,7 +209,7 @@ void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, 
         std::swap(kf, kt);
         std::swap(rf, rt);
     }
-    // 3.
+    // 3. Both pieces on their new squares and in the piece list.
     e.side_on[kt] = side;
     e.piece_on[kt] = KING;
     e.piece_index[kt] = 0;
@@ -210,16 +220,16 @@ void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, 
     e.piece_index[rt] = e.piece_index[rf];
     e.side_on[rf] = NEUTRAL;
     e.piece_on[rf] = NO_PIECE;
-    e.piece_list[side][0] = static_cast<int16_t>(kt);
-    e.piece_list[side][e.piece_index[rt]] = static_cast<int16_t>(rt);
-    // 4.
+    e.piece_list[side][0] = I16(kt);
+    e.piece_list[side][e.piece_index[rt]] = I16(rt);
+    // 4. The hash of both pieces.
     Toggle(e, side, KING, kf);
     Toggle(e, side, KING, kt);
     Toggle(e, side, ROOK, rf);
     Toggle(e, side, ROOK, rt);
 }
 
-void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, int mode) {
+void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, ChangeMode mode) {
     const int q = from < to ? to - 8 : to + 8;
     if (mode == MODE_MAKE) {
         e.piece_on[q] = NO_PIECE;
@@ -231,13 +241,13 @@ void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, int m
     RecomputeIncrementalState(e);
 }
 
-void AdjustPieceList(Engine& e, Side side, Square square, int mode) {
+void AdjustPieceList(Engine& e, Side side, Square square, ChangeMode mode) {
     if (mode == MODE_MAKE) {
         const int i = e.piece_index[square];
         e.piece_count[side] -= 1;
         for (int j = i; j <= e.piece_count[side]; ++j) {
             e.piece_list[side][j] = e.piece_list[side][j + 1];
-            e.piece_index[e.piece_list[side][j]] = static_cast<int16_t>(j);
+            e.piece_index[e.piece_list[side][j]] = I16(j);
         }
     } else {
         e.piece_count[side] += 1;

@@ -1,6 +1,7 @@
 // Move generation: every pseudo-legal move with its ordering score, and the capture list.
 #include "mechanics/movegen.h"
 
+#include "engine/scores.h"
 #include "mechanics/attacks.h"
 
 namespace brisane {
@@ -17,9 +18,9 @@ inline void WriteEntry(Engine& e, int ply, int from, int to, int score, uint16_t
     int16_t& end = e.tree_start[ply + 1];
     if (end >= TREE_SIZE) return;
     TreeEntry& t = e.tree[end];
-    t.from = static_cast<int16_t>(from);
-    t.to = static_cast<int16_t>(to);
-    t.score = static_cast<int16_t>(score);
+    t.from = I16(from);
+    t.to = I16(to);
+    t.score = I16(score);
     t.reply = 0;
     t.flags = flags;
     ++end;
@@ -52,10 +53,14 @@ inline void AppendMove(Engine& e, const Candidates& cand, int ply, int from, int
     if (e.piece_on[from] == PAWN) {
         const int row = to >> 3;
         if (row == 0 || row == 7) {
-            WriteEntry(e, ply, from, to, s + 800 - 20000, flags | FLAG_PROMOTION | QUEEN);
-            WriteEntry(e, ply, from, to, s + 600 - 20000, flags | FLAG_PROMOTION | KNIGHT);
-            WriteEntry(e, ply, from, to, s + 550 - 20000, flags | FLAG_PROMOTION | ROOK);
-            WriteEntry(e, ply, from, to, s + 500 - 20000, flags | FLAG_PROMOTION | BISHOP);
+            WriteEntry(e, ply, from, to, s + 800 - UNSEARCHED_OFFSET,
+                       flags | FLAG_PROMOTION | QUEEN);
+            WriteEntry(e, ply, from, to, s + 600 - UNSEARCHED_OFFSET,
+                       flags | FLAG_PROMOTION | KNIGHT);
+            WriteEntry(e, ply, from, to, s + 550 - UNSEARCHED_OFFSET,
+                       flags | FLAG_PROMOTION | ROOK);
+            WriteEntry(e, ply, from, to, s + 500 - UNSEARCHED_OFFSET,
+                       flags | FLAG_PROMOTION | BISHOP);
             return;
         }
         if (row == 1 || row == 6) {
@@ -63,8 +68,8 @@ inline void AppendMove(Engine& e, const Candidates& cand, int ply, int from, int
             s += 600;
         }
     }
-    // 5.
-    WriteEntry(e, ply, from, to, s - 20000, flags);
+    // 5. An ordinary move.
+    WriteEntry(e, ply, from, to, s - UNSEARCHED_OFFSET, flags);
 }
 
 void GeneratePieceMoves(Engine& e, const Candidates& cand, int ply, int sq, Side side,
@@ -109,7 +114,8 @@ void GeneratePieceMoves(Engine& e, const Candidates& cand, int ply, int sq, Side
 }  // namespace
 
 void GenerateAllMoves(Engine& e, Side side, int ply) {
-    // 1.
+    assert(ply >= 1 && ply < MAX_PLY);
+    // 1. An empty list at this ply.
     const Side opponent = opponent_of[side];
     e.tree_start[ply + 1] = e.tree_start[ply];
     // 2. The ordering candidates of this call.
@@ -132,24 +138,30 @@ void GenerateAllMoves(Engine& e, Side side, int ply) {
     }
 }
 
-int CastlingAllowed(const Engine& e, Side side, Square king_from, Square king_to) {
-    if (king_from != king_home_square[side] || e.piece_on[king_from] != KING) return 0;
+void GenerateRootMoves(Engine& e, Side side) {
+    e.tree_start[1] = 0;
+    GenerateAllMoves(e, side, 1);
+}
+
+bool CastlingAllowed(const Engine& e, Side side, Square king_from, Square king_to) {
+    if (king_from != king_home_square[side] || e.piece_on[king_from] != KING) return false;
     const bool king_side = king_to > king_from;
     const int rook_from = king_side ? king_from + 3 : king_from - 4;
     const int rook_to = king_side ? king_to - 1 : king_to + 1;
-    if (e.piece_on[rook_from] != ROOK) return 0;
-    if (e.moved_count[king_from] != 0 || e.moved_count[rook_from] != 0) return 0;
+    if (e.piece_on[rook_from] != ROOK) return false;
+    if (e.moved_count[king_from] != 0 || e.moved_count[rook_from] != 0) return false;
     if (e.side_on[king_to] != NEUTRAL || e.side_on[rook_to] != NEUTRAL ||
         e.side_on[king_to - 1] != NEUTRAL)
-        return 0;
+        return false;
     const Side opponent = opponent_of[side];
     if (IsSquareAttacked(e, king_from, opponent) || IsSquareAttacked(e, king_to, opponent) ||
         IsSquareAttacked(e, rook_to, opponent))
-        return 0;
-    return 1;
+        return false;
+    return true;
 }
 
 void GenerateCaptures(Engine& e, Side side, int ply) {
+    assert(ply >= 1 && ply < MAX_PLY);
     const Side opponent = opponent_of[side];
     e.tree_start[ply + 1] = e.tree_start[ply];
     for (int i = 0; i <= e.piece_count[side]; ++i) {

@@ -42,7 +42,7 @@ void FormatMove(Engine& e, int from, int to, uint16_t flags) {
     lng[2] = FileLetter(to);
     lng[3] = RankDigit(to);
     lng[4] = '\0';
-    // 3.
+    // 3. The piece's letter decides the forms.
     const char letter = piece_letters[e.piece_on[from]];
     if (letter == 'P') {
         // 4. Pawns: a push names the target square, a capture the two files.
@@ -90,9 +90,9 @@ void FormatMove(Engine& e, int from, int to, uint16_t flags) {
     }
 }
 
-int EnterUserMove(Engine& e, const char* text, int mode, Move* move) {
+int EnterUserMove(Engine& e, const char* text, EnterMode mode, Move* move) {
     PendingUserMove& pending = e.pending_user_move;
-    // 1.
+    // 1. No move yet.
     if (move) *move = 0;
     // 2. Take back the tried move.
     if (mode == ENTER_TAKE_BACK) {
@@ -124,34 +124,34 @@ int EnterUserMove(Engine& e, const char* text, int mode, Move* move) {
             pending.entry = entry;
         }
     }
-    // 5-6.
+    // 5-6. Two candidates match: ambiguous; none: not a move here.
     if (matches > 1) {
         e.display->ShowStringMessage(e, STR_AMBIGUOUS_MOVE, STR_CAPTION);
         return 0;
     }
     if (matches == 0) return 0;
     // 7. A move that leaves the user's king attacked is taken back again.
+    // Taking it back does not restore the en passant square: keep it for another try.
     const TreeEntry& entry = pending.entry;
+    const int16_t ep_square = e.ep_square;
     ApplyMove(e, e.opponent_side, entry, pending.undo, e.last_move_gain);
     if (IsSquareAttacked(e, e.piece_list[e.opponent_side][0], e.computer_side)) {
         RetractMove(e, e.opponent_side, entry, pending.undo);
+        e.ep_square = ep_square;
         e.display->ShowStringMessage(e, STR_ILLEGAL_MOVE, STR_CAPTION);
         return 0;
     }
-    // 8.
+    // 8. Trying: the move stays made, nothing else is recorded.
     if (mode == ENTER_TRY) return 1;
     // 9. Play: show it, note an irreversible move, record it and charge the user's clock.
-    e.display->UpdateBoardDisplay(e, entry.from, entry.to, 0, entry.flags);
-    if (e.piece_on[entry.to] == PAWN || (entry.flags & (FLAG_CAPTURE | FLAG_CASTLE))) {
-        e.repetition_start = e.game_count;
-        ClearRepetitionCounts(e);
-    }
+    e.display->UpdateBoardDisplay(e, entry.from, entry.to, REDRAW_MOVE, entry.flags);
+    RestartRepetitionCount(e, entry);
     GameRecordEntry& record = e.game_record[e.game_count];
     record.score = 0;
     record.depth = 0;
     record.nodes = 0;
-    UpdateClock(e, 1);
-    record.time = static_cast<int16_t>(e.elapsed_time);
+    UpdateClock(e, CLOCK_RESTART);
+    record.time = I16(e.elapsed_time);
     e.clock_left[e.opponent_side] -= e.elapsed_time;
     e.moves_left[e.opponent_side] -= 1;
     if (move) *move = MakeMove(entry.from, entry.to);

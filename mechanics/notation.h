@@ -6,9 +6,11 @@
 namespace brisane {
 
 // Modes of EnterUserMove.
-constexpr int ENTER_PLAY = 0;       // play and record the move
-constexpr int ENTER_TRY = 1;        // make it, record nothing else (thinking on the user's time)
-constexpr int ENTER_TAKE_BACK = 2;  // take back the move of the last ENTER_TRY
+enum EnterMode : int {
+    ENTER_PLAY = 0,       // play and record the move
+    ENTER_TRY = 1,        // make it, record nothing else (thinking on the user's time)
+    ENTER_TAKE_BACK = 2,  // take back the move of the last ENTER_TRY
+};
 
 // String-table entries of the messages shown through the display.
 constexpr int STR_ILLEGAL_MOVE = 1000;
@@ -28,6 +30,6 @@ void FormatMove(Engine& e, int from, int to, uint16_t flags);
 
 // Accepts the user's move as text: it must equal one of the four forms of exactly one candidate.
 // Returns 1 when the move was accepted and made; *move receives it (0 otherwise).
-int EnterUserMove(Engine& e, const char* text, int mode, Move* move = nullptr);
+int EnterUserMove(Engine& e, const char* text, EnterMode mode, Move* move = nullptr);
 
 }  // namespace brisane

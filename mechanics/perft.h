@@ -9,7 +9,8 @@
 
 namespace brisane {
 
-uint64_t Perft(Engine& e, Side side, int depth, int ply = 1);
+// The root list starts at the tree's start.
+uint64_t Perft(Engine& e, Side side, int depth);
 
 // Counts under each legal root move, in generation order; `report` gets each move and count.
 uint64_t Divide(Engine& e, Side side, int depth,

@@ -6,6 +6,7 @@
 namespace brisane {
 
 void PickBest(Engine& e, int first, int last) {
+    assert(InTree(first) && last < TREE_SIZE);
     int best = first;
     for (int i = first + 1; i <= last; ++i)
         if (e.tree[i].score > e.tree[best].score) best = i;

@@ -37,10 +37,11 @@ struct Event {
     Type type = MouseDown;
     uint32_t surface = 0;  // 0: the active window (headless keys)
     int x = 0, y = 0;      // framebuffer pixels (mouse), new position (Moved)
-    int button = 1;        // 1 left, 3 right
-    int clicks = 1;        // 2 for a double click
-    int vk = 0;            // virtual key
-    uint32_t ch = 0;       // the character the key types, 0 for none
+    static constexpr int kLeftButton = 1, kMiddleButton = 2, kRightButton = 3;
+    int button = kLeftButton;
+    int clicks = 1;   // 2 for a double click
+    int vk = 0;       // virtual key
+    uint32_t ch = 0;  // the character the key types, 0 for none
     bool shift = false, ctrl = false, alt = false;
 };
 
@@ -54,6 +55,17 @@ struct SurfaceInfo {
     uint32_t owner = 0;     // surface of the owner window: the host keeps this one above it
 };
 
+// How Backend::Show leaves a surface.
+enum class SurfaceShow {
+    Hide,
+    ShowAndRaise,  // restored if minimised, and brought to the front
+    Minimize,
+    ShowWithoutRaising,
+};
+
+// The mouse pointer's shapes.
+enum class CursorShape { Arrow, Wait, Text };
+
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -61,8 +73,7 @@ class Backend {
     virtual void DestroySurface(uint32_t surface) = 0;
     virtual void SetTitle(uint32_t surface, const std::string& title) = 0;
     virtual void SetGeometry(uint32_t surface, int x, int y, int width, int height) = 0;
-    // 0 hide, 1 show (restored if minimised) and raise, 2 minimise, 3 show without raising.
-    virtual void Show(uint32_t surface, int how) = 0;
+    virtual void Show(uint32_t surface, SurfaceShow how) = 0;
     // Shows the framebuffer; only the area has changed since the last call (the whole
     // framebuffer must be shown when the host has lost what it showed).
     virtual void Present(uint32_t surface, const Framebuffer& fb, const PixelRect& area) = 0;
@@ -70,7 +81,7 @@ class Backend {
     // Blocks until an event arrives; false when none ever will (headless, script done).
     virtual bool WaitEvent(Event* ev) = 0;
     virtual void Beep() = 0;
-    virtual void SetCursorShape(int shape) = 0;  // 0 arrow, 1 wait, 2 text
+    virtual void SetCursorShape(CursorShape shape) = 0;
     virtual void SetIcon(uint32_t surface, const Framebuffer& image) = 0;
     // Screen size in layer pixels.
     virtual void ScreenSize(int* width, int* height) = 0;

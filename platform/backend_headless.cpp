@@ -25,8 +25,9 @@ class HeadlessBackend : public Backend {
     void DestroySurface(uint32_t s) override { hosts.erase(s); }
     void SetTitle(uint32_t, const std::string&) override {}
     void SetGeometry(uint32_t, int, int, int, int) override {}
-    void Show(uint32_t s, int how) override {
-        if (auto it = hosts.find(s); it != hosts.end()) it->second.state = how == 3 ? 1 : how;
+    void Show(uint32_t s, SurfaceShow how) override {
+        if (auto it = hosts.find(s); it != hosts.end())
+            it->second.state = how == SurfaceShow::Hide ? 0 : how == SurfaceShow::Minimize ? 2 : 1;
     }
     void Present(uint32_t, const Framebuffer&, const PixelRect&) override { ++presents; }
     bool PollEvent(Event* ev) override {
@@ -54,7 +55,7 @@ class HeadlessBackend : public Backend {
         }
     }
     void Beep() override { ++beeps; }
-    void SetCursorShape(int) override {}
+    void SetCursorShape(CursorShape) override {}
     void SetIcon(uint32_t, const Framebuffer&) override {}
     void ScreenSize(int* w, int* h) override {
         *w = 1024;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
@@ -150,12 +151,12 @@ class SdlBackend : public Backend {
         SDL_SetWindowSize(w, std::max(1, width * scale_), std::max(1, height * scale_));
         SDL_SetWindowPosition(w, x * scale_, y * scale_);
     }
-    void Show(uint32_t s, int how) override {
+    void Show(uint32_t s, SurfaceShow how) override {
         SDL_Window* w = Find(s);
         if (!w) return;
-        if (how == 0) {
+        if (how == SurfaceShow::Hide) {
             SDL_HideWindow(w);
-        } else if (how == 2) {
+        } else if (how == SurfaceShow::Minimize) {
             SDL_MinimizeWindow(w);
             minimized_.insert(s);
         } else {
@@ -165,7 +166,7 @@ class SdlBackend : public Backend {
             if (minimized_.erase(s) || (SDL_GetWindowFlags(w) & SDL_WINDOW_MINIMIZED))
                 SDL_RestoreWindow(w);
             SDL_ShowWindow(w);
-            if (how == 1) SDL_RaiseWindow(w);
+            if (how == SurfaceShow::ShowAndRaise) SDL_RaiseWindow(w);
         }
     }
     void Present(uint32_t s, const Framebuffer& fb, const PixelRect& area) override {
@@ -248,12 +249,14 @@ class SdlBackend : public Backend {
             tone[i] = ((i * 880 * 2 / 22050) % 2) ? 3000 : -3000;
         SDL_QueueAudio(audio_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(int16_t)));
     }
-    void SetCursorShape(int shape) override {
-        static const SDL_SystemCursor kinds[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_WAIT,
-                                                 SDL_SYSTEM_CURSOR_IBEAM};
-        if (shape < 0 || shape > 2) return;
-        if (!cursors_[shape]) cursors_[shape] = SDL_CreateSystemCursor(kinds[shape]);
-        if (cursors_[shape]) SDL_SetCursor(cursors_[shape]);
+    void SetCursorShape(CursorShape shape) override {
+        // By CursorShape, in its order.
+        static constexpr SDL_SystemCursor kinds[] = {
+            SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_WAIT, SDL_SYSTEM_CURSOR_IBEAM};
+        const auto i = static_cast<size_t>(shape);
+        if (i >= std::size(kinds)) return;
+        if (!cursors_[i]) cursors_[i] = SDL_CreateSystemCursor(kinds[i]);
+        if (cursors_[i]) SDL_SetCursor(cursors_[i]);
     }
     void SetIcon(uint32_t s, const Framebuffer& img) override {
         SDL_Window* w = Find(s);
@@ -283,12 +286,13 @@ class SdlBackend : public Backend {
         auto it = windows_.find(s);
         return it == windows_.end() ? nullptr : it->second;
     }
+    uint32_t SurfaceOf(Uint32 sdl_id) const {
+        auto it = by_sdl_.find(sdl_id);
+        return it == by_sdl_.end() ? 0u : it->second;
+    }
+    // SDL's event as ours; false for an event the layer has no use for.
     bool Convert(const SDL_Event& e, Event* ev) {
         *ev = Event{};
-        auto surface_of = [&](Uint32 sdl_id) {
-            auto it = by_sdl_.find(sdl_id);
-            return it == by_sdl_.end() ? 0u : it->second;
-        };
         const SDL_Keymod mods = SDL_GetModState();
         ev->shift = mods & KMOD_SHIFT;
         ev->ctrl = mods & KMOD_CTRL;
@@ -296,66 +300,79 @@ class SdlBackend : public Backend {
         switch (e.type) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                ev->type = e.type == SDL_MOUSEBUTTONDOWN ? Event::MouseDown : Event::MouseUp;
-                ev->surface = surface_of(e.button.windowID);
-                ev->x = e.button.x / scale_;
-                ev->y = e.button.y / scale_;
-                ev->button = e.button.button == SDL_BUTTON_RIGHT  ? 3
-                             : e.button.button == SDL_BUTTON_LEFT ? 1
-                                                                  : 2;
-                ev->clicks = e.button.clicks;
-                return ev->surface != 0;
             case SDL_MOUSEMOTION:
-                ev->type = Event::MouseMove;
-                ev->surface = surface_of(e.motion.windowID);
-                ev->x = e.motion.x / scale_;
-                ev->y = e.motion.y / scale_;
-                return ev->surface != 0;
+                return ConvertMouse(e, ev);
             case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                ev->type = e.type == SDL_KEYDOWN ? Event::KeyDown : Event::KeyUp;
-                ev->surface = surface_of(e.key.windowID);
-                ev->vk = KeyToVk(e.key.keysym.sym);
-                ev->shift = e.key.keysym.mod & KMOD_SHIFT;
-                ev->ctrl = e.key.keysym.mod & KMOD_CTRL;
-                ev->alt = e.key.keysym.mod & KMOD_ALT;
-                if (e.type == SDL_KEYDOWN)
-                    ev->ch = KeyToChar(e.key.keysym.sym, ev->shift, ev->ctrl);
-                if (ev->vk == VK_SHIFT || ev->vk == VK_CONTROL) return false;
-                if (!ev->vk && ev->ch >= 0x20) ev->vk = 0xFF;  // a key with a character only
-                return ev->vk != 0;
-            }
+            case SDL_KEYUP:
+                return ConvertKey(e, ev);
             case SDL_WINDOWEVENT:
-                ev->surface = surface_of(e.window.windowID);
-                if (!ev->surface) return false;
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE:
-                        ev->type = Event::Close;
-                        return true;
-                    case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        ev->type = Event::Expose;
-                        return true;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        minimized_.insert(ev->surface);
-                        ev->type = Event::Minimize;
-                        return true;
-                    case SDL_WINDOWEVENT_RESTORED:
-                        minimized_.erase(ev->surface);
-                        ev->type = Event::Restore;
-                        return true;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        ev->type = Event::Activate;
-                        return true;
-                    case SDL_WINDOWEVENT_MOVED:
-                        ev->type = Event::Moved;
-                        ev->x = e.window.data1 / scale_;
-                        ev->y = e.window.data2 / scale_;
-                        return true;
-                    default:
-                        return false;
-                }
+                return ConvertWindowEvent(e, ev);
+            default:
+                return false;
+        }
+    }
+    // Positions in framebuffer pixels (the window shows them enlarged by scale_).
+    bool ConvertMouse(const SDL_Event& e, Event* ev) const {
+        if (e.type == SDL_MOUSEMOTION) {
+            ev->type = Event::MouseMove;
+            ev->surface = SurfaceOf(e.motion.windowID);
+            ev->x = e.motion.x / scale_;
+            ev->y = e.motion.y / scale_;
+            return ev->surface != 0;
+        }
+        ev->type = e.type == SDL_MOUSEBUTTONDOWN ? Event::MouseDown : Event::MouseUp;
+        ev->surface = SurfaceOf(e.button.windowID);
+        ev->x = e.button.x / scale_;
+        ev->y = e.button.y / scale_;
+        ev->button = e.button.button == SDL_BUTTON_RIGHT  ? Event::kRightButton
+                     : e.button.button == SDL_BUTTON_LEFT ? Event::kLeftButton
+                                                          : Event::kMiddleButton;
+        ev->clicks = e.button.clicks;
+        return ev->surface != 0;
+    }
+    // Shift and Ctrl alone are no events; a key that types a character but has no virtual key
+    // of its own gets 0xFF.
+    bool ConvertKey(const SDL_Event& e, Event* ev) const {
+        ev->type = e.type == SDL_KEYDOWN ? Event::KeyDown : Event::KeyUp;
+        ev->surface = SurfaceOf(e.key.windowID);
+        ev->vk = KeyToVk(e.key.keysym.sym);
+        ev->shift = e.key.keysym.mod & KMOD_SHIFT;
+        ev->ctrl = e.key.keysym.mod & KMOD_CTRL;
+        ev->alt = e.key.keysym.mod & KMOD_ALT;
+        if (e.type == SDL_KEYDOWN) ev->ch = KeyToChar(e.key.keysym.sym, ev->shift, ev->ctrl);
+        if (ev->vk == VK_SHIFT || ev->vk == VK_CONTROL) return false;
+        if (!ev->vk && ev->ch >= 0x20) ev->vk = 0xFF;  // a key with a character only
+        return ev->vk != 0;
+    }
+    // Close box, exposure, minimise and restore (remembered for Show), focus, move.
+    bool ConvertWindowEvent(const SDL_Event& e, Event* ev) {
+        ev->surface = SurfaceOf(e.window.windowID);
+        if (!ev->surface) return false;
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                ev->type = Event::Close;
+                return true;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                ev->type = Event::Expose;
+                return true;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimized_.insert(ev->surface);
+                ev->type = Event::Minimize;
+                return true;
+            case SDL_WINDOWEVENT_RESTORED:
+                minimized_.erase(ev->surface);
+                ev->type = Event::Restore;
+                return true;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                ev->type = Event::Activate;
+                return true;
+            case SDL_WINDOWEVENT_MOVED:
+                ev->type = Event::Moved;
+                ev->x = e.window.data1 / scale_;
+                ev->y = e.window.data2 / scale_;
+                return true;
             default:
                 return false;
         }

@@ -48,12 +48,11 @@ void DottedRect(HDC hdc, RECT r) {
     }
 }
 
-int TextW(HDC hdc, const std::string& s, bool prefix) {
+int TextW(HDC hdc, const std::string& s) {
     DC* dc = GetDCObj(hdc);
     Font& f = FontOf(dc->font);
     int u;
-    auto codes = DecodeText(s.c_str(), -1);
-    return LineWidth(f, prefix ? StripPrefix(codes, &u) : codes, nullptr);
+    return LineWidth(f, StripPrefix(DecodeText(s.c_str(), -1), &u), nullptr);
 }
 
 }  // namespace plat::ctl
@@ -157,7 +156,7 @@ void PaintPush(HWND h, HDC hdc, const RECT& rc, bool def) {
     if (S().focus == h) {
         TEXTMETRIC tm;
         GetTextMetrics(hdc, &tm);
-        const int tw = TextW(hdc, w->text, true);
+        const int tw = TextW(hdc, w->text);
         const int x = (tr.left + tr.right - tw) / 2, y = (tr.top + tr.bottom - tm.tmHeight) / 2;
         DottedRect(hdc, RECT{x - 2, y, x + tw + 2, y + tm.tmHeight});
     }
@@ -199,9 +198,8 @@ void PaintCheck(HWND h, HDC hdc, const RECT& rc, bool radio) {
         TEXTMETRIC tm;
         GetTextMetrics(hdc, &tm);
         const int ty = (rc.bottom - rc.top - tm.tmHeight) / 2;
-        DottedRect(hdc,
-                   RECT{box + 2, ty, std::min<int>(rc.right, box + 6 + TextW(hdc, w->text, true)),
-                        ty + tm.tmHeight});
+        DottedRect(hdc, RECT{box + 2, ty, std::min<int>(rc.right, box + 6 + TextW(hdc, w->text)),
+                             ty + tm.tmHeight});
     }
 }
 
@@ -214,7 +212,7 @@ void PaintGroup(HWND h, HDC hdc, const RECT& rc) {
     RECT frame{rc.left, rc.top + mid, rc.right, rc.bottom};
     FrameRect(hdc, &frame, GetStockObject(BLACK_BRUSH));
     if (!w->text.empty()) {
-        const int tw = TextW(hdc, w->text, true);
+        const int tw = TextW(hdc, w->text);
         RECT tr{8, 0, std::min<int>(rc.right - 2, 8 + tw + 4), tm.tmHeight};
         FillRect(hdc, &tr, b);
         SetBkMode(hdc, TRANSPARENT);

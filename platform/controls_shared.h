@@ -17,7 +17,8 @@ void Notify(HWND h, WORD code);
 HBRUSH ControlBrush(HWND h, HDC hdc, WORD kind);
 void Fill(HDC hdc, RECT r, COLORREF c);
 void DottedRect(HDC hdc, RECT r);
-int TextW(HDC hdc, const std::string& s, bool prefix);
+// The width of a control's text in the DC's font, its & mnemonic marks left out.
+int TextW(HDC hdc, const std::string& s);
 
 LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 LRESULT ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);

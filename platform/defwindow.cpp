@@ -28,7 +28,7 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
                     return 0;
                 case SC_KEYMENU:
                     if (Win(h) && Win(h)->menu)
-                        TrackMenu(h, -1, static_cast<uint32_t>(lParam), true);
+                        TrackMenu(h, -1, static_cast<uint32_t>(lParam), MenuInput::Keyboard);
                     return 0;
                 default:
                     return 0;
@@ -37,7 +37,7 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (wParam == HTMENU && w->menu) {
                 POINT p{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
                 const int item = MenuBarItemAt(h, p.x - w->client.left);
-                if (item >= 0) TrackMenu(h, item, 0, false);
+                if (item >= 0) TrackMenu(h, item, 0, MenuInput::Mouse);
             }
             return 0;
         case WM_SYSCHAR: {

@@ -38,7 +38,11 @@ void FocusControl(HWND h) {
     if (IsClass(h, "Edit")) SendMessage(h, EM_SETSEL, 0, MAKELONG(0, -1));
 }
 
-HWND NextTabStop(HWND dlg, HWND from, bool backwards) {
+enum class TabDirection { Forward, Backward };
+
+// The next control that takes the focus after `from` (the first one when from is none).
+HWND NextTabStop(HWND dlg, HWND from, TabDirection direction) {
+    const bool backwards = direction == TabDirection::Backward;
     Window* d = Win(dlg);
     if (!d || d->children.empty()) return nullptr;
     const auto& kids = d->children;
@@ -140,7 +144,8 @@ static HWND NextRadioInGroup(HWND focus, bool backwards) {
 }
 
 HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogResource& t, HWND owner,
-                              DLGPROC proc, LPARAM param, bool modal) {
+                              DLGPROC proc, LPARAM param, DialogMode mode) {
+    const bool modal = mode == DialogMode::Modal;
     EnsureDialogClass();
     const int bx = DialogBaseUnitX(), by = DialogBaseUnitY();
     POINT origin{Px(t.x, bx, 4), Px(t.y, by, 8)};
@@ -214,13 +219,13 @@ HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogResource& t, HWND
                      hInstance, nullptr);
     }
     w->dialog->proc = proc;
-    HWND first = NextTabStop(h, nullptr, false);
+    HWND first = NextTabStop(h, nullptr, TabDirection::Forward);
     if (modal && Win(owner)) EnableWindow(TopLevelOf(owner), FALSE);
     const BOOL set_focus =
         proc ? proc(h, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param) : TRUE;
     if (!Win(h)) return nullptr;
     if (set_focus) {
-        first = NextTabStop(h, nullptr, false);
+        first = NextTabStop(h, nullptr, TabDirection::Forward);
         if (first) {
             if (Window* ww = Win(h)) ww->last_focus = first;
         }
@@ -275,7 +280,7 @@ int DialogBox(HINSTANCE hInstance, ResId name, HWND owner, DLGPROC proc) {
 int DialogBoxParam(HINSTANCE hInstance, ResId name, HWND owner, DLGPROC proc, LPARAM param) {
     const DialogResource* t = FindDialog(hInstance, name);
     if (!t) return -1;
-    HWND h = CreateDialogFromTemplate(hInstance, *t, owner, proc, param, true);
+    HWND h = CreateDialogFromTemplate(hInstance, *t, owner, proc, param, DialogMode::Modal);
     if (!h) {
         if (Win(owner)) EnableWindow(TopLevelOf(owner), TRUE);
         return -1;
@@ -289,7 +294,8 @@ HWND CreateDialog(HINSTANCE hInstance, ResId name, HWND owner, DLGPROC proc) {
 
 HWND CreateDialogParam(HINSTANCE hInstance, ResId name, HWND owner, DLGPROC proc, LPARAM param) {
     const DialogResource* t = FindDialog(hInstance, name);
-    return t ? CreateDialogFromTemplate(hInstance, *t, owner, proc, param, false) : nullptr;
+    return t ? CreateDialogFromTemplate(hInstance, *t, owner, proc, param, DialogMode::Modeless)
+             : nullptr;
 }
 
 void EndDialog(HWND dialog, int result) {
@@ -362,8 +368,10 @@ BOOL IsDialogMessage(HWND dlg, MSG* msg) {
         HWND focus = GetFocus();
         switch (msg->wParam) {
             case VK_TAB: {
-                const bool back = (msg->lParam >> 30) & 1;
-                if (HWND next = NextTabStop(dlg, InDialog(dlg, focus) ? focus : nullptr, back))
+                const bool shift = (msg->lParam >> 30) & 1;
+                const TabDirection direction =
+                    shift ? TabDirection::Backward : TabDirection::Forward;
+                if (HWND next = NextTabStop(dlg, InDialog(dlg, focus) ? focus : nullptr, direction))
                     FocusControl(next);
                 return TRUE;
             }
@@ -421,7 +429,7 @@ BOOL IsDialogMessage(HWND dlg, MSG* msg) {
                 if ((Win(c)->style & 0x0F) == BS_AUTORADIOBUTTON) CheckRadioInGroup(c);
                 Command(dlg, GetDlgCtrlID(c), c);
             } else if (IsClass(c, "Static")) {
-                if (HWND next = NextTabStop(dlg, c, false)) FocusControl(next);
+                if (HWND next = NextTabStop(dlg, c, TabDirection::Forward)) FocusControl(next);
             } else {
                 FocusControl(c);
             }

@@ -135,13 +135,89 @@ int EditHit(HWND h, int x) {
     return static_cast<int>(s.text.size());
 }
 
+LRESULT GetText(const ControlState& s, WPARAM size, char* out) {
+    if (!out || size == 0) return 0;
+    const std::string t = Utf8(s.text);
+    const int len = std::min<int>(static_cast<int>(size) - 1, static_cast<int>(t.size()));
+    std::memcpy(out, t.data(), len);
+    out[len] = 0;
+    return len;
+}
+
+// Positions past the end (or negative) mean the end of the text.
+void SetSelection(HWND h, LPARAM lp) {
+    ControlState& s = St(h);
+    const int n = static_cast<int>(s.text.size());
+    int a = static_cast<int16_t>(LOWORD(lp)), b = static_cast<int16_t>(HIWORD(lp));
+    if (a < 0 || a > n) a = n;
+    if (b < 0 || b > n) b = n;
+    s.sel_start = a;
+    s.sel_end = b;
+    EditScrollToCaret(h);
+    InvalidateRect(h, nullptr, TRUE);
+}
+
+// Backspace takes the selection or the character before the caret; a printable character
+// replaces the selection.
+void OnChar(HWND h, WPARAM ch) {
+    ControlState& s = St(h);
+    if (ch == VK_BACK) {
+        if (s.sel_start == s.sel_end && s.sel_end > 0) s.sel_start = s.sel_end - 1;
+        if (s.sel_start != s.sel_end && EditReplaceSelection(h, {})) EditChanged(h);
+    } else if (ch >= 0x20 && ch != 0x7F) {
+        if (EditReplaceSelection(h, {static_cast<uint32_t>(ch)})) EditChanged(h);
+    }
+}
+
+// Delete takes the selection or the character after the caret.
+void DeleteForward(HWND h) {
+    ControlState& s = St(h);
+    if (s.sel_start == s.sel_end && s.sel_end < static_cast<int>(s.text.size()))
+        s.sel_end = s.sel_end + 1;
+    if (s.sel_start != s.sel_end && EditReplaceSelection(h, {})) EditChanged(h);
+}
+
+// The caret keys move the caret; with Shift they stretch the selection, without it an arrow
+// first collapses a selection to its edge on that side.
+void OnKeyDown(HWND h, WPARAM vk, LPARAM lp) {
+    ControlState& s = St(h);
+    const int n = static_cast<int>(s.text.size());
+    const bool shift = (lp >> 30) & 1;
+    int caret = s.sel_end;
+    switch (vk) {
+        case VK_LEFT:
+            caret = std::max(0, caret - 1);
+            break;
+        case VK_RIGHT:
+            caret = std::min(n, caret + 1);
+            break;
+        case VK_HOME:
+            caret = 0;
+            break;
+        case VK_END:
+            caret = n;
+            break;
+        case VK_DELETE:
+            DeleteForward(h);
+            return;
+        default:
+            return;
+    }
+    if (!shift && s.sel_start != s.sel_end && (vk == VK_LEFT || vk == VK_RIGHT))
+        caret = vk == VK_LEFT ? std::min(s.sel_start, s.sel_end) : std::max(s.sel_start, s.sel_end);
+    s.sel_end = caret;
+    if (!shift) s.sel_start = caret;
+    EditScrollToCaret(h);
+    InvalidateRect(h, nullptr, TRUE);
+}
+
 }  // namespace
 
 LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     Window* w = Win(h);
     ControlState& s = St(h);
-    const int n = static_cast<int>(s.text.size());
     switch (msg) {
+        // Creation and painting.
         case WM_CREATE:
             s.text = DecodeText(w->text.c_str(), -1);
             return 0;
@@ -150,83 +226,39 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_PAINT:
             PaintEdit(h);
             return 0;
+
+        // The text, its limit and the selection.
         case WM_SETTEXT:
             s.text = DecodeText(lp ? reinterpret_cast<LPCSTR>(lp) : "", -1);
             s.sel_start = s.sel_end = 0;
             s.scroll = 0;
             EditChanged(h);
             return TRUE;
-        case WM_GETTEXT: {
-            auto* out = reinterpret_cast<LPSTR>(lp);
-            if (!out || wp == 0) return 0;
-            const std::string t = Utf8(s.text);
-            const int len = std::min<int>(static_cast<int>(wp) - 1, static_cast<int>(t.size()));
-            std::memcpy(out, t.data(), len);
-            out[len] = 0;
-            return len;
-        }
+        case WM_GETTEXT:
+            return GetText(s, wp, reinterpret_cast<LPSTR>(lp));
         case WM_GETTEXTLENGTH:
             return static_cast<LRESULT>(Utf8(s.text).size());
         case EM_LIMITTEXT:
-            s.limit = wp ? static_cast<int>(wp) : 30000;
+            s.limit = wp ? static_cast<int>(wp) : kEditDefaultLimit;
             return 0;
         case EM_GETSEL:
             return MAKELONG(std::min(s.sel_start, s.sel_end), std::max(s.sel_start, s.sel_end));
-        case EM_SETSEL: {
-            int a = static_cast<int16_t>(LOWORD(lp)), b = static_cast<int16_t>(HIWORD(lp));
-            if (a < 0 || a > n) a = n;
-            if (b < 0 || b > n) b = n;
-            s.sel_start = a;
-            s.sel_end = b;
-            EditScrollToCaret(h);
-            InvalidateRect(h, nullptr, TRUE);
+        case EM_SETSEL:
+            SetSelection(h, lp);
             return 0;
-        }
+
+        // Input and focus.
         case WM_LBUTTONDOWN:
             SetFocus(h);
             s.sel_start = s.sel_end = EditHit(h, static_cast<int16_t>(LOWORD(lp)));
             InvalidateRect(h, nullptr, TRUE);
             return 0;
         case WM_CHAR:
-            if (wp == VK_BACK) {
-                if (s.sel_start == s.sel_end && s.sel_end > 0) s.sel_start = s.sel_end - 1;
-                if (s.sel_start != s.sel_end && EditReplaceSelection(h, {})) EditChanged(h);
-            } else if (wp >= 0x20 && wp != 0x7F) {
-                if (EditReplaceSelection(h, {static_cast<uint32_t>(wp)})) EditChanged(h);
-            }
+            OnChar(h, wp);
             return 0;
-        case WM_KEYDOWN: {
-            const bool shift = (lp >> 30) & 1;
-            int caret = s.sel_end;
-            switch (wp) {
-                case VK_LEFT:
-                    caret = std::max(0, caret - 1);
-                    break;
-                case VK_RIGHT:
-                    caret = std::min(n, caret + 1);
-                    break;
-                case VK_HOME:
-                    caret = 0;
-                    break;
-                case VK_END:
-                    caret = n;
-                    break;
-                case VK_DELETE:
-                    if (s.sel_start == s.sel_end && s.sel_end < n) s.sel_end = s.sel_end + 1;
-                    if (s.sel_start != s.sel_end && EditReplaceSelection(h, {})) EditChanged(h);
-                    return 0;
-                default:
-                    return 0;
-            }
-            if (!shift && s.sel_start != s.sel_end && (wp == VK_LEFT || wp == VK_RIGHT))
-                caret = wp == VK_LEFT ? std::min(s.sel_start, s.sel_end)
-                                      : std::max(s.sel_start, s.sel_end);
-            s.sel_end = caret;
-            if (!shift) s.sel_start = caret;
-            EditScrollToCaret(h);
-            InvalidateRect(h, nullptr, TRUE);
+        case WM_KEYDOWN:
+            OnKeyDown(h, wp, lp);
             return 0;
-        }
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             InvalidateRect(h, nullptr, TRUE);

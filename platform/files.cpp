@@ -100,6 +100,9 @@ std::vector<std::string> ReadLines(const std::string& path) {
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A zero byte ends the line's text, as it would for any reader of the value: past it,
+        // answers would count characters the caller never sees.
+        line.resize(std::strlen(line.c_str()));
         lines.push_back(line);
     }
     return lines;

@@ -190,12 +190,15 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 Menu* GetMenuObj(HMENU h);
-HMENU NewMenu(bool popup);
+enum class MenuKind { Bar, Popup };
+HMENU NewMenu(MenuKind kind);
 int MenuBarHeight();
 void DrawMenuBarInto(HWND top);
+// How the menu was entered: a click on the bar, or the keyboard (Alt, F10, Alt+letter).
+enum class MenuInput { Mouse, Keyboard };
 // Runs the menu of a top-level window; start_item -1 with a mnemonic letter, or the bar item
-// clicked; keyboard is true for Alt/F10.
-void TrackMenu(HWND top, int start_item, uint32_t mnemonic, bool keyboard);
+// clicked.
+void TrackMenu(HWND top, int start_item, uint32_t mnemonic, MenuInput by);
 int MenuBarItemAt(HWND top, int x);
 RECT MenuBarItemRect(HWND top, int index);
 POINT PopupItemCenter(HWND top, int bar_item, int index);
@@ -208,13 +211,15 @@ struct WindowClass {
     bool has_menu_name = false;
     int menu_number = -1;
 };
+// The characters an edit takes until EM_LIMITTEXT sets a limit (and when it sets 0).
+constexpr int kEditDefaultLimit = 30000;
 // Per-control state of the standard controls.
 struct ControlState {
     // Button.
     bool checked = false, pushed = false, space_down = false;
     // Edit.
     std::vector<uint32_t> text;
-    int limit = 30000, sel_start = 0, sel_end = 0, scroll = 0;  // scroll in pixels
+    int limit = kEditDefaultLimit, sel_start = 0, sel_end = 0, scroll = 0;  // scroll in pixels
     // ListBox.
     std::vector<std::string> items;
     int cursel = -1, top = 0;
@@ -274,7 +279,8 @@ POINT FramebufferOrigin(HWND h);
 // The part of a window's client area that is visible in the framebuffer (framebuffer
 // coordinates), children clipped out when asked, cut to `within` when given: painting a few
 // squares need not work through the whole window.
-Region VisibleClientRegion(HWND h, bool clip_children, const RECT* within = nullptr);
+enum class ChildWindows { Included, ClippedOut };
+Region VisibleClientRegion(HWND h, ChildWindows children, const RECT* within = nullptr);
 void InvalidateTopLevelArea(HWND top, const RECT& fb_rect);
 // Adds an area of the framebuffer (the whole of it when null) to what the next present shows.
 void MarkTopDirty(Window& top, const RECT* fb_rect);
@@ -293,8 +299,9 @@ void RecomputeLayout(HWND h);
 // ---- Controls and dialogs
 inline constexpr const char* kDialogClassName = "BrisaneDialog";
 void RegisterControlClasses();
+enum class DialogMode { Modeless, Modal };
 HWND CreateDialogFromTemplate(HINSTANCE hInstance, const DialogResource& tmpl, HWND owner,
-                              DLGPROC proc, LPARAM param, bool modal);
+                              DLGPROC proc, LPARAM param, DialogMode mode);
 int RunModalLoop(HWND dialog);
 bool IsDialogWindow(HWND h);
 bool IsModalDialog(HWND h);
@@ -321,7 +328,10 @@ void PostInput(const MSG& msg);  // an input message, behind posted messages
 // The coarse monotonic clock of the queue in milliseconds (a few nanoseconds a read, steps of a
 // few milliseconds).
 int64_t CoarseMs();
-bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
+// How NextMessage takes a message: a look that leaves it queued, a look that takes it, or a
+// wait until there is one to take.
+enum class Fetch { Peek, PeekAndRemove, WaitAndRemove };
+bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, Fetch how);
 void TranslateEvent(const Event& ev);
 
 // ---- The state of the layer

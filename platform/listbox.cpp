@@ -103,22 +103,170 @@ void UserSelect(HWND h, int i) {
     if (Win(h)->style & LBS_NOTIFY) Notify(h, LBN_SELCHANGE);
 }
 
+// Where InsertItem puts a new item: at an index, at the end, or in sorted order.
+constexpr int kAtEnd = -1;
+constexpr int kSorted = -2;
+
 LRESULT InsertItem(HWND h, int at, const char* text) {
     ControlState& s = St(h);
-    Window* w = Win(h);
     std::string t = text ? text : "";
     int i = at;
     if (at < 0 || at > static_cast<int>(s.items.size())) i = static_cast<int>(s.items.size());
-    if (at == -2) {  // sorted add
+    if (at == kSorted) {
         i = 0;
         while (i < static_cast<int>(s.items.size()) && lstrcmpi(s.items[i].c_str(), t.c_str()) <= 0)
             ++i;
     }
     s.items.insert(s.items.begin() + i, t);
     if (s.cursel >= i) ++s.cursel;
-    (void)w;
     ListRedraw(h);
     return i;
+}
+
+// Tab stops in dialog units: none given means every 32, one given means every that many.
+void SetTabStops(HWND h, WPARAM count, const int* stops) {
+    ControlState& s = St(h);
+    s.tabs.clear();
+    const int bx = DialogBaseUnitX();
+    if (count == 0 || !stops) {
+        for (int i = 1; i <= 40; ++i) s.tabs.push_back(i * 32 * bx / 4);
+    } else if (count == 1) {
+        for (int i = 1; i <= 40; ++i) s.tabs.push_back(i * stops[0] * bx / 4);
+    } else {
+        for (WPARAM i = 0; i < count; ++i) s.tabs.push_back(stops[i] * bx / 4);
+    }
+}
+
+void OnCreate(HWND h) {
+    Window* w = Win(h);
+    SetTabStops(h, 0, nullptr);
+    if (w->style & LBS_NOREDRAW) w->redraw = false;
+    // Whole rows only: the box shrinks to a multiple of the item height.
+    RECT rc;
+    GetClientRect(h, &rc);
+    const int rows = std::max(1, rc.bottom / ItemHeight());
+    if (rc.bottom != rows * ItemHeight())
+        SetWindowPos(h, nullptr, 0, 0, w->rect.right - w->rect.left,
+                     rows * ItemHeight() + (w->rect.bottom - w->rect.top - rc.bottom),
+                     SWP_NOMOVE | SWP_NOZORDER);
+}
+
+LRESULT DeleteItem(HWND h, int idx) {
+    ControlState& s = St(h);
+    const int count = static_cast<int>(s.items.size());
+    if (idx < 0 || idx >= count) return LB_ERR;
+    s.items.erase(s.items.begin() + idx);
+    if (s.cursel == idx)
+        s.cursel = -1;
+    else if (s.cursel > idx)
+        --s.cursel;
+    ClampTop(h);
+    ListRedraw(h);
+    return count - 1;
+}
+
+LRESULT SetCurSel(HWND h, int idx) {
+    ControlState& s = St(h);
+    if (idx < 0 || idx >= static_cast<int>(s.items.size())) {
+        s.cursel = -1;
+        ListRedraw(h);
+        return LB_ERR;
+    }
+    s.cursel = idx;
+    EnsureVisible(h, idx);
+    ListRedraw(h);
+    return idx;
+}
+
+LRESULT GetItemText(HWND h, int idx, char* out) {
+    ControlState& s = St(h);
+    if (idx < 0 || idx >= static_cast<int>(s.items.size()) || !out) return LB_ERR;
+    std::memcpy(out, s.items[idx].c_str(), s.items[idx].size() + 1);
+    return static_cast<LRESULT>(s.items[idx].size());
+}
+
+// The first item after `after` (wrapping round) that starts with the prefix, any case; with
+// `select` it also becomes the selection.
+LRESULT FindPrefix(HWND h, int after, const char* prefix, bool select) {
+    ControlState& s = St(h);
+    const int count = static_cast<int>(s.items.size());
+    if (!prefix || count == 0) return LB_ERR;
+    const size_t plen = std::strlen(prefix);
+    for (int k = 1; k <= count; ++k) {
+        const int i = ((after < 0 ? -1 : after) + k) % count;
+        if (s.items[i].size() >= plen && strncasecmp(s.items[i].c_str(), prefix, plen) == 0) {
+            if (select) {
+                s.cursel = i;
+                EnsureVisible(h, i);
+                ListRedraw(h);
+            }
+            return i;
+        }
+    }
+    return LB_ERR;
+}
+
+// A press on the scroll bar scrolls (arrows by a row, the track by a page); on a row it selects,
+// and a double click there also notifies.
+void OnMouseDown(HWND h, UINT msg, LPARAM lp) {
+    ControlState& s = St(h);
+    SetFocus(h);
+    RECT rc;
+    GetClientRect(h, &rc);
+    const int x = static_cast<int16_t>(LOWORD(lp)), y = static_cast<int16_t>(HIWORD(lp));
+    if (HasScrollBar(h) && x >= rc.right - kScrollWidth) {
+        if (y < kScrollWidth)
+            --s.top;
+        else if (y >= rc.bottom - kScrollWidth)
+            ++s.top;
+        else
+            s.top += y < rc.bottom / 2 ? -VisibleRows(h) : VisibleRows(h);
+        ClampTop(h);
+        ListRedraw(h);
+        return;
+    }
+    const int i = s.top + y / ItemHeight();
+    if (i >= static_cast<int>(s.items.size())) return;
+    UserSelect(h, i);
+    if (msg == WM_LBUTTONDBLCLK && Win(h) && (Win(h)->style & LBS_NOTIFY)) Notify(h, LBN_DBLCLK);
+}
+
+void OnKeyDown(HWND h, WPARAM vk) {
+    ControlState& s = St(h);
+    int i = s.cursel;
+    switch (vk) {
+        case VK_UP:
+            i = i < 0 ? 0 : i - 1;
+            break;
+        case VK_DOWN:
+            i = i + 1;
+            break;
+        case VK_HOME:
+            i = 0;
+            break;
+        case VK_END:
+            i = static_cast<int>(s.items.size()) - 1;
+            break;
+        case VK_PRIOR:
+            i -= VisibleRows(h) - 1;
+            break;
+        case VK_NEXT:
+            i += VisibleRows(h) - 1;
+            break;
+        default:
+            return;
+    }
+    UserSelect(h, i);
+}
+
+// A typed character selects the next item that starts with it.
+void OnChar(HWND h, WPARAM ch) {
+    ControlState& s = St(h);
+    if (ch <= 0x20 || s.items.empty()) return;
+    const char p[2] = {static_cast<char>(ch), 0};
+    const LRESULT i =
+        SendMessage(h, LB_FINDSTRING, static_cast<WPARAM>(s.cursel), reinterpret_cast<LPARAM>(p));
+    if (i != LB_ERR) UserSelect(h, static_cast<int>(i));
 }
 
 }  // namespace
@@ -129,20 +277,9 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     const int count = static_cast<int>(s.items.size());
     const int idx = static_cast<int>(static_cast<intptr_t>(static_cast<int16_t>(LOWORD(wp))));
     switch (msg) {
+        // Creation and painting.
         case WM_CREATE:
-            s.tabs.clear();
-            for (int i = 1; i <= 40; ++i) s.tabs.push_back(i * 32 * DialogBaseUnitX() / 4);
-            if (w->style & LBS_NOREDRAW) w->redraw = false;
-            {
-                // Whole rows only: the box shrinks to a multiple of the item height.
-                RECT rc;
-                GetClientRect(h, &rc);
-                const int rows = std::max(1, rc.bottom / ItemHeight());
-                if (rc.bottom != rows * ItemHeight())
-                    SetWindowPos(h, nullptr, 0, 0, w->rect.right - w->rect.left,
-                                 rows * ItemHeight() + (w->rect.bottom - w->rect.top - rc.bottom),
-                                 SWP_NOMOVE | SWP_NOZORDER);
-            }
+            OnCreate(h);
             return 0;
         case WM_ERASEBKGND:
             return 1;
@@ -153,81 +290,42 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             w->redraw = wp != 0;
             if (wp) InvalidateRect(h, nullptr, TRUE);
             return 0;
+
+        // The items.
         case LB_ADDSTRING:
-            return InsertItem(h, (w->style & LBS_SORT) ? -2 : -1, reinterpret_cast<LPCSTR>(lp));
+            return InsertItem(h, (w->style & LBS_SORT) ? kSorted : kAtEnd,
+                              reinterpret_cast<LPCSTR>(lp));
         case LB_INSERTSTRING:
-            return InsertItem(h, idx < 0 ? -1 : idx, reinterpret_cast<LPCSTR>(lp));
+            return InsertItem(h, idx < 0 ? kAtEnd : idx, reinterpret_cast<LPCSTR>(lp));
         case LB_DELETESTRING:
-            if (idx < 0 || idx >= count) return LB_ERR;
-            s.items.erase(s.items.begin() + idx);
-            if (s.cursel == idx)
-                s.cursel = -1;
-            else if (s.cursel > idx)
-                --s.cursel;
-            ClampTop(h);
-            ListRedraw(h);
-            return count - 1;
+            return DeleteItem(h, idx);
         case LB_RESETCONTENT:
             s.items.clear();
             s.cursel = -1;
             s.top = 0;
             ListRedraw(h);
             return 0;
-        case LB_SETCURSEL:
-            if (idx < 0 || idx >= count) {
-                s.cursel = -1;
-                ListRedraw(h);
-                return LB_ERR;
-            }
-            s.cursel = idx;
-            EnsureVisible(h, idx);
-            ListRedraw(h);
-            return idx;
-        case LB_GETCURSEL:
-            return s.cursel < 0 ? LB_ERR : s.cursel;
-        case LB_GETSEL:
-            return idx == s.cursel && idx >= 0 ? 1 : 0;
         case LB_GETCOUNT:
             return count;
         case LB_GETTEXTLEN:
             return idx < 0 || idx >= count ? LB_ERR : static_cast<LRESULT>(s.items[idx].size());
-        case LB_GETTEXT: {
-            if (idx < 0 || idx >= count || !lp) return LB_ERR;
-            std::memcpy(reinterpret_cast<char*>(lp), s.items[idx].c_str(), s.items[idx].size() + 1);
-            return static_cast<LRESULT>(s.items[idx].size());
-        }
+        case LB_GETTEXT:
+            return GetItemText(h, idx, reinterpret_cast<char*>(lp));
         case LB_FINDSTRING:
-        case LB_SELECTSTRING: {
-            const char* p = reinterpret_cast<LPCSTR>(lp);
-            if (!p || count == 0) return LB_ERR;
-            const size_t plen = std::strlen(p);
-            for (int k = 1; k <= count; ++k) {
-                const int i = ((idx < 0 ? -1 : idx) + k) % count;
-                if (s.items[i].size() >= plen && strncasecmp(s.items[i].c_str(), p, plen) == 0) {
-                    if (msg == LB_SELECTSTRING) {
-                        s.cursel = i;
-                        EnsureVisible(h, i);
-                        ListRedraw(h);
-                    }
-                    return i;
-                }
-            }
-            return LB_ERR;
-        }
-        case LB_SETTABSTOPS: {
-            s.tabs.clear();
-            const int* t = reinterpret_cast<const int*>(lp);
-            const int bx = DialogBaseUnitX();
-            if (wp == 0 || !t) {
-                for (int i = 1; i <= 40; ++i) s.tabs.push_back(i * 32 * bx / 4);
-            } else if (wp == 1) {
-                for (int i = 1; i <= 40; ++i) s.tabs.push_back(i * t[0] * bx / 4);
-            } else {
-                for (WPARAM i = 0; i < wp; ++i) s.tabs.push_back(t[i] * bx / 4);
-            }
+        case LB_SELECTSTRING:
+            return FindPrefix(h, idx, reinterpret_cast<LPCSTR>(lp), msg == LB_SELECTSTRING);
+        case LB_SETTABSTOPS:
+            SetTabStops(h, wp, reinterpret_cast<const int*>(lp));
             ListRedraw(h);
             return TRUE;
-        }
+
+        // Selection and scrolling.
+        case LB_SETCURSEL:
+            return SetCurSel(h, idx);
+        case LB_GETCURSEL:
+            return s.cursel < 0 ? LB_ERR : s.cursel;
+        case LB_GETSEL:
+            return idx == s.cursel && idx >= 0 ? 1 : 0;
         case LB_GETTOPINDEX:
             return s.top;
         case LB_SETTOPINDEX:
@@ -235,64 +333,17 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             ClampTop(h);
             ListRedraw(h);
             return 0;
+
+        // Input and focus.
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: {
-            SetFocus(h);
-            RECT rc;
-            GetClientRect(h, &rc);
-            const int x = static_cast<int16_t>(LOWORD(lp)), y = static_cast<int16_t>(HIWORD(lp));
-            if (HasScrollBar(h) && x >= rc.right - kScrollWidth) {
-                if (y < kScrollWidth)
-                    --s.top;
-                else if (y >= rc.bottom - kScrollWidth)
-                    ++s.top;
-                else
-                    s.top += y < rc.bottom / 2 ? -VisibleRows(h) : VisibleRows(h);
-                ClampTop(h);
-                ListRedraw(h);
-                return 0;
-            }
-            const int i = s.top + y / ItemHeight();
-            if (i >= count) return 0;
-            UserSelect(h, i);
-            if (msg == WM_LBUTTONDBLCLK && Win(h) && (Win(h)->style & LBS_NOTIFY))
-                Notify(h, LBN_DBLCLK);
+        case WM_LBUTTONDBLCLK:
+            OnMouseDown(h, msg, lp);
             return 0;
-        }
-        case WM_KEYDOWN: {
-            int i = s.cursel;
-            switch (wp) {
-                case VK_UP:
-                    i = i < 0 ? 0 : i - 1;
-                    break;
-                case VK_DOWN:
-                    i = i + 1;
-                    break;
-                case VK_HOME:
-                    i = 0;
-                    break;
-                case VK_END:
-                    i = count - 1;
-                    break;
-                case VK_PRIOR:
-                    i -= VisibleRows(h) - 1;
-                    break;
-                case VK_NEXT:
-                    i += VisibleRows(h) - 1;
-                    break;
-                default:
-                    return 0;
-            }
-            UserSelect(h, i);
+        case WM_KEYDOWN:
+            OnKeyDown(h, wp);
             return 0;
-        }
         case WM_CHAR:
-            if (wp > 0x20 && count > 0) {
-                const char p[2] = {static_cast<char>(wp), 0};
-                const LRESULT i = SendMessage(h, LB_FINDSTRING, static_cast<WPARAM>(s.cursel),
-                                              reinterpret_cast<LPARAM>(p));
-                if (i != LB_ERR) UserSelect(h, static_cast<int>(i));
-            }
+            OnChar(h, wp);
             return 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:

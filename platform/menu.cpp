@@ -170,7 +170,9 @@ void ClosePopup(Tracker& t) {
     InvalidateTopLevelArea(t.top, t.popup);
 }
 
-void OpenItem(Tracker& t, int index, bool by_mouse) {
+// Opened by the mouse, an item without a popup is chosen at once and a popup opens with nothing
+// marked; opened by the keyboard, the popup's first item is marked.
+void OpenItem(Tracker& t, int index, MenuInput by) {
     Menu* bar = MenuOf(t.top);
     if (!bar || index < 0 || index >= static_cast<int>(bar->items.size())) return;
     ClosePopup(t);
@@ -178,7 +180,7 @@ void OpenItem(Tracker& t, int index, bool by_mouse) {
     DrawMenuBarInto(t.top);
     const MenuItem& it = bar->items[index];
     if (!it.popup) {
-        if (by_mouse && Selectable(it)) {
+        if (by == MenuInput::Mouse && Selectable(it)) {
             t.chosen = static_cast<int>(it.id);
             t.done = true;
         }
@@ -192,7 +194,7 @@ void OpenItem(Tracker& t, int index, bool by_mouse) {
     }
     t.open = true;
     t.sel = -1;
-    if (!by_mouse) {
+    if (by == MenuInput::Keyboard) {
         Menu* pm = GetMenuObj(it.popup);
         for (int i = 0; pm && i < static_cast<int>(pm->items.size()); ++i)
             if (!(pm->items[i].flags & MF_SEPARATOR)) {
@@ -227,16 +229,20 @@ void Choose(Tracker& t, int i) {
     t.done = true;
 }
 
-void HandleEvent(Tracker& t, const Event& ev) {
-    Menu* bar = MenuOf(t.top);
-    if (!bar) {
-        t.done = true;
-        return;
-    }
-    const int n = static_cast<int>(bar->items.size());
-    const bool in_bar = ev.y >= 0 && ev.y < MenuBarHeight() - 1;
-    const bool in_popup = t.open && ev.x >= t.popup.left && ev.x < t.popup.right &&
-                          ev.y >= t.popup.top && ev.y < t.popup.bottom;
+bool InBar(const Event& ev) {
+    return ev.y >= 0 && ev.y < MenuBarHeight() - 1;
+}
+
+bool InPopup(const Tracker& t, const Event& ev) {
+    return t.open && ev.x >= t.popup.left && ev.x < t.popup.right && ev.y >= t.popup.top &&
+           ev.y < t.popup.bottom;
+}
+
+// A press on the bar opens its item (or, on the open one, ends the menu); in the popup it
+// marks an item, which the release chooses; anywhere else it ends the menu. Moving over the bar
+// with a popup open opens the item under the mouse.
+void OnMouse(Tracker& t, const Event& ev) {
+    const bool in_bar = InBar(ev), in_popup = InPopup(t, ev);
     switch (ev.type) {
         case Event::MouseDown:
             if (in_bar) {
@@ -244,7 +250,7 @@ void HandleEvent(Tracker& t, const Event& ev) {
                 if (item < 0 || (item == t.bar_item && t.open))
                     t.done = true;
                 else
-                    OpenItem(t, item, true);
+                    OpenItem(t, item, MenuInput::Mouse);
             } else if (in_popup) {
                 t.sel = PopupItemAt(t, ev.y);
                 DrawPopup(t);
@@ -264,74 +270,100 @@ void HandleEvent(Tracker& t, const Event& ev) {
                 }
             } else if (in_bar && t.open) {
                 const int item = MenuBarItemAt(t.top, ev.x);
-                if (item >= 0 && item != t.bar_item) OpenItem(t, item, true);
+                if (item >= 0 && item != t.bar_item) OpenItem(t, item, MenuInput::Mouse);
             }
             return;
+        default:
+            return;
+    }
+}
+
+// A letter chooses the open popup's item with that mnemonic, else opens the bar item with it;
+// a letter that names nothing beeps.
+void OnMnemonic(Tracker& t, Menu& bar, uint32_t ch) {
+    const uint32_t c = Fold(ch);
+    if (t.open) {
+        Menu* pm = GetMenuObj(bar.items[t.bar_item].popup);
+        for (int i = 0; pm && i < static_cast<int>(pm->items.size()); ++i)
+            if (Mnemonic(pm->items[i].text) == c) {
+                t.sel = i;
+                Choose(t, i);
+                if (!t.done) DrawPopup(t);
+                return;
+            }
+    }
+    for (int i = 0; i < static_cast<int>(bar.items.size()); ++i)
+        if (Mnemonic(bar.items[i].text) == c) {
+            OpenItem(t, i, bar.items[i].popup ? MenuInput::Keyboard : MenuInput::Mouse);
+            return;
+        }
+    MessageBeep(0);
+}
+
+// Esc closes the popup, then the menu; Alt and F10 end it; the arrows walk the bar and the
+// popup; Enter opens or chooses; a letter goes by mnemonic.
+void OnKey(Tracker& t, Menu& bar, const Event& ev) {
+    const int n = static_cast<int>(bar.items.size());
+    switch (ev.vk) {
+        case VK_ESCAPE:
+            if (t.open) {
+                ClosePopup(t);
+                DrawMenuBarInto(t.top);
+            } else {
+                t.done = true;
+            }
+            return;
+        case VK_MENU:
+        case VK_F10:
+            t.done = true;
+            return;
+        case VK_LEFT:
+        case VK_RIGHT: {
+            const int next = (t.bar_item + (ev.vk == VK_LEFT ? -1 : 1) + n) % n;
+            if (t.open)
+                OpenItem(t, next, MenuInput::Keyboard);
+            else {
+                t.bar_item = next;
+                DrawMenuBarInto(t.top);
+            }
+            return;
+        }
+        case VK_DOWN:
+        case VK_UP:
+            if (!t.open)
+                OpenItem(t, t.bar_item, MenuInput::Keyboard);
+            else
+                MoveSel(t, ev.vk == VK_DOWN ? 1 : -1);
+            return;
+        case VK_RETURN:
+            if (!t.open) {
+                // An item without a popup is chosen as a click chooses it.
+                const MenuItem& it = bar.items[t.bar_item];
+                OpenItem(t, t.bar_item, it.popup ? MenuInput::Keyboard : MenuInput::Mouse);
+            } else {
+                Choose(t, t.sel);
+            }
+            return;
+        default:
+            break;
+    }
+    if (ev.ch) OnMnemonic(t, bar, ev.ch);
+}
+
+void HandleEvent(Tracker& t, const Event& ev) {
+    Menu* bar = MenuOf(t.top);
+    if (!bar) {
+        t.done = true;
+        return;
+    }
+    switch (ev.type) {
+        case Event::MouseDown:
+        case Event::MouseUp:
+        case Event::MouseMove:
+            OnMouse(t, ev);
+            return;
         case Event::KeyDown:
-            switch (ev.vk) {
-                case VK_ESCAPE:
-                    if (t.open) {
-                        ClosePopup(t);
-                        DrawMenuBarInto(t.top);
-                    } else {
-                        t.done = true;
-                    }
-                    return;
-                case VK_MENU:
-                case VK_F10:
-                    t.done = true;
-                    return;
-                case VK_LEFT:
-                case VK_RIGHT: {
-                    const int next = (t.bar_item + (ev.vk == VK_LEFT ? -1 : 1) + n) % n;
-                    if (t.open)
-                        OpenItem(t, next, false);
-                    else {
-                        t.bar_item = next;
-                        DrawMenuBarInto(t.top);
-                    }
-                    return;
-                }
-                case VK_DOWN:
-                case VK_UP:
-                    if (!t.open)
-                        OpenItem(t, t.bar_item, false);
-                    else
-                        MoveSel(t, ev.vk == VK_DOWN ? 1 : -1);
-                    return;
-                case VK_RETURN:
-                    if (!t.open) {
-                        const MenuItem& it = bar->items[t.bar_item];
-                        if (!it.popup)
-                            OpenItem(t, t.bar_item, true);
-                        else
-                            OpenItem(t, t.bar_item, false);
-                    } else {
-                        Choose(t, t.sel);
-                    }
-                    return;
-                default:
-                    break;
-            }
-            if (ev.ch) {
-                const uint32_t c = Fold(ev.ch);
-                if (t.open) {
-                    Menu* pm = GetMenuObj(bar->items[t.bar_item].popup);
-                    for (int i = 0; pm && i < static_cast<int>(pm->items.size()); ++i)
-                        if (Mnemonic(pm->items[i].text) == c) {
-                            t.sel = i;
-                            Choose(t, i);
-                            if (!t.done) DrawPopup(t);
-                            return;
-                        }
-                }
-                for (int i = 0; i < n; ++i)
-                    if (Mnemonic(bar->items[i].text) == c) {
-                        OpenItem(t, i, !bar->items[i].popup);
-                        return;
-                    }
-                MessageBeep(0);
-            }
+            OnKey(t, *bar, ev);
             return;
         default:
             return;
@@ -345,10 +377,10 @@ Menu* GetMenuObj(HMENU h) {
     return it == S().menus.end() ? nullptr : it->second.get();
 }
 
-HMENU NewMenu(bool popup) {
+HMENU NewMenu(MenuKind kind) {
     HMENU h = MakeHandle<HMENU>(NewHandle());
     auto m = std::make_unique<Menu>();
-    m->is_popup = popup;
+    m->is_popup = kind == MenuKind::Popup;
     S().menus[Key(h)] = std::move(m);
     return h;
 }
@@ -461,7 +493,7 @@ static bool IsInput(UINT message) {
 
 // The menu loop: input for the window goes to the menu; everything else is dispatched as
 // usual (painting, posted messages), and the popup is drawn again on top afterwards.
-void TrackMenu(HWND top, int start_item, uint32_t mnemonic, bool keyboard) {
+void TrackMenu(HWND top, int start_item, uint32_t mnemonic, MenuInput by) {
     if (g_track || !MenuOf(top)) return;
     Tracker t;
     t.top = top;
@@ -484,7 +516,10 @@ void TrackMenu(HWND top, int start_item, uint32_t mnemonic, bool keyboard) {
         t.bar_item = 0;
         DrawMenuBarInto(top);
     } else {
-        OpenItem(t, start_item, !keyboard || (mnemonic && !bar->items[start_item].popup));
+        // A letter for an item without a popup chooses it, as a click does.
+        const bool chosen_at_once = mnemonic && !bar->items[start_item].popup;
+        OpenItem(t, start_item,
+                 by == MenuInput::Mouse || chosen_at_once ? MenuInput::Mouse : MenuInput::Keyboard);
     }
     ++S().modal_depth;
     while (!t.done && Win(top)) {
@@ -523,10 +558,10 @@ using namespace plat;
 
 // ---- API
 HMENU CreateMenu() {
-    return NewMenu(false);
+    return NewMenu(MenuKind::Bar);
 }
 HMENU CreatePopupMenu() {
-    return NewMenu(true);
+    return NewMenu(MenuKind::Popup);
 }
 
 BOOL AppendMenu(HMENU menu, UINT flags, uintptr_t id_or_popup, LPCSTR text) {

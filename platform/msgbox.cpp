@@ -118,7 +118,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     t.y = (py - origin.y) * 8 / by;
     const UINT saved = g_type;
     g_type = type;
-    HWND dlg = CreateDialogFromTemplate(DefaultInstance(), t, top, MSGBOXPROC, 0, true);
+    HWND dlg =
+        CreateDialogFromTemplate(DefaultInstance(), t, top, MSGBOXPROC, 0, DialogMode::Modal);
     int result = dlg ? RunModalLoop(dlg) : 0;
     g_type = saved;
     if (result < 0) result = 0;

@@ -82,7 +82,7 @@ static HDC NewWindowDC(HWND h, std::optional<Region> clip) {
 HDC GetDC(HWND h) {
     if (!h) return CreateCompatibleDC(nullptr);
     if (!Win(h)) return nullptr;
-    return NewWindowDC(h, VisibleClientRegion(h, true));
+    return NewWindowDC(h, VisibleClientRegion(h, ChildWindows::ClippedOut));
 }
 
 int ReleaseDC(HWND, HDC hdc) {
@@ -104,11 +104,11 @@ HDC BeginPaint(HWND h, PAINTSTRUCT* ps) {
     Region clip = update;
     clip.Offset(o.x, o.y);
     const RECT bounds = clip.Bounds();
-    clip.Intersect(VisibleClientRegion(h, true, &bounds));
+    clip.Intersect(VisibleClientRegion(h, ChildWindows::ClippedOut, &bounds));
     ++w->paint_serial;
     if (!IsTopLevel(*w) && (w->style & WS_BORDER)) {
         // The one-pixel border is the window's frame, outside its client area.
-        HDC pdc = NewWindowDC(w->parent, VisibleClientRegion(w->parent, false));
+        HDC pdc = NewWindowDC(w->parent, VisibleClientRegion(w->parent, ChildWindows::Included));
         FrameRect(pdc, &w->rect, GetStockObject(BLACK_BRUSH));
         ReleaseDC(w->parent, pdc);
     }

@@ -47,7 +47,7 @@ void RaiseModalOf(HWND top) {
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         Window* w = Win(*it);
         if (w && w->visible && w->enabled && IsModalDialog(*it) && IsOwnedBy(*it, top)) {
-            if (w->surface) S().backend->Show(w->surface, 1);
+            if (w->surface) S().backend->Show(w->surface, SurfaceShow::ShowAndRaise);
             SetActiveWindow(*it);
             return;
         }
@@ -66,137 +66,173 @@ int64_t CoarseMs() {
     return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
+namespace {
+
 // Key message lParam: repeat count 1, the character typed in bits 16 to 28, Alt in bit 29,
 // Shift in bit 30, Ctrl in bit 31.
-static LPARAM KeyParam(const Event& ev) {
+LPARAM KeyParam(const Event& ev) {
     return 1 | (static_cast<LPARAM>(ev.ch & 0x1FFF) << 16) | (ev.alt ? (LPARAM{1} << 29) : 0) |
            (ev.shift ? (LPARAM{1} << 30) : 0) | (ev.ctrl ? (LPARAM{1} << 31) : 0);
 }
 
-void TranslateEvent(const Event& ev) {
+// The host's close box: a window that a modal dialog has disabled brings the dialog forward
+// instead.
+void TranslateClose(const Event& ev) {
+    HWND top = TopBySurface(ev.surface);
+    Window* t = Win(top);
+    if (!t) return;
+    if (!t->enabled) {  // a modal dialog must be answered first
+        RaiseModalOf(top);
+        return;
+    }
     MSG m{};
     m.time = Now();
+    m.hwnd = top;
+    m.message = WM_SYSCOMMAND;
+    m.wParam = SC_CLOSE;
+    PostInput(m);
+}
+
+void TranslateActivate(const Event& ev) {
+    HWND top = TopBySurface(ev.surface);
+    Window* t = Win(top);
+    if (!t) return;
+    if (!t->enabled)
+        RaiseModalOf(top);
+    else if (S().active != top)
+        SetActiveWindow(top);
+}
+
+void TranslateMinimizeOrRestore(const Event& ev) {
+    HWND top = TopBySurface(ev.surface);
+    MinimizedByHost(top, ev.type == Event::Minimize);
+    // The host may have dropped what the window showed.
+    if (Window* t = Win(top); t && ev.type == Event::Restore) MarkTopDirty(*t, nullptr);
+}
+
+// The host moved the window: its rectangles follow, so screen points stay right.
+void TranslateMoved(const Event& ev) {
+    Window* t = Win(TopBySurface(ev.surface));
+    if (!t) return;
+    const int menu = t->menu ? MenuBarHeight() : 0;
+    const int dx = ev.x - t->client.left, dy = ev.y + menu - t->client.top;
+    t->rect = RECT{t->rect.left + dx, t->rect.top + dy, t->rect.right + dx, t->rect.bottom + dy};
+    t->client =
+        RECT{t->client.left + dx, t->client.top + dy, t->client.right + dx, t->client.bottom + dy};
+}
+
+// The mouse message of a button event, 0 for a button the layer does not report.
+UINT MouseMessage(const Event& ev, const Window& target) {
+    if (ev.type == Event::MouseMove) return WM_MOUSEMOVE;
+    if (ev.button == Event::kLeftButton) {
+        const bool dbl = ev.clicks >= 2 && target.cls && (target.cls->wc.style & CS_DBLCLKS);
+        return ev.type == Event::MouseUp ? WM_LBUTTONUP : dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+    }
+    if (ev.button == Event::kRightButton)
+        return ev.type == Event::MouseUp ? WM_RBUTTONUP : WM_RBUTTONDOWN;
+    return 0;
+}
+
+// Mouse input goes to the window under the mouse (or the one holding the capture); a left press
+// on the menu bar opens the menu. A disabled window's press brings its modal dialog forward.
+void TranslateMouse(const Event& ev) {
+    HWND top = TopBySurface(ev.surface);
+    Window* t = Win(top);
+    if (!t) return;
+    if (!t->enabled) {  // a modal dialog owns the input
+        if (ev.type == Event::MouseDown) RaiseModalOf(top);
+        return;
+    }
+    if (ev.type == Event::MouseDown && S().active != top) SetActiveWindow(top);
+    MSG m{};
+    m.time = Now();
+    const int menu = t->menu ? MenuBarHeight() : 0;
+    const POINT screen{ev.x + t->client.left, ev.y - menu + t->client.top};
+    if (ev.type == Event::MouseDown && ev.button == Event::kLeftButton && ev.y < menu &&
+        !S().capture) {
+        m.hwnd = top;
+        m.message = WM_NCLBUTTONDOWN;
+        m.wParam = HTMENU;
+        m.lParam = MAKELONG(screen.x, screen.y);
+        m.pt = screen;
+        PostInput(m);
+        return;
+    }
+    HWND target = S().capture ? S().capture : WindowAtPoint(top, ev.x, ev.y);
+    Window* tw = Win(target);
+    if (!tw || !IsWindowEnabled(target)) return;
+    // Moves matter only to a window holding the capture and to the menu loop.
+    if (ev.type == Event::MouseMove && !S().capture && !S().menu_tracking) return;
+    const POINT o = FramebufferOrigin(target);
+    m.hwnd = target;
+    m.lParam = MAKELONG(static_cast<WORD>(ev.x - o.x), static_cast<WORD>(ev.y - o.y));
+    m.wParam = (ev.shift ? MK_SHIFT : 0) | (ev.ctrl ? MK_CONTROL : 0);
+    m.pt = screen;
+    m.message = MouseMessage(ev, *tw);
+    if (!m.message) return;
+    if (ev.type == Event::MouseDown && ev.button == Event::kLeftButton) m.wParam |= MK_LBUTTON;
+    PostInput(m);
+}
+
+// Keys go to the focus window of the active window (or to the active window itself); with Alt
+// (or F10, or Alt itself) they are system keys. Alt pressed and released alone opens the menu.
+void TranslateKey(const Event& ev) {
+    HWND top = S().active;
+    Window* t = Win(top);
+    if (!t || !t->enabled) return;
+    const bool down = ev.type == Event::KeyDown;
+    if (ev.vk == VK_MENU) {
+        if (down) S().alt_alone = true;
+    } else if (down) {
+        S().alt_alone = false;
+    }
+    HWND target = S().focus && TopLevelOf(S().focus) == top ? S().focus : top;
+    const bool sys = ev.alt || ev.vk == VK_F10 || ev.vk == VK_MENU;
+    MSG m{};
+    m.time = Now();
+    m.hwnd = target;
+    m.message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+    m.wParam = static_cast<WPARAM>(ev.vk);
+    m.lParam = KeyParam(ev);
+    PostInput(m);
+    if (!down && ev.vk == VK_MENU && S().alt_alone) {
+        S().alt_alone = false;
+        if (t->menu) {
+            MSG k{top, WM_SYSCOMMAND, SC_KEYMENU, 0, Now(), {0, 0}};
+            PostInput(k);
+        }
+    }
+}
+
+}  // namespace
+
+void TranslateEvent(const Event& ev) {
     switch (ev.type) {
-        case Event::Close: {
-            HWND top = TopBySurface(ev.surface);
-            Window* t = Win(top);
-            if (!t) return;
-            if (!t->enabled) {  // a modal dialog must be answered first
-                RaiseModalOf(top);
-                return;
-            }
-            m.hwnd = top;
-            m.message = WM_SYSCOMMAND;
-            m.wParam = SC_CLOSE;
-            PostInput(m);
+        case Event::Close:
+            TranslateClose(ev);
             return;
-        }
-        case Event::Activate: {
-            HWND top = TopBySurface(ev.surface);
-            Window* t = Win(top);
-            if (!t) return;
-            if (!t->enabled)
-                RaiseModalOf(top);
-            else if (S().active != top)
-                SetActiveWindow(top);
+        case Event::Activate:
+            TranslateActivate(ev);
             return;
-        }
-        case Event::Expose: {
+        case Event::Expose:
             if (Window* t = Win(TopBySurface(ev.surface))) MarkTopDirty(*t, nullptr);
             return;
-        }
         case Event::Minimize:
-        case Event::Restore: {
-            HWND top = TopBySurface(ev.surface);
-            MinimizedByHost(top, ev.type == Event::Minimize);
-            // The host may have dropped what the window showed.
-            if (Window* t = Win(top); t && ev.type == Event::Restore) MarkTopDirty(*t, nullptr);
+        case Event::Restore:
+            TranslateMinimizeOrRestore(ev);
             return;
-        }
-        case Event::Moved: {
-            Window* t = Win(TopBySurface(ev.surface));
-            if (!t) return;
-            const int menu = t->menu ? MenuBarHeight() : 0;
-            const int dx = ev.x - t->client.left, dy = ev.y + menu - t->client.top;
-            t->rect =
-                RECT{t->rect.left + dx, t->rect.top + dy, t->rect.right + dx, t->rect.bottom + dy};
-            t->client = RECT{t->client.left + dx, t->client.top + dy, t->client.right + dx,
-                             t->client.bottom + dy};
+        case Event::Moved:
+            TranslateMoved(ev);
             return;
-        }
         case Event::MouseDown:
         case Event::MouseUp:
-        case Event::MouseMove: {
-            HWND top = TopBySurface(ev.surface);
-            Window* t = Win(top);
-            if (!t) return;
-            if (!t->enabled) {  // a modal dialog owns the input
-                if (ev.type == Event::MouseDown) RaiseModalOf(top);
-                return;
-            }
-            if (ev.type == Event::MouseDown && S().active != top) SetActiveWindow(top);
-            const int menu = t->menu ? MenuBarHeight() : 0;
-            if (ev.type == Event::MouseDown && ev.button == 1 && ev.y < menu && !S().capture) {
-                m.hwnd = top;
-                m.message = WM_NCLBUTTONDOWN;
-                m.wParam = HTMENU;
-                m.lParam = MAKELONG(ev.x + t->client.left, ev.y - menu + t->client.top);
-                m.pt = POINT{ev.x + t->client.left, ev.y - menu + t->client.top};
-                PostInput(m);
-                return;
-            }
-            HWND target = S().capture ? S().capture : WindowAtPoint(top, ev.x, ev.y);
-            Window* tw = Win(target);
-            if (!tw || !IsWindowEnabled(target)) return;
-            if (ev.type == Event::MouseMove && !S().capture && !S().menu_tracking) return;
-            POINT o = FramebufferOrigin(target);
-            m.hwnd = target;
-            m.lParam = MAKELONG(static_cast<WORD>(ev.x - o.x), static_cast<WORD>(ev.y - o.y));
-            m.wParam = (ev.shift ? MK_SHIFT : 0) | (ev.ctrl ? MK_CONTROL : 0);
-            m.pt = POINT{ev.x + t->client.left, ev.y - menu + t->client.top};
-            if (ev.type == Event::MouseMove) {
-                m.message = WM_MOUSEMOVE;
-            } else if (ev.button == 1) {
-                const bool dbl = ev.clicks >= 2 && tw->cls && (tw->cls->wc.style & CS_DBLCLKS);
-                m.message = ev.type == Event::MouseUp ? WM_LBUTTONUP
-                            : dbl                     ? WM_LBUTTONDBLCLK
-                                                      : WM_LBUTTONDOWN;
-                if (ev.type == Event::MouseDown) m.wParam |= MK_LBUTTON;
-            } else if (ev.button == 3) {
-                m.message = ev.type == Event::MouseUp ? WM_RBUTTONUP : WM_RBUTTONDOWN;
-            } else {
-                return;
-            }
-            PostInput(m);
+        case Event::MouseMove:
+            TranslateMouse(ev);
             return;
-        }
         case Event::KeyDown:
-        case Event::KeyUp: {
-            HWND top = S().active;
-            Window* t = Win(top);
-            if (!t || !t->enabled) return;
-            const bool down = ev.type == Event::KeyDown;
-            if (ev.vk == VK_MENU) {
-                if (down) S().alt_alone = true;
-            } else if (down) {
-                S().alt_alone = false;
-            }
-            HWND target = S().focus && TopLevelOf(S().focus) == top ? S().focus : top;
-            const bool sys = ev.alt || ev.vk == VK_F10 || ev.vk == VK_MENU;
-            m.hwnd = target;
-            m.message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
-            m.wParam = static_cast<WPARAM>(ev.vk);
-            m.lParam = KeyParam(ev);
-            PostInput(m);
-            if (!down && ev.vk == VK_MENU && S().alt_alone) {
-                S().alt_alone = false;
-                if (t->menu) {
-                    MSG k{top, WM_SYSCOMMAND, SC_KEYMENU, 0, Now(), {0, 0}};
-                    PostInput(k);
-                }
-            }
+        case Event::KeyUp:
+            TranslateKey(ev);
             return;
-        }
     }
 }
 
@@ -213,7 +249,9 @@ bool HeldFromModalLoop(const State& s, const MSG& m) {
     return s.modal_depth > 0 && m.message >= s.held_first && m.message <= s.held_last;
 }
 
-bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait) {
+bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, Fetch how) {
+    const bool remove = how != Fetch::Peek;
+    const bool wait = how == Fetch::WaitAndRemove;
     State& s = S();
     for (;;) {
         if (s.dispatch_depth == 0 && !s.graveyard.empty()) s.graveyard.clear();
@@ -240,7 +278,8 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool
             s.raw.pop_front();
             TranslateEvent(e);
         }
-        if (s.quit && !filter && (first == 0 && last == 0 ? true : (WM_QUIT >= first && WM_QUIT <= last))) {
+        if (s.quit && !filter &&
+            (first == 0 && last == 0 ? true : (WM_QUIT >= first && WM_QUIT <= last))) {
             *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(s.quit_code), 0, Now(), {0, 0}};
             if (remove) s.quit = false;
             return true;
@@ -284,13 +323,14 @@ void HoldMessagesInModalLoops(UINT first, UINT last) {
 
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last) {
     if (!msg) return FALSE;
-    NextMessage(msg, hwnd, first, last, true, true);
+    NextMessage(msg, hwnd, first, last, Fetch::WaitAndRemove);
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove) {
     if (!msg) return FALSE;
-    return NextMessage(msg, hwnd, first, last, (remove & PM_REMOVE) != 0, false) ? TRUE : FALSE;
+    const Fetch how = (remove & PM_REMOVE) ? Fetch::PeekAndRemove : Fetch::Peek;
+    return NextMessage(msg, hwnd, first, last, how) ? TRUE : FALSE;
 }
 
 BOOL TranslateMessage(const MSG* msg) {

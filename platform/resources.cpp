@@ -25,11 +25,12 @@ HICON AddIcon(std::shared_ptr<Bitmap> img) {
     return h;
 }
 
-HMENU BuildMenu(const std::vector<MenuTemplateItem>& items, bool popup) {
-    HMENU m = NewMenu(popup);
+HMENU BuildMenu(const std::vector<MenuTemplateItem>& items, MenuKind kind) {
+    HMENU m = NewMenu(kind);
     for (const MenuTemplateItem& it : items) {
         if (it.flags & MF_POPUP)
-            AppendMenu(m, it.flags, reinterpret_cast<uintptr_t>(BuildMenu(it.items, true)),
+            AppendMenu(m, it.flags,
+                       reinterpret_cast<uintptr_t>(BuildMenu(it.items, MenuKind::Popup)),
                        it.text.c_str());
         else
             AppendMenu(m, it.flags, it.id, it.text.c_str());
@@ -112,7 +113,7 @@ HMENU LoadMenu(HINSTANCE hInstance, ResId name) {
     ResourceTables* t = TablesOf(hInstance);
     if (!t) return nullptr;
     for (const MenuResource& m : t->menus)
-        if (m.id.Matches(name)) return BuildMenu(m.items, false);
+        if (m.id.Matches(name)) return BuildMenu(m.items, MenuKind::Bar);
     return nullptr;
 }
 

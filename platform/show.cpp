@@ -45,18 +45,20 @@ bool IsOwnedBy(HWND top, HWND owner) {
 }
 
 // Owned windows leave the screen with their minimised owner and come back with it.
-static void ShowOwnedWithOwner(HWND owner, bool show) {
+enum class OwnerIs { Minimized, Restored };
+static void FollowOwner(HWND owner, OwnerIs state) {
+    const bool show = state == OwnerIs::Restored;
     for (HWND h : S().top_levels) {
         Window* w = Win(h);
         if (!w || !w->surface || !IsOwnedBy(h, owner)) continue;
         if (!show && w->visible && !w->hidden_with_owner) {
             w->hidden_with_owner = true;
-            S().backend->Show(w->surface, 0);
+            S().backend->Show(w->surface, SurfaceShow::Hide);
         } else if (show && w->hidden_with_owner) {
             w->hidden_with_owner = false;
             w->minimized = false;
             if (w->visible) {
-                S().backend->Show(w->surface, 3);
+                S().backend->Show(w->surface, SurfaceShow::ShowWithoutRaising);
                 MarkTopDirty(*w, nullptr);
             }
         }
@@ -67,7 +69,7 @@ void MinimizedByHost(HWND top, bool minimized) {
     Window* w = Win(top);
     if (!w || !w->visible || w->minimized == minimized) return;
     w->minimized = minimized;
-    ShowOwnedWithOwner(top, !minimized);
+    FollowOwner(top, minimized ? OwnerIs::Minimized : OwnerIs::Restored);
 }
 
 }  // namespace plat
@@ -105,10 +107,13 @@ BOOL ShowWindow(HWND h, int how) {
     }
     if (IsTopLevel(*w) && w->surface) {
         const bool activate = how != SW_SHOWNA && how != SW_SHOWNOACTIVATE;
-        S().backend->Show(w->surface, !show ? 0 : minimize ? 2 : activate ? 1 : 3);
+        S().backend->Show(w->surface, !show      ? SurfaceShow::Hide
+                                      : minimize ? SurfaceShow::Minimize
+                                      : activate ? SurfaceShow::ShowAndRaise
+                                                 : SurfaceShow::ShowWithoutRaising);
         if (show && !minimize && was_minimized) MarkTopDirty(*w, nullptr);
-        if (minimize && !was_minimized) ShowOwnedWithOwner(h, false);
-        if (show && !minimize) ShowOwnedWithOwner(h, true);
+        if (minimize && !was_minimized) FollowOwner(h, OwnerIs::Minimized);
+        if (show && !minimize) FollowOwner(h, OwnerIs::Restored);
         if (show && !minimize && activate && w->enabled) SetActiveWindow(h);
     }
     return was;

@@ -137,11 +137,14 @@ int PlatformMain(int argc, char** argv, WINMAINPROC win_main) {
         if (!backend) {
             const char* display = std::getenv("DISPLAY");
             if (display && *display)
-                std::fprintf(stderr, "brisane: cannot open a window: the display %s cannot be "
-                                     "reached\n", display);
+                std::fprintf(stderr,
+                             "brisane: cannot open a window: the display %s cannot be "
+                             "reached\n",
+                             display);
             else
-                std::fprintf(stderr, "brisane: cannot open a window: no display is set (run it "
-                                     "from a desktop session)\n");
+                std::fprintf(stderr,
+                             "brisane: cannot open a window: no display is set (run it "
+                             "from a desktop session)\n");
             return 1;
         }
     }

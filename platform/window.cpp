@@ -90,7 +90,7 @@ bool ShownWithAncestors(const Window* w) {
     return false;
 }
 
-Region VisibleClientRegion(HWND h, bool clip_children, const RECT* within) {
+Region VisibleClientRegion(HWND h, ChildWindows children, const RECT* within) {
     Window* w = Win(h);
     if (!w || !ShownWithAncestors(w)) return Region();
     POINT o = FramebufferOrigin(h);
@@ -111,7 +111,7 @@ Region VisibleClientRegion(HWND h, bool clip_children, const RECT* within) {
         r.Intersect(Region::FromRect(po.x, po.y, po.x + p->client.right - p->client.left,
                                      po.y + p->client.bottom - p->client.top));
     }
-    if (clip_children)
+    if (children == ChildWindows::ClippedOut)
         for (HWND c : w->children) {
             Window* cw = Win(c);
             if (!cw || !cw->visible || IsGroupBox(c)) continue;
@@ -362,7 +362,7 @@ BOOL DestroyWindow(HWND h) {
     if (!top && w->visible) {
         InvalidateRect(w->parent, &w->rect, TRUE);
     }
-    if (top && w->surface) S().backend->Show(w->surface, 0);
+    if (top && w->surface) S().backend->Show(w->surface, SurfaceShow::Hide);
     SendDestroy(h);
     Remove(h);
     if (top && was_active) {
@@ -630,7 +630,9 @@ HCURSOR SetCursor(HCURSOR cursor) {
     HCURSOR old = S().cursor;
     S().cursor = cursor;
     const uintptr_t n = Key(cursor);
-    const int shape = n == Key(IDC_WAIT) ? 1 : n == Key(IDC_IBEAM) ? 2 : 0;
+    const CursorShape shape = n == Key(IDC_WAIT)    ? CursorShape::Wait
+                              : n == Key(IDC_IBEAM) ? CursorShape::Text
+                                                    : CursorShape::Arrow;
     if (S().backend) S().backend->SetCursorShape(shape);
     return old;
 }

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need; installs only what is missing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libsdl2-dev libfreetype-dev
-          libpng-dev fonts-dejavu-core xvfb xauth xdotool imagemagick libx11-dev)
+          libpng-dev fonts-dejavu-core xvfb xauth xdotool imagemagick libx11-dev
+          clang libclang-rt-14-dev clang-format-14)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,8 +3,10 @@
 #include "ui/board.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/engine.h"
+#include "ui/resources.h"
 #include "ui/status.h"
 #include "ui/ui_state.h"
 
@@ -14,10 +16,12 @@ namespace brisane {
 // Each row line moves 8 pixels in on both sides, so squares shrink from 48 pixels wide at the
 // front to 32 at the back; the board is symmetric about x = 224.
 POINT BoardPoint(int a, int b) {
+    assert(a >= 0 && a <= 8 && b >= 0 && b <= 8);
     return POINT{32 + 8 * b + 2 * a * (24 - b), BOARD_FRONT_Y - ROW_HEIGHT * b};
 }
 
 std::array<POINT, 4> SquareQuad(int c, int r) {
+    assert(c >= 0 && c < 8 && r >= 0 && r < 8);
     return {BoardPoint(c, r), BoardPoint(c + 1, r), BoardPoint(c + 1, r + 1), BoardPoint(c, r + 1)};
 }
 
@@ -31,6 +35,7 @@ POINT PieceOrigin(int c, int r) {
 
 // The display position of board square s.
 static void DisplayPosition(int s, int* c, int* r) {
+    assert(s >= 0 && s < 64);
     *c = s % 8;
     *r = s / 8;
     if (GameEngine().reverse_board) {
@@ -63,8 +68,8 @@ static HRGN SquareRegion(int c, int r) {
 void LoadPieceImages() {
     for (int k = PAWN; k <= KING; ++k) {
         ui.piece_images[k].body = LoadBitmap(ui.app_instance, k);
-        ui.piece_images[k].mask = LoadBitmap(ui.app_instance, k + 6);
-        ui.piece_images[k].outline = LoadBitmap(ui.app_instance, k + 12);
+        ui.piece_images[k].mask = LoadBitmap(ui.app_instance, k + PIECE_MASK_BITMAPS);
+        ui.piece_images[k].outline = LoadBitmap(ui.app_instance, k + PIECE_OUTLINE_BITMAPS);
     }
 }
 
@@ -98,19 +103,18 @@ void PaintBoard(HWND hwnd) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
     paint_bounds = ps.rcPaint;
-    const Engine& e = GameEngine();
-    DrawBoard(dc, e.reverse_board, ui.black_square_color, ui.white_square_color);
-    if (ui.show_coordinates)
-        DrawCoordinates(dc, e.reverse_board, ui.background_color, ui.text_color);
-    DrawPieces(dc, e.reverse_board, ui.shown_piece_on.data(), ui.shown_side_on.data(),
-               ui.black_piece_color, ui.white_piece_color);
+    const bool reverse = GameEngine().reverse_board != 0;
+    DrawBoard(dc, reverse, ui.black_square_color, ui.white_square_color);
+    if (ui.show_coordinates) DrawCoordinates(dc, reverse, ui.background_color, ui.text_color);
+    DrawPieces(dc, reverse, ui.shown_piece_on.data(), ui.shown_side_on.data(), ui.black_piece_color,
+               ui.white_piece_color);
     EndPaint(hwnd, &ps);
     paint_bounds = RECT{-32768, -32768, 32767, 32767};
     // The repaint drew the square plain; invert it again.
     if (ui.selected_square != -1) HighlightSquare(hwnd, ui.selected_square);
 }
 
-void DrawBoard(HDC dc, int reverse, COLORREF dark_color, COLORREF light_color) {
+void DrawBoard(HDC dc, bool reverse, COLORREF dark_color, COLORREF light_color) {
     // Brushes, pen and fill mode of the board; the previous ones are put back at the end.
     HBRUSH dark = CreateSolidBrush(dark_color);
     HBRUSH light = CreateSolidBrush(light_color);
@@ -146,7 +150,7 @@ void DrawBoard(HDC dc, int reverse, COLORREF dark_color, COLORREF light_color) {
     DeleteObject(light);
 }
 
-void DrawCoordinates(HDC dc, int reverse, COLORREF back_color, COLORREF text_color) {
+void DrawCoordinates(HDC dc, bool reverse, COLORREF back_color, COLORREF text_color) {
     HFONT font = CreateFont(13, 0, 0, 0, 400, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | FIXED_PITCH, "Helv");
     HGDIOBJ old_font = SelectObject(dc, font);
@@ -175,7 +179,7 @@ void DrawCoordinates(HDC dc, int reverse, COLORREF back_color, COLORREF text_col
     SetTextColor(dc, old_text);
 }
 
-void DrawPieces(HDC dc, int reverse, const PieceKind* kinds, const Side* sides,
+void DrawPieces(HDC dc, bool reverse, const PieceKind* kinds, const Side* sides,
                 COLORREF black_color, COLORREF white_color) {
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 8; ++j) {
@@ -238,12 +242,14 @@ int SquareAtPoint(int x, int y) {
     if (c == -1) return -1;
     if (y >= BOARD_FRONT_Y || y < BOARD_FRONT_Y - ui.board_height) return -1;
     const int row = 7 - (y - BOARD_BACK_Y) / ROW_HEIGHT;
+    assert(row >= 0 && row < 8);
     return row * 8 + c;
 }
 
 // The highlight: the square's quadrilateral inverted directly on the screen; a second inversion
 // restores it.
 static void InvertSquare(HWND hwnd, int d) {
+    assert(d >= 0 && d < 64);
     HRGN region = SquareRegion(d % 8, d / 8);
     HDC dc = GetDC(hwnd);
     InvertRgn(dc, region);
@@ -272,8 +278,8 @@ void InvalidateBoardSquare(HWND hwnd, int s) {
     DeleteObject(region);
 }
 
-void InvalidateMoveSquares(HWND hwnd, int from, int to, int redraw_all, uint16_t move_flags) {
-    if (redraw_all) {
+void InvalidateMoveSquares(HWND hwnd, int from, int to, Redraw redraw, uint16_t move_flags) {
+    if (redraw == Redraw::WholeBoard) {
         InvalidateRect(hwnd, nullptr, TRUE);
         return;
     }
@@ -295,13 +301,13 @@ void InvalidateMoveSquares(HWND hwnd, int from, int to, int redraw_all, uint16_t
     }
 }
 
-void UpdateBoardDisplay(HWND hwnd, int from, int to, int redraw_all, uint16_t move_flags) {
+void UpdateBoardDisplay(HWND hwnd, int from, int to, Redraw redraw, uint16_t move_flags) {
     const Engine& e = GameEngine();
     ui.shown_side_on = e.side_on;
     ui.shown_piece_on = e.piece_on;
     if (!hwnd) return;
-    InvalidateMoveSquares(hwnd, from, to, redraw_all, move_flags);
-    if (redraw_all) ShowComputerSide();
+    InvalidateMoveSquares(hwnd, from, to, redraw, move_flags);
+    if (redraw == Redraw::WholeBoard) ShowComputerSide();
     // Painted at once, also in the middle of a search.
     UpdateWindow(hwnd);
 }

@@ -15,6 +15,9 @@ constexpr int BOARD_BACK_Y = 10;    // row line 8
 constexpr int ROW_HEIGHT = 32;
 constexpr int FRONT_EDGE = 8;
 
+// What a board update repaints: the squares of the move just made, or the whole window.
+enum class Redraw { MoveSquares, WholeBoard };
+
 // Geometry -------------------------------------------------------------------------------------
 // The corner where column line a (0..8, left to right) meets row line b (0..8, front to back).
 POINT BoardPoint(int a, int b);
@@ -30,9 +33,10 @@ void DeleteColumnRegions();
 
 // Drawing -------------------------------------------------------------------------------------
 void PaintBoard(HWND hwnd);
-void DrawBoard(HDC dc, int reverse, COLORREF dark_color, COLORREF light_color);
-void DrawCoordinates(HDC dc, int reverse, COLORREF back_color, COLORREF text_color);
-void DrawPieces(HDC dc, int reverse, const PieceKind* kinds, const Side* sides,
+// reverse: Black's side at the front.
+void DrawBoard(HDC dc, bool reverse, COLORREF dark_color, COLORREF light_color);
+void DrawCoordinates(HDC dc, bool reverse, COLORREF back_color, COLORREF text_color);
+void DrawPieces(HDC dc, bool reverse, const PieceKind* kinds, const Side* sides,
                 COLORREF black_color, COLORREF white_color);
 struct PieceImages;
 void DrawPieceImage(HDC dc, POINT origin, const PieceImages& images, COLORREF color);
@@ -47,9 +51,10 @@ void ClearHighlight(HWND hwnd, int d);
 // Repainting after a change -------------------------------------------------------------------
 void InvalidateBoardSquare(HWND hwnd, int s);
 // Adds the squares of a move (both squares, the rook's after castling, the captured pawn's
-// after en passant) or the whole window to the update region.
-void InvalidateMoveSquares(HWND hwnd, int from, int to, int redraw_all, uint16_t move_flags);
+// after en passant) or the whole window to the update region. With Redraw::WholeBoard the move
+// (from, to, move_flags) is not looked at: callers pass 0.
+void InvalidateMoveSquares(HWND hwnd, int from, int to, Redraw redraw, uint16_t move_flags);
 // Copies the engine's board to the shown board and repaints the squares of the move (or all).
-void UpdateBoardDisplay(HWND hwnd, int from, int to, int redraw_all, uint16_t move_flags);
+void UpdateBoardDisplay(HWND hwnd, int from, int to, Redraw redraw, uint16_t move_flags);
 
 }  // namespace brisane

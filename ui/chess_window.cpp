@@ -16,6 +16,14 @@
 
 namespace brisane {
 
+namespace {
+
+// Characters the window acts on.
+constexpr WPARAM CTRL_C = 3;
+constexpr WPARAM ESCAPE = 27;
+
+}  // namespace
+
 // The display ------------------------------------------------------------------------------------
 namespace {
 
@@ -51,7 +59,8 @@ bool RootMoveDue(DWORD now) {
 
 void WindowDisplay::UpdateBoardDisplay(const Engine&, int from, int to, int redraw_all,
                                        uint16_t move_flags) {
-    brisane::UpdateBoardDisplay(ui.main_window, from, to, redraw_all, move_flags);
+    brisane::UpdateBoardDisplay(ui.main_window, from, to,
+                                redraw_all ? Redraw::WholeBoard : Redraw::MoveSquares, move_flags);
 }
 void WindowDisplay::ShowTurn(const Engine&) {
     brisane::ShowTurn();
@@ -59,8 +68,8 @@ void WindowDisplay::ShowTurn(const Engine&) {
 void WindowDisplay::ShowClock(const Engine&) {
     brisane::ShowClock();
 }
-void WindowDisplay::ShowSearchDepth(const Engine&, int marker) {
-    brisane::ShowSearchDepth(marker);
+void WindowDisplay::ShowSearchDepth(const Engine&, DepthMarker marker) {
+    brisane::ShowSearchDepth(MarkerGlyph(marker));
 }
 void WindowDisplay::ShowSearchPosition(const Engine&, int index, int from, int to) {
     root_move.index = index;
@@ -71,10 +80,10 @@ void WindowDisplay::ShowSearchPosition(const Engine&, int index, int from, int t
     const DWORD now = GetTickCount();
     if (RootMoveDue(now)) WriteRootMove(now);
 }
-void WindowDisplay::ShowBestLine(const Engine&, int score, const Move* line, int marker) {
+void WindowDisplay::ShowBestLine(const Engine&, int score, const Move* line, DepthMarker marker) {
     // An iteration ends (also a search that was stopped): its last root move is shown.
-    if (marker == 0xB7 && root_move.waiting) WriteRootMove(GetTickCount());
-    brisane::ShowBestLine(score, line, marker);
+    if (marker == DepthMarker::ITERATION_DONE && root_move.waiting) WriteRootMove(GetTickCount());
+    brisane::ShowBestLine(score, line, MarkerGlyph(marker));
 }
 void WindowDisplay::ShowComputerMove(const Engine&) {
     brisane::ShowComputerMove(ui.main_window);
@@ -101,8 +110,9 @@ namespace {
 // F2, Ctrl+C and Esc typed in the statistics window work as in the main window.
 void RouteGameKeys(MSG* msg) {
     if (!ui.stats_window || !ui.main_window) return;
-    const bool game_key = (msg->message == WM_KEYDOWN && msg->wParam == VK_F2) ||
-                          (msg->message == WM_CHAR && (msg->wParam == 3 || msg->wParam == 27));
+    const bool game_key =
+        (msg->message == WM_KEYDOWN && msg->wParam == VK_F2) ||
+        (msg->message == WM_CHAR && (msg->wParam == CTRL_C || msg->wParam == ESCAPE));
     if (!game_key) return;
     if (msg->hwnd == ui.stats_window || GetParent(msg->hwnd) == ui.stats_window)
         msg->hwnd = ui.main_window;
@@ -198,11 +208,11 @@ LRESULT OnControlColor(HWND hwnd, HDC dc) {
 
 // Ctrl+C stops a search and auto-play; Esc puts the window away.
 void OnCharacter(HWND hwnd, WPARAM ch) {
-    if (ch == 3) {
+    if (ch == CTRL_C) {
         Engine& e = GameEngine();
         e.stop_search = 1;
         e.both_sides = 0;
-    } else if (ch == 27) {
+    } else if (ch == ESCAPE) {
         ShowWindow(hwnd, SW_MINIMIZE);
     }
 }
@@ -268,7 +278,7 @@ LRESULT CHESSWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_INITMENUPOPUP:
             if (!ui.setup_mode)
                 UpdateMenuItems(hwnd, reinterpret_cast<HMENU>(wParam), LOWORD(lParam),
-                                HIWORD(lParam));
+                                HIWORD(lParam) != 0);
             return 0;
         case MSG_BOARD_MOVE:
             OnBoardMove(hwnd, wParam);
@@ -317,15 +327,15 @@ HWND CreateChessWindow(HINSTANCE instance) {
                         nullptr, instance, nullptr);
 }
 
-int StartGame(HWND hwnd) {
+bool StartGame(HWND hwnd) {
     Engine& e = GameEngine();
     if (StartEngine(e) != 0) {
         ShowStringMessage(hwnd, STR_INIT_ERROR, STR_CAPTION);
         StopEngine(e);
-        return 0;
+        return false;
     }
     LoadOpeningBook(e);
-    return 1;
+    return true;
 }
 
 void ShowBothClocks() {

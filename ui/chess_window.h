@@ -15,9 +15,9 @@ class WindowDisplay : public Display {
                             uint16_t move_flags) override;
     void ShowTurn(const Engine&) override;
     void ShowClock(const Engine&) override;
-    void ShowSearchDepth(const Engine&, int marker) override;
+    void ShowSearchDepth(const Engine&, DepthMarker marker) override;
     void ShowSearchPosition(const Engine&, int index, int from, int to) override;
-    void ShowBestLine(const Engine&, int score, const Move* line, int marker) override;
+    void ShowBestLine(const Engine&, int score, const Move* line, DepthMarker marker) override;
     void ShowComputerMove(const Engine&) override;
     void CloseStatsWindow(const Engine&) override;
     void ShowWarning(const Engine&, const char* text) override;
@@ -39,8 +39,9 @@ void PumpOneMessage(HWND hwnd);
 // user was told).
 HWND OpenGame(HINSTANCE instance, HINSTANCE previous, Engine& engine, Display& display, int show);
 HWND CreateChessWindow(HINSTANCE instance);
-// Starts the engine and reads the book; 0 (after "Initialization error") when it cannot start.
-int StartGame(HWND hwnd);
+// Starts the engine and reads the book; false (after "Initialization error") when it cannot
+// start.
+bool StartGame(HWND hwnd);
 // Both clocks show their time (a new game shows only the clock of the side to move).
 void ShowBothClocks();
 // GetMessage, the accelerators, dispatch, until WM_QUIT; returns its code.

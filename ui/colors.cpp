@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+#include "ui/resources.h"
 #include "ui/ui_state.h"
 
 namespace brisane {
@@ -63,11 +64,11 @@ struct ColorCommand {
 };
 
 constexpr std::array<ColorCommand, 5> COLOR_COMMANDS = {{
-    {301, &UiState::black_square_color, "Black square color"},
-    {302, &UiState::white_square_color, "White square color"},
-    {303, &UiState::black_piece_color, "Black piece color"},
-    {304, &UiState::white_piece_color, "White piece color"},
-    {307, &UiState::text_color, "Text color"},
+    {CMD_BLACK_SQUARES, &UiState::black_square_color, "Black square color"},
+    {CMD_WHITE_SQUARES, &UiState::white_square_color, "White square color"},
+    {CMD_BLACK_PIECES, &UiState::black_piece_color, "Black piece color"},
+    {CMD_WHITE_PIECES, &UiState::white_piece_color, "White piece color"},
+    {CMD_TEXT_COLOR, &UiState::text_color, "Text color"},
 }};
 constexpr const char* BACKGROUND_TITLE = "Window background color";
 
@@ -130,11 +131,11 @@ COLORREF ButtonToColor(int id) {
     return PALETTE[id - COLOR_BUTTON_FIRST];
 }
 
-int RunColorDialog(HWND owner, HINSTANCE instance, int command) {
+bool RunColorDialog(HWND owner, HINSTANCE instance, int command) {
     DLGPROC procedure = MakeProcInstance(COLORDLGPROC, instance);
     const int result = DialogBoxParam(instance, DLG_COLOR, owner, procedure, command);
     FreeProcInstance(procedure);
-    return result == 1 ? 1 : 0;  // a dialog that could not run changed nothing
+    return result == 1;  // a dialog that could not run changed nothing
 }
 
 BOOL COLORDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -34,9 +34,10 @@ constexpr int ID_COLOR_CANCEL = 202;
 int ColorToButton(COLORREF color);
 COLORREF ButtonToColor(int id);
 
-// Runs dialog 266 for the colour of command (300 to 304, 307); 1 when a colour was chosen.
+// Runs the colour dialog (DLG_COLOR) for the colour of a command of the Colors menu
+// (CMD_WINDOW_BACKGROUND to CMD_WHITE_PIECES, CMD_TEXT_COLOR); true when a colour was chosen.
 // Cancel, Esc and the close box change nothing.
-int RunColorDialog(HWND owner, HINSTANCE instance, int command);
+bool RunColorDialog(HWND owner, HINSTANCE instance, int command);
 BOOL COLORDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace brisane

@@ -1,4 +1,7 @@
 // The menu commands, the menu's check marks and greyed items, and setup mode.
+// Index: new game; files; setup mode; taking moves back; numbers; sides; force mode and
+// auto-play; statistics and time limits; colours and help; the menus after File; public
+// operations (the command dispatch, the menu's check marks).
 #include "ui/commands.h"
 
 #include <sys/stat.h>
@@ -19,6 +22,7 @@
 #include "ui/colors.h"
 #include "ui/data_files.h"
 #include "ui/dialogs.h"
+#include "ui/pgn_files.h"
 #include "ui/resources.h"
 #include "ui/status.h"
 #include "ui/turn_cycle.h"
@@ -32,6 +36,12 @@ namespace {
 constexpr int16_t WINDOW_MIN = 1, WINDOW_MAX = 9000;
 constexpr int16_t CONTEMPT_MIN = -1000, CONTEMPT_MAX = 1000;
 constexpr int16_t DEPTH_MIN = 1, DEPTH_MAX = MAX_SEARCH_DEPTH;
+
+// Random play adds 0 to 5 points to every score, so that moves of equal worth vary.
+constexpr int16_t RANDOM_SCORE_RANGE = 6;
+
+// The menu bar's popups by position, as WM_INITMENUPOPUP numbers them.
+enum MenuPopup : int { FILE_MENU, EDIT_MENU, OPTIONS_MENU, SKILL_MENU, SIDE_MENU };
 
 void Toggle(int16_t& flag) {
     flag = flag ? 0 : 1;
@@ -48,14 +58,6 @@ void ForgetHint(Engine& e) {
     e.hint_move = 0;
     e.search_depth = 0;
     e.ponder_time = 0;
-}
-
-// A first click still waiting for its second belongs to the board as it was.
-void CancelSelection(HWND hwnd) {
-    if (!ui.square_selected) return;
-    ClearHighlight(hwnd, ui.selected_square);
-    ui.square_selected = 0;
-    ui.selected_square = -1;
 }
 
 // The turn of whoever plays the side to move: the computer moves at once for its own colour,
@@ -110,6 +112,8 @@ void SaveOrList(HWND hwnd, const char* default_name, const char* extension,
         const std::string text = std::string("Replace Existing ") + name;
         if (MessageBox(hwnd, text.c_str(), "Chess", MB_ICONQUESTION | MB_YESNO) == IDNO) return;
     }
+    // A name ending in ".pgn" saves the game as PGN.
+    if (write == SaveGameFile && IsPgnName(info.szPathName)) write = SavePgnGame;
     // The dialog left the full path of the file it chose (or created) in info.
     if (!WriteReplacing(e, info.szPathName, write, failure) && !existed) {
         // The empty file the dialog made for the new name holds nothing worth keeping.
@@ -167,7 +171,7 @@ void LeaveSetupMode(HWND hwnd) {
     e.ep_square = -1;
     e.game_over = 0;
     ForgetHint(e);
-    UpdateBoardDisplay(hwnd, 0, 0, 1, 0);
+    UpdateBoardDisplay(hwnd, 0, 0, Redraw::WholeBoard, 0);
     PostTurn(hwnd, MSG_USER_TURN);
 }
 
@@ -213,6 +217,7 @@ void SideTail(HWND hwnd) {
     PostTurnOfSideToPlay(hwnd);
 }
 
+// Force mode and auto-play ------------------------------------------------------------------------
 // In force mode the user enters every move: auto-play ends, and the user starts with the side
 // to play, even when the computer was about to move.
 void EnterForceMode(Engine& e) {
@@ -221,6 +226,51 @@ void EnterForceMode(Engine& e) {
     if (to_play == e.opponent_side) return;
     e.computer_side = e.opponent_side;
     e.opponent_side = to_play;
+}
+
+// Force on: the user enters every move. Force off: moves entered by hand may have used up a
+// period the computer never closed.
+void ToggleForceMode() {
+    Engine& e = GameEngine();
+    Toggle(e.force_mode);
+    if (e.force_mode) EnterForceMode(e);
+    if (!e.force_mode && e.time_control_on &&
+        (e.moves_left[WHITE] <= 0 || e.moves_left[BLACK] <= 0))
+        ResetTimeControl(e);
+    e.side_to_move = e.opponent_side;
+    ShowComputerSide();
+}
+
+// Auto-play on or off; the computer takes the turn of the side to play at once.
+void ToggleBothSides(HWND hwnd) {
+    Engine& e = GameEngine();
+    Toggle(e.both_sides);
+    e.easy_mode = 1;
+    e.search_depth = 0;
+    // With both sides played by the computer nobody enters the moves by hand.
+    e.force_mode = 0;
+    PostTurnOfSideToPlay(hwnd);
+}
+
+// Statistics and time limits ----------------------------------------------------------------------
+void ToggleStatsWindow(HWND hwnd) {
+    Engine& e = GameEngine();
+    if (e.stats_window_open) {
+        CloseStatsWindow();
+        e.stats_window_open = 0;
+    } else {
+        OpenStatsWindow(hwnd, ui.app_instance);
+        e.stats_window_open = ui.stats_window ? 1 : 0;
+    }
+}
+
+// After OK the new period starts for both sides (a period of one move means no time control).
+void SetTimeLimits(HWND hwnd) {
+    Engine& e = GameEngine();
+    if (!RunTimeLimitDialog(hwnd, ui.app_instance, CMD_TIME)) return;
+    e.time_control_on = e.period_moves > 1 ? 1 : 0;
+    ResetTimeControl(e);
+    ShowBothClocks();  // the clock of the side not to move shows the new time too
 }
 
 // Colours -----------------------------------------------------------------------------------------
@@ -243,6 +293,172 @@ void UsingHelp(HWND hwnd) {
                "the game at any time.",
                "Using Help", MB_ICONINFORMATION | MB_OK);
 }
+
+// The menus after File ----------------------------------------------------------------------------
+// Each carries out the commands of its menu and answers whether id was one of them.
+
+bool RunEditCommand(HWND hwnd, UINT id) {
+    switch (id) {
+        case CMD_SETUP:
+            if (!ui.setup_mode) EnterSetupMode(hwnd);
+            return true;
+        case CMD_DONE:
+            if (ui.setup_mode) LeaveSetupMode(hwnd);
+            return true;
+        case CMD_REVIEW:
+            RunReviewDialog(hwnd, ui.app_instance);
+            return true;
+        case CMD_UNDO:
+            TakeBack(hwnd, 1);
+            return true;
+        case CMD_REMOVE:
+            TakeBack(hwnd, 2);
+            return true;
+        case CMD_FORCE:
+            ToggleForceMode();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool RunOptionsCommand(HWND hwnd, UINT id) {
+    Engine& e = GameEngine();
+    switch (id) {
+        case CMD_TONE:
+            Toggle(e.beep_enabled);
+            return true;
+        case CMD_COORDINATES:
+            Toggle(ui.show_coordinates);
+            UpdateBoardDisplay(hwnd, 0, 0, Redraw::WholeBoard, 0);
+            return true;
+        case CMD_SEARCH_STATS:
+            ToggleStatsWindow(hwnd);
+            return true;
+        case CMD_TEST_SPEED:
+            RunTestSpeedDialog(hwnd, ui.app_instance);
+            return true;
+        case CMD_HASH:
+            Toggle(e.hash_enabled);
+            return true;
+        case CMD_BOTH:
+            ToggleBothSides(hwnd);
+            return true;
+        case CMD_BOOK:
+            if (e.book) {
+                FreeOpeningBook(e);
+                e.book = 0;
+            }
+            return true;
+        case CMD_A_WINDOW:
+            AskForNumber(hwnd, STR_SET_A_WINDOW, e.a_window, WINDOW_MIN, WINDOW_MAX);
+            return true;
+        case CMD_B_WINDOW:
+            AskForNumber(hwnd, STR_SET_B_WINDOW, e.b_window, WINDOW_MIN, WINDOW_MAX);
+            return true;
+        case CMD_CONTEMPT:
+            AskForNumber(hwnd, STR_SET_CONTEMPT, e.contempt, CONTEMPT_MIN, CONTEMPT_MAX);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool RunSkillCommand(HWND hwnd, UINT id) {
+    Engine& e = GameEngine();
+    switch (id) {
+        case CMD_TIME:
+            SetTimeLimits(hwnd);
+            return true;
+        case CMD_RANDOM:
+            e.random_range = e.random_range == 0 ? RANDOM_SCORE_RANGE : 0;
+            return true;
+        case CMD_EASY:
+            Toggle(e.easy_mode);
+            return true;
+        case CMD_DEPTH:
+            AskForNumber(hwnd, STR_SET_DEPTH, e.max_search_depth, DEPTH_MIN, DEPTH_MAX);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool RunSideCommand(HWND hwnd, UINT id) {
+    Engine& e = GameEngine();
+    switch (id) {
+        case CMD_REVERSE:
+            Toggle(e.reverse_board);
+            ShowComputerSide();
+            UpdateBoardDisplay(hwnd, 0, 0, Redraw::WholeBoard, 0);
+            return true;
+        case CMD_SWITCH:
+            e.computer_side = opponent_of[e.computer_side];
+            e.opponent_side = opponent_of[e.opponent_side];
+            SideTail(hwnd);
+            return true;
+        case CMD_BLACK:
+            e.computer_side = BLACK;
+            e.opponent_side = WHITE;
+            SideTail(hwnd);
+            return true;
+        case CMD_WHITE:
+            e.opponent_side = BLACK;
+            e.computer_side = WHITE;
+            SideTail(hwnd);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool RunColorsCommand(HWND hwnd, UINT id) {
+    switch (id) {
+        case CMD_WINDOW_BACKGROUND:
+        case CMD_BLACK_SQUARES:
+        case CMD_WHITE_SQUARES:
+        case CMD_BLACK_PIECES:
+        case CMD_WHITE_PIECES:
+        case CMD_TEXT_COLOR:
+            ChooseColor(hwnd, id);
+            return true;
+        case CMD_DEFAULT_COLORS:
+            SetDefaultColors();
+            InvalidateRect(hwnd, nullptr, TRUE);
+            RecreateBackgroundBrush();
+            InvalidateStatusWindows();
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Hint (an item of the bar itself) and the Help menu.
+bool RunHelpCommand(HWND hwnd, UINT id) {
+    switch (id) {
+        case CMD_HINT:
+            ShowHint(hwnd);
+            return true;
+        case CMD_HELP_INDEX: {
+            char path[128];
+            GetHelpFilePath(path);
+            WinHelp(hwnd, path, HELP_INDEX, 0);
+            return true;
+        }
+        case CMD_USING_HELP:
+            UsingHelp(hwnd);
+            return true;
+        case CMD_ABOUT:
+            RunAboutDialog(hwnd, ui.app_instance);
+            return true;
+        default:
+            return false;
+    }
+}
+
+using MenuCommands = bool (*)(HWND hwnd, UINT id);
+constexpr MenuCommands MENU_COMMANDS[] = {RunEditCommand, RunOptionsCommand, RunSkillCommand,
+                                          RunSideCommand, RunColorsCommand,  RunHelpCommand};
 
 }  // namespace
 
@@ -284,37 +500,42 @@ std::string SetupPositionFault(Engine& e, Side to_move) {
     return "";
 }
 
-int OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
+bool OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
     Engine& e = GameEngine();
     const HFILE file = OpenFile(name, info, OF_REOPEN | OF_READ);
     if (file == HFILE_ERROR) {
         const std::string text = std::string("Cannot open file: ") + name;
         MessageBox(hwnd, text.c_str(), "Chess", MB_ICONQUESTION | MB_OK);
-        return 0;
+        return false;
     }
     _lclose(file);
     // The loaded game is over only when the loader finds it so, whatever became of the old one;
     // a file that cannot be read leaves the old game as it was, its pending turn included.
     const int16_t was_over = e.game_over;
     e.game_over = 0;
-    if (!LoadGameFile(e, info->szPathName)) {
+    const bool loaded = IsPgnName(info->szPathName) ? OpenPgnGame(e, info->szPathName) != 0
+                                                    : LoadGameFile(e, info->szPathName) != 0;
+    if (!loaded) {
         e.game_over = was_over;
-        return 0;
+        return false;
     }
     ForgetHint(e);
     CancelSelection(hwnd);
-    e.side_to_move = e.opponent_side;
-    // The user's clock starts now, not when the last move of the old game was made.
+    // The loader set the side to move from the file (a PGN game gives the user that side). The
+    // clock of the side to move starts now, not when the last move of the old game was made.
     e.move_start_time = e.display->Now();
     UpdateClock(e, 1);
     ShowBothClocks();
     ShowComputerSide();
-    PostTurn(hwnd, MSG_USER_TURN);
-    return 1;
+    // Whoever plays the side to move has the turn: a game saved with the computer to move (a
+    // finished game whose sides were switched, say) goes on with the computer's move, never with
+    // the user moving the colour that has just moved.
+    PostTurnOfSideToPlay(hwnd);
+    return true;
 }
 
-int WriteReplacing(Engine& e, const char* path, int (*write)(Engine&, const char*),
-                   const char* failure) {
+bool WriteReplacing(Engine& e, const char* path, int (*write)(Engine&, const char*),
+                    const char* failure) {
     // Through a link the file it names is replaced, not the link.
     char resolved[PATH_MAX];
     const std::string target = realpath(path, resolved) ? resolved : path;
@@ -322,7 +543,7 @@ int WriteReplacing(Engine& e, const char* path, int (*write)(Engine&, const char
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
         ShowWarning(ui.main_window, failure);
-        return 0;
+        return false;
     }
     // The new file gets the permissions of the one it replaces, or the usual ones.
     struct stat old {};
@@ -338,18 +559,17 @@ int WriteReplacing(Engine& e, const char* path, int (*write)(Engine&, const char
     close(fd);
     if (!write(e, temporary.c_str())) {
         std::remove(temporary.c_str());
-        return 0;
+        return false;
     }
     if (std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
         ShowWarning(ui.main_window, failure);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
 void RunCommand(HWND hwnd, UINT id) {
-    Engine& e = GameEngine();
     switch (id) {
         case CMD_NEW:
             NewGame(hwnd);
@@ -368,147 +588,15 @@ void RunCommand(HWND hwnd, UINT id) {
             CancelPendingTurn(hwnd);
             PostMessage(hwnd, MSG_DESTROY_WINDOW, 0, 0);
             break;
-        case CMD_SETUP:
-            if (!ui.setup_mode) EnterSetupMode(hwnd);
-            break;
-        case CMD_DONE:
-            if (ui.setup_mode) LeaveSetupMode(hwnd);
-            break;
-        case CMD_REVIEW:
-            RunReviewDialog(hwnd, ui.app_instance);
-            break;
-        case CMD_UNDO:
-            TakeBack(hwnd, 1);
-            break;
-        case CMD_REMOVE:
-            TakeBack(hwnd, 2);
-            break;
-        case CMD_FORCE:
-            Toggle(e.force_mode);
-            if (e.force_mode) EnterForceMode(e);
-            // Moves entered by hand may have used up a period the computer never closed.
-            if (!e.force_mode && e.time_control_on &&
-                (e.moves_left[WHITE] <= 0 || e.moves_left[BLACK] <= 0))
-                ResetTimeControl(e);
-            e.side_to_move = e.opponent_side;
-            ShowComputerSide();
-            break;
-        case CMD_TONE:
-            Toggle(e.beep_enabled);
-            break;
-        case CMD_COORDINATES:
-            Toggle(ui.show_coordinates);
-            UpdateBoardDisplay(hwnd, 0, 0, 1, 0);
-            break;
-        case CMD_SEARCH_STATS:
-            if (e.stats_window_open) {
-                CloseStatsWindow();
-                e.stats_window_open = 0;
-            } else {
-                OpenStatsWindow(hwnd, ui.app_instance);
-                e.stats_window_open = ui.stats_window ? 1 : 0;
-            }
-            break;
-        case CMD_TEST_SPEED:
-            RunTestSpeedDialog(hwnd, ui.app_instance);
-            break;
-        case CMD_HASH:
-            Toggle(e.hash_enabled);
-            break;
-        case CMD_BOTH:
-            Toggle(e.both_sides);
-            e.easy_mode = 1;
-            e.search_depth = 0;
-            // With both sides played by the computer nobody enters the moves by hand.
-            e.force_mode = 0;
-            PostTurnOfSideToPlay(hwnd);
-            break;
-        case CMD_BOOK:
-            if (e.book) {
-                FreeOpeningBook(e);
-                e.book = 0;
-            }
-            break;
-        case CMD_A_WINDOW:
-            AskForNumber(hwnd, STR_SET_A_WINDOW, e.a_window, WINDOW_MIN, WINDOW_MAX);
-            break;
-        case CMD_B_WINDOW:
-            AskForNumber(hwnd, STR_SET_B_WINDOW, e.b_window, WINDOW_MIN, WINDOW_MAX);
-            break;
-        case CMD_CONTEMPT:
-            AskForNumber(hwnd, STR_SET_CONTEMPT, e.contempt, CONTEMPT_MIN, CONTEMPT_MAX);
-            break;
-        case CMD_DEPTH:
-            AskForNumber(hwnd, STR_SET_DEPTH, e.max_search_depth, DEPTH_MIN, DEPTH_MAX);
-            break;
-        case CMD_TIME:
-            if (RunTimeLimitDialog(hwnd, ui.app_instance, CMD_TIME)) {
-                e.time_control_on = e.period_moves > 1 ? 1 : 0;
-                ResetTimeControl(e);
-                ShowBothClocks();  // the clock of the side not to move shows the new time too
-            }
-            break;
-        case CMD_RANDOM:
-            e.random_range = e.random_range == 0 ? 6 : 0;
-            break;
-        case CMD_EASY:
-            Toggle(e.easy_mode);
-            break;
-        case CMD_REVERSE:
-            Toggle(e.reverse_board);
-            ShowComputerSide();
-            UpdateBoardDisplay(hwnd, 0, 0, 1, 0);
-            break;
-        case CMD_SWITCH:
-            e.computer_side = opponent_of[e.computer_side];
-            e.opponent_side = opponent_of[e.opponent_side];
-            SideTail(hwnd);
-            break;
-        case CMD_BLACK:
-            e.computer_side = BLACK;
-            e.opponent_side = WHITE;
-            SideTail(hwnd);
-            break;
-        case CMD_WHITE:
-            e.opponent_side = BLACK;
-            e.computer_side = WHITE;
-            SideTail(hwnd);
-            break;
-        case CMD_WINDOW_BACKGROUND:
-        case CMD_BLACK_SQUARES:
-        case CMD_WHITE_SQUARES:
-        case CMD_BLACK_PIECES:
-        case CMD_WHITE_PIECES:
-        case CMD_TEXT_COLOR:
-            ChooseColor(hwnd, id);
-            break;
-        case CMD_DEFAULT_COLORS:
-            SetDefaultColors();
-            InvalidateRect(hwnd, nullptr, TRUE);
-            RecreateBackgroundBrush();
-            InvalidateStatusWindows();
-            break;
-        case CMD_HINT:
-            ShowHint(hwnd);
-            break;
-        case CMD_HELP_INDEX: {
-            char path[128];
-            GetHelpFilePath(path);
-            WinHelp(hwnd, path, HELP_INDEX, 0);
-            break;
-        }
-        case CMD_USING_HELP:
-            UsingHelp(hwnd);
-            break;
-        case CMD_ABOUT:
-            RunAboutDialog(hwnd, ui.app_instance);
-            break;
         default:
+            // The other menus, each in its own step; the first that knows the id carries it out.
+            for (MenuCommands run : MENU_COMMANDS)
+                if (run(hwnd, id)) return;
             break;
     }
 }
 
-void UpdateMenuItems(HWND, HMENU popup, int index, int system_menu) {
+void UpdateMenuItems(HWND, HMENU popup, int index, bool system_menu) {
     if (system_menu) return;
     const Engine& e = GameEngine();
     auto enable = [&](UINT id, bool on) { EnableMenuItem(popup, id, on ? MF_ENABLED : MF_GRAYED); };
@@ -516,17 +604,17 @@ void UpdateMenuItems(HWND, HMENU popup, int index, int system_menu) {
         CheckMenuItem(popup, id, on ? MF_CHECKED : MF_UNCHECKED);
     };
     switch (index) {
-        case 0:
+        case FILE_MENU:
             enable(CMD_SAVE, e.game_count > 0);
             enable(CMD_LIST, e.game_count > 0);
             break;
-        case 1:
+        case EDIT_MENU:
             enable(CMD_REVIEW, e.game_count > 0);
             enable(CMD_UNDO, e.game_count > 0);
             enable(CMD_REMOVE, e.game_count > 1);
             check(CMD_FORCE, e.force_mode != 0);
             break;
-        case 2:
+        case OPTIONS_MENU:
             check(CMD_HASH, e.hash_enabled != 0);
             check(CMD_COORDINATES, ui.show_coordinates != 0);
             check(CMD_TONE, e.beep_enabled != 0);
@@ -534,11 +622,11 @@ void UpdateMenuItems(HWND, HMENU popup, int index, int system_menu) {
             check(CMD_BOOK, e.book != 0);
             check(CMD_SEARCH_STATS, e.stats_window_open != 0);
             break;
-        case 3:
+        case SKILL_MENU:
             check(CMD_RANDOM, e.random_range != 0);
             check(CMD_EASY, e.easy_mode != 0);
             break;
-        case 4:
+        case SIDE_MENU:
             check(CMD_REVERSE, e.reverse_board != 0);
             check(CMD_BLACK, e.computer_side == BLACK);
             check(CMD_WHITE, e.computer_side != BLACK);

@@ -40,6 +40,7 @@ constexpr UINT MSG_RUN_SPEED_TEST = WM_USER + 1;
 constexpr int SPEED_MOVES_TEXT = 100;
 constexpr int SPEED_CAPTURES_TEXT = 101;
 constexpr int SPEED_TEST_CALLS = 10000;
+constexpr int SPEED_TEST_PLY = 2;  // a ply of the tree no search is using meanwhile
 
 constexpr int PROMOTE_KNIGHT = 100;
 constexpr int PROMOTE_QUEEN = 103;
@@ -160,9 +161,12 @@ int RunTestSpeedDialog(HWND owner, HINSTANCE instance) {
 void TimeGenerator(HWND dialog, int control, MoveGenerator generator) {
     Engine& e = GameEngine();
     const auto start = std::chrono::steady_clock::now();
-    for (int call = 0; call < SPEED_TEST_CALLS; ++call) generator(e, e.opponent_side, 2);
+    for (int call = 0; call < SPEED_TEST_CALLS; ++call)
+        generator(e, e.opponent_side, SPEED_TEST_PLY);
     const auto end = std::chrono::steady_clock::now();
-    e.node_count = static_cast<int32_t>(e.tree_start[3] - e.tree_start[2]) * SPEED_TEST_CALLS;
+    e.node_count =
+        static_cast<int32_t>(e.tree_start[SPEED_TEST_PLY + 1] - e.tree_start[SPEED_TEST_PLY]) *
+        SPEED_TEST_CALLS;
     // A fast machine may finish within one tick of the clock: count it as one microsecond.
     long long micros = std::chrono::duration_cast<std::chrono::microseconds>(end - start).count();
     if (micros < 1) micros = 1;
@@ -233,11 +237,11 @@ BOOL PROMOTEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 
 // Typed move ----------------------------------------------------------------------------------
 
-int AskMoveText(HINSTANCE instance, HWND owner, char* text_out) {
+bool AskMoveText(HINSTANCE instance, HWND owner, char* text_out) {
     exchange.typed_move[0] = 0;
     const int result = RunModal(instance, DLG_ENTER_MOVE, owner, MANUALMOVEDLGPROC);
     CopyText(text_out, MOVE_EDIT_LIMIT, exchange.typed_move);
-    return result == 1 ? 1 : 0;
+    return result == 1;
 }
 
 BOOL MANUALMOVEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

@@ -32,7 +32,7 @@ extern DialogExchange exchange;
 
 // Run operations ------------------------------------------------------------------------------
 // Each runs its dialog modally over owner and returns when it has ended.
-int RunAboutDialog(HWND owner, HINSTANCE instance);  // 0
+int RunAboutDialog(HWND owner, HINSTANCE instance);  // always 0
 // 1 when a file was chosen: name_out (room for sizeof exchange.file_name) gets its name and
 // info its full path; 0 when cancelled. Leaves the current directory where the user went.
 int RunOpenFileDialog(HINSTANCE instance, HWND owner, const char* spec,
@@ -47,10 +47,10 @@ int RunSaveFileDialog(HINSTANCE instance, HWND owner, const char* default_name,
 int16_t AskNumber(HINSTANCE instance, HWND owner, const char* prompt, int16_t value,
                   int16_t min_value = -32768, int16_t max_value = 32767);
 int RunReviewDialog(HWND owner, HINSTANCE instance);     // 1 on Enter, 0 when closed
-int RunTestSpeedDialog(HWND owner, HINSTANCE instance);  // 0
+int RunTestSpeedDialog(HWND owner, HINSTANCE instance);  // always 0
 PieceKind AskPromotionPiece(HWND owner, HINSTANCE instance);
-// 1 on OK, 0 otherwise; text_out (room for 7 bytes) gets the text typed, at most 6 characters.
-int AskMoveText(HINSTANCE instance, HWND owner, char* text_out);
+// True on OK; text_out (room for 7 bytes) gets the text typed, at most 6 characters.
+bool AskMoveText(HINSTANCE instance, HWND owner, char* text_out);
 
 // Dialog procedures ---------------------------------------------------------------------------
 BOOL ABOUT(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
@@ -69,8 +69,8 @@ using MoveGenerator = void (*)(Engine&, Side, int);
 void TimeGenerator(HWND dialog, int control, MoveGenerator generator);
 
 // The time-limit dialog -----------------------------------------------------------------------
-// 1 after OK (period_moves and period_minutes set), 0 after Cancel or close.
-int RunTimeLimitDialog(HWND owner, HINSTANCE instance, int command);
+// True after OK (period_moves and period_minutes set), false after Cancel or close.
+bool RunTimeLimitDialog(HWND owner, HINSTANCE instance, int command);
 BOOL TIMECONTROLDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Shared by the dialog procedures -------------------------------------------------------------

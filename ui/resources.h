@@ -50,6 +50,11 @@ enum CommandId : UINT {
     CMD_USING_HELP = 1075,
 };
 
+// Piece bitmap numbers: the body of piece kind k (PAWN to KING, 1 to 6) is bitmap k, its mask
+// bitmap k + PIECE_MASK_BITMAPS and its outline bitmap k + PIECE_OUTLINE_BITMAPS.
+constexpr int PIECE_MASK_BITMAPS = 6;
+constexpr int PIECE_OUTLINE_BITMAPS = 12;
+
 // The pieces of the resource script, each in the file of its subject.
 void AddMenuAndKeys(ResourceTables& tables);      // resources.cpp
 void AddStringTable(ResourceTables& tables);      // resources.cpp

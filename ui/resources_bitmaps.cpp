@@ -297,10 +297,12 @@ void AddPieceBitmaps(ResourceTables& tables) {
     // order pawn, knight, bishop, rook, queen, king.
     constexpr const char* const* DRAWINGS[6] = {PAWN_DRAWING, KNIGHT_DRAWING, BISHOP_DRAWING,
                                                 ROOK_DRAWING, QUEEN_DRAWING,  KING_DRAWING};
-    for (int kind = 0; kind < 6; ++kind) {
-        tables.bitmaps.push_back({kind + 1, Layer(DRAWINGS[kind], PieceLayer::Body)});
-        tables.bitmaps.push_back({kind + 7, Layer(DRAWINGS[kind], PieceLayer::Mask)});
-        tables.bitmaps.push_back({kind + 13, Layer(DRAWINGS[kind], PieceLayer::Outline)});
+    for (int i = 0; i < 6; ++i) {
+        const int kind = i + 1;
+        tables.bitmaps.push_back({kind, Layer(DRAWINGS[i], PieceLayer::Body)});
+        tables.bitmaps.push_back({kind + PIECE_MASK_BITMAPS, Layer(DRAWINGS[i], PieceLayer::Mask)});
+        tables.bitmaps.push_back(
+            {kind + PIECE_OUTLINE_BITMAPS, Layer(DRAWINGS[i], PieceLayer::Outline)});
     }
 }
 

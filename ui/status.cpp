@@ -23,11 +23,6 @@ struct StatusWindow {
     const char* text;
 };
 
-// Results of the computer's move, shown after "My move is".
-constexpr int MATED_SCORE = -9999;    // the computer has been mated
-constexpr int MATING_SCORE = 9998;    // the computer's move mates
-constexpr int MATE_THRESHOLD = 9000;  // beyond it a mate is on its way
-
 constexpr int BEST_LINE_SIZE = 300;
 constexpr int MOVES_PER_LINE = 4;
 constexpr int BEST_LINE_ROWS = 5;  // moves past the twentieth stay on the last row
@@ -106,7 +101,7 @@ void ShowComputerMove(HWND hwnd) {
     Engine& e = GameEngine();
     const TreeEntry best = e.root_best();
     // 1. The move on the board.
-    UpdateBoardDisplay(hwnd, best.from, best.to, 0, best.flags);
+    UpdateBoardDisplay(hwnd, best.from, best.to, Redraw::MoveSquares, best.flags);
     // 2. The move in words.
     char text[32];
     wsprintf(text, "My move is %s", e.move_text_long.data());
@@ -117,11 +112,11 @@ void ShowComputerMove(HWND hwnd) {
         result = STR_DRAW_GAME;
     else if (best.score == MATED_SCORE)
         result = STR_OPPONENT_MATES;
-    else if (best.score == MATING_SCORE)
+    else if (best.score == MATING_MOVE_SCORE)
         result = STR_COMPUTER_MATES;
-    else if (best.score < -MATE_THRESHOLD)
+    else if (best.score < -MATE_BOUND)
         result = STR_OPPONENT_WILL_MATE;
-    else if (best.score > MATE_THRESHOLD)
+    else if (best.score > MATE_BOUND)
         result = STR_COMPUTER_WILL_MATE;
     if (result) ShowStringMessage(hwnd, result, STR_CAPTION);
     // 4. The counts of the search that found it.
@@ -142,7 +137,7 @@ void ShowClock() {
     char text[32];
     wsprintf(text, "%0d:%02d", static_cast<int>(minutes), static_cast<int>(seconds));
     SetWindowText(e.side_to_move == WHITE ? ui.white_clock : ui.black_clock, text);
-    // 4.
+    // 4. The statistics window's counts follow the clock.
     if (e.stats_window_open) ShowNodeCounts(e.node_count, e.nodes_per_second);
 }
 
@@ -178,10 +173,26 @@ BOOL STATDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     }
 }
 
-void ShowSearchDepth(int marker) {
+int MarkerGlyph(DepthMarker marker) {
+    switch (marker) {
+        case DepthMarker::FAIL_LOW:
+            return 0xBB;  // a guillemet pointing down the scale
+        case DepthMarker::FAIL_HIGH:
+            return 0xAB;
+        case DepthMarker::NEW_BEST:
+            return 0xB1;  // plus-minus
+        case DepthMarker::ITERATION_DONE:
+            return 0xB7;  // middle dot
+        case DepthMarker::ITERATION_START:
+            break;
+    }
+    return ' ';
+}
+
+void ShowSearchDepth(int glyph) {
     if (!ui.stats_window) return;
     char text[16];
-    wsprintf(text, "%d%c", static_cast<int>(GameEngine().search_depth), marker);
+    wsprintf(text, "%d%c", static_cast<int>(GameEngine().search_depth), glyph);
     SetStatsField(ID_STATS_DEPTH, text);
 }
 
@@ -209,11 +220,11 @@ void ShowNodeCounts(int32_t nodes, int32_t rate) {
     SetStatsField(ID_STATS_RATE, text);
 }
 
-void ShowBestLine(int score, const Move* line, int marker) {
-    // 1.
+void ShowBestLine(int score, const Move* line, int glyph) {
+    // 1. Nothing to show while the statistics window is closed.
     if (!GameEngine().stats_window_open) return;
-    // 2.
-    ShowSearchDepth(marker);
+    // 2. The depth with its marker, and the score.
+    ShowSearchDepth(glyph);
     ShowSearchScore(score);
     // 3. Four moves a row; the fifth row takes whatever follows the twentieth move.
     char text[BEST_LINE_SIZE];
@@ -229,7 +240,7 @@ void ShowBestLine(int score, const Move* line, int marker) {
         std::memcpy(text + length, move, static_cast<size_t>(n) + 1);
         length += n;
     }
-    // 4.
+    // 4. The line in its field.
     SetStatsField(ID_STATS_BEST_LINE, text);
 }
 

@@ -2,6 +2,7 @@
 // search statistics window, the hint and the message boxes.
 #pragma once
 
+#include "engine/scores.h"
 #include "engine/types.h"
 #include "platform/win.h"
 
@@ -39,13 +40,15 @@ void ShowClock();
 void OpenStatsWindow(HWND owner, HINSTANCE instance);
 void CloseStatsWindow();
 BOOL STATDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-void ShowSearchDepth(int marker);
+// The glyph that shows a depth marker after the depth (in the Windows ANSI set).
+int MarkerGlyph(DepthMarker marker);
+void ShowSearchDepth(int glyph);
 void ShowSearchScore(int score);
 void ShowSearchPosition(int index, int from, int to);
 void ShowNodeCounts(int32_t nodes, int32_t rate);
 // line: moves from index 1, ended by 0; four moves a row, at most five rows. Tests the engine's
 // stats_window_open rather than the window.
-void ShowBestLine(int score, const Move* line, int marker);
+void ShowBestLine(int score, const Move* line, int glyph);
 
 // Messages ------------------------------------------------------------------------------------
 int ShowWarning(HWND hwnd, const char* text);

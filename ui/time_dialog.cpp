@@ -30,11 +30,11 @@ bool IsOneOf(WPARAM id, const int (&ids)[5]) {
 
 }  // namespace
 
-int RunTimeLimitDialog(HWND owner, HINSTANCE instance, int command) {
+bool RunTimeLimitDialog(HWND owner, HINSTANCE instance, int command) {
     DLGPROC procedure = MakeProcInstance(TIMECONTROLDLGPROC, instance);
     const int result = DialogBoxParam(instance, DLG_TIME_LIMITS, owner, procedure, command);
     FreeProcInstance(procedure);
-    return result == 1 ? 1 : 0;
+    return result == 1;
 }
 
 BOOL TIMECONTROLDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

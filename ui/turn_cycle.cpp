@@ -3,6 +3,7 @@
 // search's pump never hands out these messages, so no move selection runs inside another.
 #include "ui/turn_cycle.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "engine/search.h"
@@ -12,6 +13,7 @@
 #include "mechanics/notation.h"
 #include "ui/board.h"
 #include "ui/dialogs.h"
+#include "ui/pgn_files.h"
 #include "ui/status.h"
 #include "ui/ui_state.h"
 
@@ -21,7 +23,19 @@ namespace {
 
 // Display square d as a board square.
 int BoardSquare(int d) {
+    assert(d >= 0 && d < 64);
     return GameEngine().reverse_board ? 63 - d : d;
+}
+
+// The two display squares of a click pair travel in one wParam: first * 256 + second.
+WPARAM PackSquares(int first, int second) {
+    return static_cast<WPARAM>(first * 256 + second);
+}
+int FirstSquare(WPARAM squares) {
+    return static_cast<int>(squares / 256);
+}
+int SecondSquare(WPARAM squares) {
+    return static_cast<int>(squares % 256);
 }
 
 // Counts the move selections running, so that a test can see none ever nests.
@@ -42,8 +56,8 @@ void Beep() {
 int ResultMessage(const Engine& e) {
     const TreeEntry& best = e.root_best();
     if (best.flags & FLAG_DRAW) return STR_DRAW_GAME;
-    if (best.score == -9999) return STR_OPPONENT_MATES;
-    if (best.score == 9998) return STR_COMPUTER_MATES;
+    if (best.score == MATED_SCORE) return STR_OPPONENT_MATES;
+    if (best.score == MATING_MOVE_SCORE) return STR_COMPUTER_MATES;
     return STR_DRAW_GAME;
 }
 
@@ -57,14 +71,18 @@ bool WaitsForTheComputer(HWND hwnd, UINT message, WPARAM wParam) {
     return true;
 }
 
-// Whether the user's side has a legal move (ply 2 of the tree serves as scratch space, as for
-// the user's own moves).
+// The ply of the tree that serves as scratch space for the user's moves, as when the engine
+// checks a move the user entered.
+constexpr int USER_MOVES_PLY = 2;
+
+// Whether the user's side has a legal move.
 bool UserCanMove(Engine& e) {
     const Side side = e.opponent_side;
     const int16_t ep_square = e.ep_square;
-    GenerateAllMoves(e, side, 2);
+    GenerateAllMoves(e, side, USER_MOVES_PLY);
     bool can_move = false;
-    for (int i = e.tree_start[2]; i < e.tree_start[3] && !can_move; ++i) {
+    for (int i = e.tree_start[USER_MOVES_PLY]; i < e.tree_start[USER_MOVES_PLY + 1] && !can_move;
+         ++i) {
         const TreeEntry entry = e.tree[i];
         MoveUndoInfo undo;
         int16_t gain = 0;
@@ -82,7 +100,7 @@ void EndWithoutUserMove(HWND hwnd) {
     Engine& e = GameEngine();
     TreeEntry& result = e.tree[0];
     if (IsSquareAttacked(e, e.piece_list[e.opponent_side][0], e.computer_side)) {
-        result.score = 9998;
+        result.score = MATING_MOVE_SCORE;
         result.flags &= static_cast<uint16_t>(~FLAG_DRAW);
     } else {
         result.flags |= FLAG_DRAW;
@@ -91,13 +109,6 @@ void EndWithoutUserMove(HWND hwnd) {
     e.hint_move = 0;
     ui.awaiting_user_move = 1;
     ShowStringMessage(hwnd, ResultMessage(e), STR_CAPTION);
-}
-
-void CancelSelection(HWND hwnd) {
-    if (!ui.square_selected) return;
-    ClearHighlight(hwnd, ui.selected_square);
-    ui.square_selected = 0;
-    ui.selected_square = -1;
 }
 
 // Thinking on the user's time: the predicted reply is made silently, searched until the user
@@ -129,6 +140,13 @@ void ThinkOnUsersTime(HWND) {
 }
 
 }  // namespace
+
+void CancelSelection(HWND hwnd) {
+    if (!ui.square_selected) return;
+    ClearHighlight(hwnd, ui.selected_square);
+    ui.square_selected = 0;
+    ui.selected_square = -1;
+}
 
 // Turn messages ---------------------------------------------------------------------------------
 void CancelPendingTurn(HWND hwnd) {
@@ -172,7 +190,7 @@ void OnLeftButton(HWND hwnd, int x, int y) {
     }
     ClearHighlight(hwnd, ui.selected_square);
     ui.square_selected = 0;
-    const WPARAM squares = static_cast<WPARAM>(ui.selected_square * 256 + d);
+    const WPARAM squares = PackSquares(ui.selected_square, d);
     if (ui.setup_mode)
         PostMessage(hwnd, MSG_SETUP_MOVE, squares, 0);
     else if (ui.awaiting_user_move)
@@ -198,8 +216,8 @@ void OnBoardMove(HWND hwnd, WPARAM squares) {
     if (ui.setup_mode) return;
     if (WaitsForTheComputer(hwnd, MSG_BOARD_MOVE, squares)) return;
     ui.awaiting_user_move = 0;
-    const int from = BoardSquare(static_cast<int>(squares / 256));
-    const int to = BoardSquare(static_cast<int>(squares % 256));
+    const int from = BoardSquare(FirstSquare(squares));
+    const int to = BoardSquare(SecondSquare(squares));
     uint16_t flags = 0;
     // A pawn reaching the last row asks for its piece before anything is checked.
     if (!e.game_over && e.piece_on[from] == PAWN && (to <= 7 || to >= 56))
@@ -247,15 +265,15 @@ void OnTypedMove(HWND hwnd) {
 void OnSetupMove(HWND hwnd, WPARAM squares) {
     Engine& e = GameEngine();
     if (!ui.setup_mode) return;
-    const int from = BoardSquare(static_cast<int>(squares / 256));
-    const int to = BoardSquare(static_cast<int>(squares % 256));
+    const int from = BoardSquare(FirstSquare(squares));
+    const int to = BoardSquare(SecondSquare(squares));
     // Clicking a piece twice leaves it where it is.
     if (from == to) return;
     e.piece_on[to] = e.piece_on[from];
     e.side_on[to] = e.side_on[from];
     e.side_on[from] = NEUTRAL;
     e.piece_on[from] = NO_PIECE;
-    UpdateBoardDisplay(hwnd, from, to, 0, 0);
+    UpdateBoardDisplay(hwnd, from, to, Redraw::MoveSquares, 0);
 }
 
 // The turns -------------------------------------------------------------------------------------
@@ -266,6 +284,7 @@ void OnComputerTurn(HWND hwnd) {
         {
             SelectionScope scope;
             ChooseComputerMove(e, e.computer_side, MODE_MOVE);
+            NoteComputerMove(e, e.computer_side);
         }
         Beep();
     }
@@ -281,6 +300,7 @@ void OnUserTurn(HWND hwnd) {
         {
             SelectionScope scope;
             ChooseComputerMove(e, e.opponent_side, MODE_MOVE);
+            NoteComputerMove(e, e.opponent_side);
         }
         Beep();
         PostTurn(hwnd, MSG_COMPUTER_TURN);

@@ -14,6 +14,8 @@ void CancelPendingTurn(HWND hwnd);
 
 // The user may move: clicks and F2 are accepted, the turn line says so.
 void OpenUserTurn();
+// Forgets a first click still waiting for its second (it belongs to the board as it was).
+void CancelSelection(HWND hwnd);
 
 // Handlers of the private messages.
 void OnBoardMove(HWND hwnd, WPARAM squares);

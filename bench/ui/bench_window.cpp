@@ -48,7 +48,7 @@ void TimedBackend::SetTitle(uint32_t surface, const std::string& title) {
 void TimedBackend::SetGeometry(uint32_t surface, int x, int y, int width, int height) {
     inner_->SetGeometry(surface, x, y, width, height);
 }
-void TimedBackend::Show(uint32_t surface, int how) {
+void TimedBackend::Show(uint32_t surface, plat::SurfaceShow how) {
     inner_->Show(surface, how);
 }
 void TimedBackend::Present(uint32_t surface, const plat::Framebuffer& fb,
@@ -69,7 +69,7 @@ bool TimedBackend::PollEvent(plat::Event* ev) {
 bool TimedBackend::WaitEvent(plat::Event* ev) {
     return Scripted(ev) || inner_->PollEvent(ev);
 }
-void TimedBackend::SetCursorShape(int shape) {
+void TimedBackend::SetCursorShape(plat::CursorShape shape) {
     inner_->SetCursorShape(shape);
 }
 void TimedBackend::SetIcon(uint32_t surface, const plat::Framebuffer& image) {

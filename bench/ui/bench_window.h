@@ -55,13 +55,13 @@ class TimedBackend : public plat::Backend {
     void DestroySurface(uint32_t surface) override;
     void SetTitle(uint32_t surface, const std::string& title) override;
     void SetGeometry(uint32_t surface, int x, int y, int width, int height) override;
-    void Show(uint32_t surface, int how) override;
+    void Show(uint32_t surface, plat::SurfaceShow how) override;
     void Present(uint32_t surface, const plat::Framebuffer& fb,
                  const plat::PixelRect& area) override;
     bool PollEvent(plat::Event* ev) override;
     bool WaitEvent(plat::Event* ev) override;
     void Beep() override {}
-    void SetCursorShape(int shape) override;
+    void SetCursorShape(plat::CursorShape shape) override;
     void SetIcon(uint32_t surface, const plat::Framebuffer& image) override;
     void ScreenSize(int* width, int* height) override;
 

@@ -66,7 +66,7 @@ void Run(const char* backend) {
         const int from = there ? 28 : 12, to = there ? 12 : 28;
         std::swap(engine.piece_on[from], engine.piece_on[to]);
         std::swap(engine.side_on[from], engine.side_on[to]);
-        UpdateBoardDisplay(hwnd, from, to, 0, 0);
+        UpdateBoardDisplay(hwnd, from, to, Redraw::MoveSquares, 0);
         there = !there;
     });
     DestroyWindow(hwnd);

@@ -202,7 +202,8 @@ TEST(Search, AbortRestoresEverythingAndKeepsTheLastBest) {
     for (int k = 0; k < 3000; k += 37) {
         struct Tracking : Recorder {
             Move last_reported = 0;
-            void ShowBestLine(const Engine& e, int score, const Move* line, int marker) override {
+            void ShowBestLine(const Engine& e, int score, const Move* line,
+                              DepthMarker marker) override {
                 Recorder::ShowBestLine(e, score, line, marker);
                 last_reported = line[1];
             }
@@ -237,8 +238,7 @@ TEST(Search, ClockChecksGoOnWhenTheNodeCountWraps) {
         NewEngine("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4", &clock);
     e->book = 0;
     SurveyRootPosition(*e);
-    e->tree_start[1] = 0;
-    GenerateAllMoves(*e, WHITE, 1);
+    GenerateRootMoves(*e, WHITE);
     e->search_depth = 4;
     e->time_budget = 5;
     e->bonus_time = 0;

@@ -63,8 +63,10 @@ TEST(SelfPlay, GamesEndProperlyWithExactStateThroughout) {
                 ASSERT_FALSE(IsSquareAttacked(*e, e->piece_list[side][0], opponent_of[side]))
                     << opening << " move " << e->game_count << " leaves the king attacked"
                     << BoardText(*e);
+                // The move selection counted the piece kinds before its move.
                 ExpectIncrementalStateExact(
-                    *e, opening + " after move " + std::to_string(e->game_count));
+                    *e, opening + " after move " + std::to_string(e->game_count),
+                    e->game_count - 1);
                 if (HasFatalFailure()) return;
             } else {
                 ASSERT_TRUE(e->game_over) << "no move made but the game goes on" << BoardText(*e);

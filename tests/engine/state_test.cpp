@@ -80,10 +80,17 @@ TEST(ClearTTable, OnlyWithHashEnabled) {
     EXPECT_EQ(e->ttable[BLACK][7].depth, 0);
 }
 
+// Block number failing_block cannot be obtained; every other one can.
+int failing_block = 0;
+void* FailingAllocator(size_t bytes, int block) {
+    return block == failing_block ? nullptr : ZeroFilledBlock(bytes, block);
+}
+
 TEST(StartEngine, FailureAtABlockKeepsOnlyTheBlocksObtained) {
     for (int fail = 1; fail <= 9; ++fail) {
         Engine e;
-        e.fail_block_for_test = fail;
+        failing_block = fail;
+        e.allocate_block = FailingAllocator;
         EXPECT_EQ(StartEngine(e), 1);
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(e.blocks[i] != nullptr, i < fail - 1) << fail << " " << i;
@@ -123,13 +130,13 @@ TEST(UpdateClock, OncePerSecondAndTheFirstIterationIsNeverCut) {
     Recorder rec;
     auto e = NewEngine(START_FEN, &rec);
     const int shown = rec.clocks;
-    UpdateClock(*e, 0);
-    UpdateClock(*e, 0);
+    UpdateClock(*e, CLOCK_CHECK);
+    UpdateClock(*e, CLOCK_CHECK);
     EXPECT_EQ(rec.clocks, shown);  // same second: no update
-    UpdateClock(*e, 1);
+    UpdateClock(*e, CLOCK_RESTART);
     EXPECT_EQ(rec.clocks, shown + 1);
     rec.now += 1;
-    UpdateClock(*e, 0);
+    UpdateClock(*e, CLOCK_CHECK);
     EXPECT_EQ(rec.clocks, shown + 2);
     EXPECT_EQ(e->elapsed_time, 1);
 
@@ -137,16 +144,16 @@ TEST(UpdateClock, OncePerSecondAndTheFirstIterationIsNeverCut) {
     e->bonus_time = 0;
     e->search_depth = 1;
     rec.now += 100;
-    UpdateClock(*e, 0);
+    UpdateClock(*e, CLOCK_CHECK);
     EXPECT_EQ(e->stop_search, 0);
     e->search_depth = 2;
     rec.now += 1;
-    UpdateClock(*e, 0);
+    UpdateClock(*e, CLOCK_CHECK);
     EXPECT_EQ(e->stop_search, 1);
 
     // A clock that runs backwards gives no negative time.
     rec.now -= 1000;
-    UpdateClock(*e, 1);
+    UpdateClock(*e, CLOCK_RESTART);
     EXPECT_EQ(e->elapsed_time, 0);
 }
 

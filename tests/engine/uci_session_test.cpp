@@ -23,9 +23,10 @@ struct Session {
     }
 };
 
-// Runs the engine on the given input (a time limit guards against a hang). A "quit" read
+// Runs the engine on the given input (a time limit guards against a hang) and checks its exit
+// status: a sanitizer's report at exit, a crash or the time limit fails the test. A "quit" read
 // during a search stops it, so sessions that want a whole search end with the input instead.
-Session RunSession(const std::string& input, const std::string& args = "") {
+Session RunSession(const std::string& input, const std::string& args = "", int expected_code = 0) {
     // ctest runs tests in parallel processes: each gets its own file.
     const std::string in_file =
         ::testing::TempDir() + "/uci_in_" + std::to_string(getpid()) + ".txt";
@@ -38,12 +39,19 @@ Session RunSession(const std::string& input, const std::string& args = "") {
     for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) s.out.append(buf, n);
     const int status = pclose(p);
     s.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    EXPECT_EQ(s.code, expected_code) << "brisane-uci " << args << " on:\n"
+                                     << input << "\nprinted:\n"
+                                     << s.out;
     return s;
+}
+
+// The output without what depends on the clock (nodes per second and time in info lines).
+std::string WithoutTimes(const std::string& out) {
+    return std::regex_replace(out, std::regex(" nps [0-9]+ time [0-9]+"), "");
 }
 
 TEST(UciSession, Handshake) {
     const Session s = RunSession("uci\nisready\nquit\n");
-    EXPECT_EQ(s.code, 0);
     EXPECT_TRUE(s.Has("id name Brisane\n"));
     EXPECT_TRUE(s.Has("id author "));
     for (const char* option : {"option name Hash type check", "option name OwnBook type check",
@@ -126,7 +134,6 @@ TEST(UciSession, InfiniteAndPonderWaitForStopOrPonderhit) {
     // The input ends during an endless search: it stops and answers, no hang.
     s = RunSession("setoption name OwnBook value false\nposition startpos\ngo infinite\n");
     EXPECT_EQ(s.Count("bestmove "), 1) << s.out;
-    EXPECT_EQ(s.code, 0);
 }
 
 TEST(UciSession, OwnBookPlaysFromTheShippedBook) {
@@ -159,6 +166,9 @@ TEST(UciSession, BadInputIsNamedAndChangesNothing) {
         {"position startpos e2e4", "info string position: unexpected 'e2e4' (expected 'moves')"},
         {"position fen 8/8/8/8/8/8/8/8 w - - 0 1",
          "info string position refused: FEN has 0 White kings"},
+        {"position fen 4k3/8/8/8/8/8/8/4K3 w - - 3 1234567",
+         "info string position refused: FEN move counter '1234567' is not a number from 0 to "
+         "999999"},
         {"go wtime", "info string go: 'wtime' needs a whole number"},
         {"go depth -3", "info string go: 'depth' needs a whole number"},
         {"go depth 0", "info string go: 'depth' needs a whole number of at least 1"},
@@ -173,14 +183,18 @@ TEST(UciSession, BadInputIsNamedAndChangesNothing) {
         {"setoption name Colour value red", "info string unknown option 'Colour'"},
     };
     for (const auto& c : cases) {
-        // After the bad command the position is still the one set before it.
+        // After the bad command the position is still the one set before it; a refused go is
+        // still answered, as a GUI waits for its bestmove.
         const Session s =
             RunSession(std::string("position startpos moves d2d4\n") + c.command + "\nd\nquit\n");
         EXPECT_TRUE(s.Has(c.answer)) << c.command << "\n" << s.out;
         EXPECT_TRUE(s.Has("Fen: rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3 0 1"))
             << c.command;
-        EXPECT_FALSE(s.Has("bestmove")) << c.command;
-        EXPECT_EQ(s.code, 0);
+        const bool go = std::string(c.command).rfind("go ", 0) == 0;
+        EXPECT_EQ(s.Count("bestmove"), go ? 1 : 0) << c.command;
+        if (go) {
+            EXPECT_TRUE(s.Has("nothing searched\nbestmove 0000\n")) << s.out;
+        }
     }
 }
 
@@ -204,10 +218,113 @@ TEST(UciSession, OptionsAreAccepted) {
     EXPECT_TRUE(s.Has("bestmove ")) << s.out;
 }
 
+// The examination's marks (stage, ending stage, minors developed, kings on opposite wings), the
+// tables and the move ordering of one game must not reach the next: after ucinewgame, or a
+// position that does not go on with the game, the engine answers as a fresh process does.
+TEST(UciSession, NewGameOrNewPositionAnswersAsAFreshProcess) {
+    const std::string later =
+        "position fen r1bq1rk1/pppp1ppp/2n2n2/2b1p3/2B1P3/2N2N2/PPPP1PPP/R1BQ1RK1 w - - 6 6\n"
+        "eval\ngo depth 4\nposition startpos moves e2e4\neval\ngo depth 4\nd\n";
+    // Developed minors and castled kings on opposite wings.
+    const std::string earlier =
+        "position fen r1bq1rk1/pppp1ppp/2n2n2/2b1p3/2B1P3/2NP1N2/PPPQ1PPP/2KR3R b - - 0 8\n"
+        "eval\ngo depth 3\n";
+    const std::string options = "setoption name OwnBook value false\n";
+    const std::string fresh = WithoutTimes(RunSession(options + later).out);
+    ASSERT_NE(fresh.find("bestmove"), std::string::npos) << fresh;
+    for (const char* between : {"ucinewgame\n", ""}) {
+        const std::string out = WithoutTimes(RunSession(options + earlier + between + later).out);
+        ASSERT_GT(out.size(), fresh.size()) << out;
+        EXPECT_EQ(out.substr(out.size() - fresh.size()), fresh) << "between: " << between;
+    }
+}
+
+// go mate N searches N moves deep (2N - 1 plies) at most, stops at a mate it finds, and answers
+// in a position without one too. The node cap only guards against a hang.
+TEST(UciSession, GoMateStopsAtItsDepthAndAnswers) {
+    const struct {
+        const char* fen;
+        int mate;
+        const char* found;  // the mate announced, or null when there is none to find
+    } cases[] = {
+        {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 1, "score mate 1 "},
+        {"7k/8/8/8/8/8/R7/1R4K1 w - - 0 1", 2, "score mate 2 "},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 2, nullptr},
+        {"r1bq1rk1/pppp1ppp/2n2n2/2b1p3/2B1P3/2N2N2/PPPP1PPP/R1BQ1RK1 w - - 6 6", 3, nullptr},
+    };
+    for (const auto& c : cases) {
+        const Session s =
+            RunSession("setoption name OwnBook value false\nposition fen " + std::string(c.fen) +
+                       "\ngo mate " + std::to_string(c.mate) + " nodes 5000000\n");
+        const int deepest = 2 * c.mate - 1;
+        EXPECT_EQ(s.Count("bestmove "), 1) << s.out;
+        EXPECT_FALSE(s.Has("info depth " + std::to_string(deepest + 1) + "\n")) << s.out;
+        if (c.found) {
+            EXPECT_TRUE(s.Has(c.found)) << s.out;
+        } else {
+            EXPECT_TRUE(s.Has("info depth " + std::to_string(deepest) + "\n")) << s.out;
+            EXPECT_FALSE(s.Has("score mate")) << s.out;
+        }
+    }
+}
+
+// A GUI reads a move without its promotion letter as illegal: every move printed carries it.
+TEST(UciSession, EveryPrintedMoveCarriesItsPromotionLetter) {
+    const struct {
+        const char* fen;
+        const char* go;
+        const char* must_print;  // a promotion the answer shows with its letter
+        const char* pawn_steps;  // the pawns' steps to the last row: printed with a letter
+    } cases[] = {
+        // White promotes; Black's reply in the line promotes too.
+        {"8/P7/8/4k3/8/2K5/7p/8 w - - 0 1", "go depth 2", "pv a7a8q h2h1q", "a7a8 h2h1"},
+        // Black promotes and the predicted reply (the ponder move) is White's promotion.
+        {"8/P7/8/4k3/8/2K5/1p6/8 b - - 0 1", "go depth 3", "bestmove b2b1q ponder a7a8q",
+         "b2b1 a7a8"},
+        // Only the knight mates: the kind searched is the kind printed.
+        {"1rqb4/1pkpP3/1ppp4/8/8/8/8/7K w - - 0 1", "go depth 3", "bestmove e7e8n", "e7e8"},
+        {"7k/1P6/8/8/8/8/6p1/K7 b - - 0 1", "go nodes 3000", "bestmove g2g1q", "g2g1 b7b8"},
+    };
+    const std::regex move("[a-h][1-8][a-h][1-8][qrbn]?");
+    for (const auto& c : cases) {
+        const Session s = RunSession("position fen " + std::string(c.fen) + "\n" + c.go + "\n");
+        EXPECT_TRUE(s.Has(c.must_print)) << c.fen << "\n" << s.out;
+        EXPECT_EQ(s.Count("bestmove "), 1) << s.out;
+        // Every move of every pv, and the bestmove and ponder move.
+        std::istringstream lines(s.out);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            bool moves_follow = false;
+            for (std::string w; words >> w;) {
+                if (w == "pv" || w == "bestmove" || w == "ponder") {
+                    moves_follow = true;
+                    continue;
+                }
+                if (!moves_follow) continue;
+                EXPECT_TRUE(std::regex_match(w, move)) << w << " in " << line;
+                if (std::string(c.pawn_steps).find(w.substr(0, 4)) != std::string::npos) {
+                    EXPECT_EQ(w.size(), 5u) << w << " in " << line;
+                }
+            }
+        }
+    }
+}
+
+// Commands that arrived while the last search ran are carried out once it returns, even when
+// the input has ended meanwhile: nothing a GUI sent is dropped, and every go is answered.
+TEST(UciSession, CommandsReadDuringTheLastSearchAreCarriedOut) {
+    const Session s = RunSession(
+        "setoption name OwnBook value false\nposition startpos\ngo depth 5\nisready\n"
+        "position startpos moves e2e4\nd\neval\ngo depth 2\n");
+    EXPECT_EQ(s.Count("bestmove "), 2) << s.out;
+    EXPECT_TRUE(s.Has("readyok\n")) << s.out;
+    EXPECT_TRUE(s.Has("Fen: rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1")) << s.out;
+    EXPECT_TRUE(s.Has("(Black to move)")) << s.out;
+}
+
 TEST(UciSession, BenchSignature) {
     // The node count changes only when the search's behaviour changes.
     const Session s = RunSession("", "bench 3");
-    EXPECT_EQ(s.code, 0);
     EXPECT_TRUE(s.Has("Nodes searched: 67733\n")) << s.out;
 }
 

@@ -37,6 +37,8 @@ TEST(Fen, BadInputIsRefusedAndChangesNothing) {
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e3 0 1",
          "does not follow a double pawn step"},
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1", "'x' is not a number"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 1000000", "'1000000' is not a number from 0 to 999999"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - -1 1", "'-1' is not a number"},
         {"4k3/8/8/8/8/8/8/r3K3 b - - 0 1", "side not to move (White) is in check"},
         {"QQQQQQQK/QQQQQQQQ/Q7/8/8/8/8/7k w - - 0 1", "17 White pieces"},
     };
@@ -79,12 +81,14 @@ TEST(Fen, WriterRoundTrips) {
         "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
         "r3k2r/8/8/3pP3/8/8/8/R3K2R w Kq d6 0 1",
         "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 b - - 0 1",
+        "4k3/8/8/8/8/8/8/4K3 b - - 37 8",
+        "4k3/8/8/8/8/8/8/4K3 w - - 999999 0",
     };
     for (const char* fen : fens) {
         auto e = NewEngine(fen);
         const FenResult r = SetPositionFromFen(*e, fen);
         ASSERT_TRUE(r.ok);
-        EXPECT_EQ(PositionToFen(*e, r.side_to_move), fen);
+        EXPECT_EQ(PositionToFen(*e, r.side_to_move, r.counters), fen);
     }
 }
 

@@ -2,105 +2,19 @@
 #include "mechanics/game_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <initializer_list>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "mechanics/notation.h"
-#include "tests/support/board_text.h"
+#include "tests/mechanics/saved_game_support.h"
 #include "tests/support/recorder.h"
 
 namespace brisane::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A directory of this test process's own.
-std::string TempPath(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("brisane_game_" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    return (dir / name).string();
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// Plays the texts as user moves, each side in turn from `side`; afterwards the side to move is
-// the user's and the other side the computer's, as after the computer's reply.
-void Play(Engine& e, Side side, std::initializer_list<const char*> texts) {
-    for (const char* text : texts) {
-        e.opponent_side = side;
-        e.computer_side = opponent_of[side];
-        ASSERT_EQ(EnterUserMove(e, text, ENTER_PLAY), 1) << text << BoardText(e);
-        side = opponent_of[side];
-    }
-    e.opponent_side = side;
-    e.computer_side = opponent_of[side];
-}
-
-// Everything a game holds that loading and undo must give back. The repetition counts are left
-// out: neither loading nor undo touches them.
-struct GameState {
-    explicit GameState(const Engine& e) : position(e) {
-        std::memset(position.rep_count, 0, sizeof position.rep_count);
-        // The counts of knights to queens are the evaluation's: it counts them afresh before
-        // every move selection.
-        position.knights = position.bishops = position.rooks = position.queens = {};
-        ep_square = e.ep_square;
-        sides[0] = e.computer_side;
-        sides[1] = e.opponent_side;
-        repetition_start = e.repetition_start;
-        time_control_on = e.time_control_on;
-        time_overhead = e.time_overhead;
-        clock_left = e.clock_left;
-        moves_left = e.moves_left;
-        record.assign(e.game_record + 1, e.game_record + 1 + e.game_count);
-    }
-    Snapshot position;
-    int16_t ep_square;
-    Side sides[2];
-    int16_t repetition_start, time_control_on, time_overhead;
-    std::array<int32_t, 2> clock_left;
-    std::array<int16_t, 2> moves_left;
-    std::vector<GameRecordEntry> record;
-};
-
-void ExpectSameGame(const GameState& a, const GameState& b, const Engine& e) {
-    EXPECT_TRUE(a.position == b.position) << BoardText(e);
-    EXPECT_EQ(a.ep_square, b.ep_square);
-    EXPECT_EQ(a.sides[0], b.sides[0]);
-    EXPECT_EQ(a.sides[1], b.sides[1]);
-    EXPECT_EQ(a.repetition_start, b.repetition_start);
-    EXPECT_EQ(a.time_control_on, b.time_control_on);
-    EXPECT_EQ(a.time_overhead, b.time_overhead);
-    EXPECT_EQ(a.clock_left, b.clock_left);
-    EXPECT_EQ(a.moves_left, b.moves_left);
-    ASSERT_EQ(a.record.size(), b.record.size());
-    for (size_t i = 0; i < a.record.size(); ++i) {
-        SCOPED_TRACE("record entry " + std::to_string(i + 1));
-        EXPECT_EQ(a.record[i].move, b.record[i].move);
-        EXPECT_EQ(a.record[i].score, b.record[i].score);
-        EXPECT_EQ(a.record[i].depth, b.record[i].depth);
-        EXPECT_EQ(a.record[i].time, b.record[i].time);
-        EXPECT_EQ(a.record[i].nodes, b.record[i].nodes);
-        EXPECT_EQ(a.record[i].captured_kind, b.record[i].captured_kind);
-        EXPECT_EQ(a.record[i].captured_side, b.record[i].captured_side);
-    }
-}
 
 // A game with both castlings, captures and clocks that differ from a new game's.
 void PlayCastlingGame(Engine& e) {
@@ -113,6 +27,7 @@ void PlayCastlingGame(Engine& e) {
     e.clock_left = {241, 199};
     e.moves_left = {51, 52};
     e.castled[BLACK] = 1;
+    CountKindsOnBoard(e);
 }
 
 // Saving and loading --------------------------------------------------------------------------
@@ -121,15 +36,19 @@ TEST(SaveGameFile, RoundTripGivesBackTheWholeGame) {
     Recorder display;
     auto e = NewEngine(START_FEN, &display);
     PlayCastlingGame(*e);
-    const GameState before(*e);
+    // A knight's move out and back after the last castling: positions the repetition counts
+    // keep.
+    Play(*e, WHITE, {"Nb5", "Nb8", "Nc3", "Nc6"});
+    CountKindsOnBoard(*e);
+    const WholeGame before(*e);
     const std::string path = TempPath("round trip.chs");
     ASSERT_EQ(SaveGameFile(*e, path.c_str()), 1);
 
-    // Another game in between, then the saved one again.
+    // Another game in between, with other counts, then the saved one again.
     StartNewGame(*e);
-    Play(*e, WHITE, {"d4", "Nf6"});
+    Play(*e, WHITE, {"d4", "Nf6", "c4", "Nc6", "Nc3", "Ng8"});
     ASSERT_EQ(LoadGameFile(*e, path.c_str()), 1);
-    ExpectSameGame(GameState(*e), before, *e);
+    ExpectSameGame(WholeGame(*e), before, *e);
     EXPECT_EQ(e->search_depth, 0);
     EXPECT_TRUE(display.string_messages.empty());
     EXPECT_TRUE(display.warnings.empty());
@@ -290,11 +209,20 @@ TEST(LoadGameFile, DamagedFilesChangeNothing) {
         {"binary junk", -1, "", 0, "\x01\xff\x7f", "not a number"},
         {"a number too large", 3, "99999999999 290 58 59", 0, "", "out of range"},
         {"a clock no game reaches", 3, "300 2000000000 58 59", 0, "", "Black's clock is out"},
+        {"a time overhead never charged", 2, "1 2", 0, "", "time overhead is out"},
+        {"a negative time overhead", 2, "1 -1", 0, "", "time overhead is out"},
+        {"more moves left than a period gives", 3, "280 290 1001 59", 0, "", "moves left is out"},
+        {"fewer moves left than a game reaches", 3, "280 290 58 -1001", 0, "", "moves left is out"},
+        {"a move count past any game", a1, "1025 1001", 0, "", "move count of square a1 is out"},
+        {"a negative move count", a1, "1025 -1", 0, "", "move count of square a1 is out"},
+        {"a depth past the deepest search", move1, "3100 0 30 0 12 0 0", 0, "", "depth is out"},
+        {"an irreversible move past the longest game", 0, "1 2 473", 0, "", "irreversible move"},
         {"piece kind 7", a1, "1793 0", 0, "", "piece kind"},
         {"side code 3", a1, "1027 0", 0, "", "side code"},
         {"negative square code", a1, "-1 0", 0, "", "out of range"},
         {"side code out of range in the header", 0, "3 2 3", 0, "", "out of range"},
-        {"captured kind out of range", move1, "3100 0 0 0 12 9 0", 0, "", "out of range"},
+        {"captured kind out of range", move1, "3100 0 0 0 12 6 0", 0, "", "out of range"},
+        {"marked captured kind out of range", move1, "3100 0 0 0 12 14 0", 0, "", "out of range"},
         {"captured side code out of range", move1, "3100 0 0 0 12 0 3", 0, "", "out of range"},
         {"from-square off the board", move1, "19484 0 0 0 12 0 0", 0, "", "square off"},
         {"to-square off the board", move1, "3136 0 0 0 12 0 0", 0, "", "square off"},
@@ -320,13 +248,13 @@ TEST(LoadGameFile, DamagedFilesChangeNothing) {
         Recorder display;
         auto e = NewEngine(START_FEN, &display);
         PlayCastlingGame(*e);
-        const GameState before(*e);
+        const WholeGame before(*e);
         std::string error;
         EXPECT_EQ(LoadGameFile(*e, path.c_str(), &error), 0);
         EXPECT_NE(error.find(c.error_has), std::string::npos) << error;
         ASSERT_EQ(display.string_messages.size(), 1u);
         EXPECT_EQ(display.string_messages[0], std::make_pair(STR_LOAD_FAILED, STR_CAPTION));
-        ExpectSameGame(GameState(*e), before, *e);
+        ExpectSameGame(WholeGame(*e), before, *e);
     }
 }
 
@@ -334,11 +262,11 @@ TEST(LoadGameFile, MissingFileChangesNothing) {
     Recorder display;
     auto e = NewEngine(START_FEN, &display);
     PlayCastlingGame(*e);
-    const GameState before(*e);
+    const WholeGame before(*e);
     EXPECT_EQ(LoadGameFile(*e, TempPath("no such game.chs").c_str()), 0);
     ASSERT_EQ(display.string_messages.size(), 1u);
     EXPECT_EQ(display.string_messages[0], std::make_pair(STR_LOAD_FAILED, STR_CAPTION));
-    ExpectSameGame(GameState(*e), before, *e);
+    ExpectSameGame(WholeGame(*e), before, *e);
 }
 
 // The longest game the program plays (472 moves) loads, and is over: no search may start
@@ -463,15 +391,17 @@ TEST(UndoLastMove, RestoresTheExactEarlierPosition) {
         Side side = std::string(c.fen).find(" b ") != std::string::npos ? BLACK : WHITE;
         e->time_control_on = 1;
         e->moves_left = {40, 40};
-        std::vector<GameState> states;
+        std::vector<WholeGame> states;
         for (const char* text : c.before) {
             Play(*e, side, {text});
             side = opponent_of[side];
         }
+        CountKindsOnBoard(*e);
         states.emplace_back(*e);
         for (const char* text : c.undone) {
             Play(*e, side, {text});
             side = opponent_of[side];
+            CountKindsOnBoard(*e);
             states.emplace_back(*e);
         }
         for (size_t i = c.undone.size(); i > 0; --i) {
@@ -479,11 +409,12 @@ TEST(UndoLastMove, RestoresTheExactEarlierPosition) {
             e->search_depth = 5;
             UndoLastMove(*e);
             SCOPED_TRACE("after taking back " + std::string(c.undone[i - 1]));
-            GameState now(*e);
-            // The last irreversible move stays where it was: undo leaves repetition_start alone.
-            GameState expected = states[i - 1];
+            WholeGame now(*e);
+            // The last irreversible move stays where it was, and the repetition counts as they
+            // are: undo leaves them alone.
+            WholeGame expected = states[i - 1];
             expected.repetition_start = now.repetition_start;
-            ExpectSameGame(now, expected, *e);
+            ExpectSameGame(now.WithoutRepetitionCounts(), expected.WithoutRepetitionCounts(), *e);
             EXPECT_EQ(e->game_over, 0);
             EXPECT_EQ(e->search_depth, 0);
         }

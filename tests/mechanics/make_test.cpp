@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "../support/board_text.h"
+#include "eval/examine.h"
 #include "mechanics/attacks.h"
 #include "mechanics/movegen.h"
 
@@ -32,7 +33,10 @@ std::vector<std::string> PerftPositions() {
 }
 
 void Walk(Engine& e, Side side, int depth, int ply, const std::string& fen) {
-    GenerateAllMoves(e, side, ply);
+    if (ply == 1)
+        GenerateRootMoves(e, side);
+    else
+        GenerateAllMoves(e, side, ply);
     const int first = e.tree_start[ply], last = e.tree_start[ply + 1];
     const int16_t ep = e.ep_square;
     for (int i = first; i < last; ++i) {
@@ -43,7 +47,7 @@ void Walk(Engine& e, Side side, int depth, int ply, const std::string& fen) {
         ApplyMove(e, side, entry, undo, gain);
         const std::string where = fen + " move " + std::to_string(entry.from) + "-" +
                                   std::to_string(entry.to) + " ply " + std::to_string(ply);
-        ExpectIncrementalStateExact(e, where);
+        ExpectIncrementalStateExact(e, where, 0);
         if (::testing::Test::HasFatalFailure()) return;
         if (depth > 1 && !IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]))
             Walk(e, opponent_of[side], depth - 1, ply + 1, fen);
@@ -61,7 +65,7 @@ TEST(MakeTakeBack, WholeTreesRestoreEverything) {
         auto e = NewEngine(fen);
         const FenResult r = SetPositionFromFen(*e, fen);
         ASSERT_TRUE(r.ok);
-        e->tree_start[1] = 0;
+        SurveyRootPosition(*e);  // counts the piece kinds, as every move selection does
         Walk(*e, r.side_to_move, depth, 1, fen);
         if (HasFatalFailure()) return;
     }

@@ -187,6 +187,18 @@ TEST(EnterUserMove, IllegalMovesAreTakenBack) {
     }
 }
 
+// A refused en passant capture (the pawn is pinned) keeps the en passant square: the other
+// pawn's capture is still there to be played.
+TEST(EnterUserMove, RefusedEnPassantCaptureKeepsTheSquare) {
+    TestEngine t;
+    t.SetUp("3k4/8/8/8/3pPp2/8/8/3RK3 b - e3 0 1");
+    EXPECT_EQ(EnterUserMove(t.e, "d4e3", ENTER_PLAY), 0);
+    EXPECT_EQ(t.e.ep_square, Sq("e3"));
+    EXPECT_EQ(t.Board(), "3k4/8/8/8/3pPp2/8/8/3RK3 b - e3 0 1");
+    EXPECT_EQ(EnterUserMove(t.e, "f4e3", ENTER_PLAY), 1);
+    EXPECT_EQ(t.e.side_on[Sq("e4")], NEUTRAL);
+}
+
 // ENTER_PLAY records the move with the captured piece and charges the user's clock.
 TEST(EnterUserMove, PlayRecordsTheMoveAndChargesTheClock) {
     TestEngine t;
@@ -194,7 +206,7 @@ TEST(EnterUserMove, PlayRecordsTheMoveAndChargesTheClock) {
     t.e.clock_left = {300, 300};
     t.e.moves_left = {60, 60};
     t.e.game_count = 0;
-    UpdateClock(t.e, 1);
+    UpdateClock(t.e, CLOCK_RESTART);
     t.display.now += 7;  // the user thinks for seven seconds
     ASSERT_EQ(EnterUserMove(t.e, "ed5", ENTER_PLAY), 1);
     const GameRecordEntry& r = t.e.game_record[1];

@@ -28,7 +28,6 @@ TEST(Perft, PublishedCountsAtCheapDepths) {
             if (want > 200000) continue;  // the slow label runs the rest
             auto e = testing::NewEngine(fen);
             const FenResult r = SetPositionFromFen(*e, fen);
-            e->tree_start[1] = 0;
             EXPECT_EQ(Perft(*e, r.side_to_move, depth), want) << fen << " depth " << depth;
             ++checked;
         }
@@ -42,7 +41,8 @@ struct CliRun {
 };
 
 CliRun RunCli(const std::string& args) {
-    const std::string err_file = ::testing::TempDir() + "/uci_err_" + std::to_string(getpid()) + ".txt";
+    const std::string err_file =
+        ::testing::TempDir() + "/uci_err_" + std::to_string(getpid()) + ".txt";
     const std::string cmd =
         std::string(BRISANE_UCI_EXE) + " " + args + " 2>" + err_file + " </dev/null";
     CliRun r;
@@ -68,6 +68,7 @@ TEST(PerftCommand, CountsAndDivide) {
     EXPECT_NE(r.out.find("e1g1: 43\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Nodes: 2039\n"), std::string::npos);
     r = RunCli("divide 1 4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+    EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find("b7b8q: 1\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("b7b8n: 1\n"), std::string::npos) << r.out;
 }

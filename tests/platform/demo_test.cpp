@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
-#include "tests/support/golden.h"
 #include "tests/platform/fixture.h"
+#include "tests/support/golden.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ class Demo : public PlatformTest {
 
 // Compares a window with its reference image (rewritten only by the target platform_update_golden).
 void ExpectMatchesGolden(HWND top, const std::string& name) {
-    brisane::testing::ExpectWindowMatchesGolden(top, BRISANE_PLATFORM_GOLDEN, name, "platform_update_golden");
+    brisane::testing::ExpectWindowMatchesGolden(top, BRISANE_PLATFORM_GOLDEN, name,
+                                                "platform_update_golden");
 }
 
 TEST_F(Demo, MenuDialogAndMessageBoxByMouse) {

@@ -87,6 +87,16 @@ TEST_F(Files, ProfileReadsGiveTheValueOrTheDefault) {
     }
 }
 
+// A zero byte in the file ends the value there: the count is the length the caller can see.
+TEST_F(Files, ProfileValueEndsAtAZeroByte) {
+    WriteFile(dir / "config" / "chess.ini", std::string("[Chess]\nText=00FF\0FF00\nBack=1\n", 30));
+    char buf[64];
+    const int n = GetPrivateProfileString("Chess", "Text", "Default", buf, sizeof buf, "chess.ini");
+    EXPECT_STREQ(buf, "00FF");
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(GetPrivateProfileInt("Chess", "Back", 7, "chess.ini"), 1u);
+}
+
 TEST_F(Files, ProfileWritesCreateTheDirectoryAndKeepForeignLines) {
     ASSERT_FALSE(fs::exists(dir / "config"));
     const char* keys[] = {"BackGround", "BlackSquare", "WhiteSquare",

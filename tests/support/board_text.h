@@ -62,8 +62,7 @@ struct Played {
 // Plays the generated move from-to (of the given promotion kind) without a legality test.
 inline Played Play(Engine& e, Side side, const char* from, const char* to,
                    PieceKind promote = NO_PIECE) {
-    e.tree_start[1] = 0;
-    GenerateAllMoves(e, side, 1);
+    GenerateRootMoves(e, side);
     for (int i = 0; i < e.tree_start[2]; ++i) {
         const TreeEntry& t = e.tree[i];
         if (t.from == Sq(from) && t.to == Sq(to) &&
@@ -125,9 +124,46 @@ struct Snapshot {
     }
 };
 
+// The knights, bishops, rooks and queens the engine's counts must show, counted from the board:
+// a move selection counts them (at record entry counted_at), a promotion raises them, and a
+// capture leaves them alone until the next count, so the pieces captured since are counted too.
+inline void CountKindsFromBoard(const Engine& e, int counted_at, Snapshot& s) {
+    s.knights = s.bishops = s.rooks = s.queens = {};
+    auto count = [&](Side side, PieceKind kind) {
+        switch (kind) {
+            case KNIGHT:
+                ++s.knights[side];
+                break;
+            case BISHOP:
+                ++s.bishops[side];
+                break;
+            case ROOK:
+                ++s.rooks[side];
+                break;
+            case QUEEN:
+                ++s.queens[side];
+                break;
+            default:
+                break;
+        }
+    };
+    for (int q = 0; q < 64; ++q)
+        if (e.side_on[q] != NEUTRAL) count(e.side_on[q], e.piece_on[q]);
+    for (int i = counted_at + 1; i <= e.game_count; ++i) {
+        const GameRecordEntry& r = e.game_record[i];
+        const PieceKind taken = r.captured_kind & RECORD_KIND_MASK;  // without the promotion mark
+        if (taken != NO_PIECE) count(static_cast<Side>(r.captured_side), taken);
+    }
+}
+
 // After a make: the incremental state equals what the full recomputation builds from the board.
 // The engine's own lists, hash and ep square are put back afterwards so the walk goes on as is.
-inline void ExpectIncrementalStateExact(Engine& e, const std::string& where) {
+// The piece kinds are counted by each move selection and kept up only by promotions: they are
+// compared when the caller names the record entry at which they were last counted (counted_at),
+// and left out with KINDS_NOT_COUNTED (a position set up or loaded, not yet searched from).
+constexpr int KINDS_NOT_COUNTED = -1;
+inline void ExpectIncrementalStateExact(Engine& e, const std::string& where,
+                                        int counted_at = KINDS_NOT_COUNTED) {
     for (int q = 0; q < 64; ++q) {
         if (e.side_on[q] != NEUTRAL) {
             ASSERT_EQ(e.piece_list[e.side_on[q]][e.piece_index[q]], q) << where << BoardText(e);
@@ -139,7 +175,8 @@ inline void ExpectIncrementalStateExact(Engine& e, const std::string& where) {
     const auto index = e.piece_index;
     const int16_t ep = e.ep_square;
     RecomputeIncrementalState(e);
-    const Snapshot full(e);
+    Snapshot full(e);
+    if (counted_at != KINDS_NOT_COUNTED) CountKindsFromBoard(e, counted_at, full);
     std::memcpy(e.piece_list, lists, sizeof(lists));
     e.piece_index = index;
     e.ep_square = ep;

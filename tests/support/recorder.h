@@ -23,7 +23,7 @@ class Recorder : public Display {
     int32_t now = 1000000;      // the calendar clock, in seconds
     std::vector<std::string> warnings;
     std::vector<std::pair<int, int>> string_messages;
-    std::vector<int> depth_markers;
+    std::vector<DepthMarker> depth_markers;
     std::vector<int> best_line_scores;
 
     void UpdateBoardDisplay(const Engine&, int, int, int redraw_all, uint16_t) override {
@@ -32,8 +32,10 @@ class Recorder : public Display {
     }
     void ShowTurn(const Engine&) override { ++turns; }
     void ShowClock(const Engine&) override { ++clocks; }
-    void ShowSearchDepth(const Engine&, int marker) override { depth_markers.push_back(marker); }
-    void ShowBestLine(const Engine&, int score, const Move*, int) override {
+    void ShowSearchDepth(const Engine&, DepthMarker marker) override {
+        depth_markers.push_back(marker);
+    }
+    void ShowBestLine(const Engine&, int score, const Move*, DepthMarker) override {
         best_line_scores.push_back(score);
     }
     void ShowComputerMove(const Engine&) override { ++computer_moves; }

@@ -209,9 +209,9 @@ TEST_F(BoardWindowTest, MovesRepaintExactlyTheirSquares) {
         for (const Case& c : cases) {
             engine->reverse_board = static_cast<int16_t>(reverse);
             ASSERT_TRUE(SetPositionFromFen(*engine, c.fen).ok);
-            UpdateBoardDisplay(hwnd, 0, 0, 1, 0);
+            UpdateBoardDisplay(hwnd, 0, 0, Redraw::WholeBoard, 0);
             Drain();
-            InvalidateMoveSquares(hwnd, c.from, c.to, 0, c.flags);
+            InvalidateMoveSquares(hwnd, c.from, c.to, Redraw::MoveSquares, c.flags);
             HRGN update = CreateRectRgn(0, 0, 0, 0);
             ASSERT_TRUE(GetUpdateRgn(hwnd, update, FALSE));
             int wrong = 0;

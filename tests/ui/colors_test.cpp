@@ -318,7 +318,7 @@ TEST_P(ColorDialogCancelTest, ChangesNothing) {
         EXPECT_EQ(CheckedButton(d), 115) << "a colour outside the palette preselects White";
         headless::ClickCenter(GetDlgItem(d, 102));
     });
-    headless::Then([this] {
+    headless::Then([] {
         HWND d = GetActiveWindow();
         switch (GetParam()) {
             case Leave::CancelButton:

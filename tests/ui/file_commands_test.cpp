@@ -132,6 +132,26 @@ TEST_F(FileCommandTest, SavedGameComesBackAfterNewThroughTheOpenDialog) {
     EXPECT_FALSE(headless::InputExhausted());
 }
 
+// A game saved with the computer to move (a finished game whose sides were switched, or a file
+// from elsewhere) goes on with the computer's move after Open: the user never moves the colour
+// that has just moved.
+TEST_F(FileCommandTest, GameSavedWithTheComputerToMoveGoesOnWithItsMove) {
+    ClickMove("e2", "e4");
+    ASSERT_EQ(engine->game_count, 2);
+    std::swap(engine->computer_side, engine->opponent_side);  // the computer has White to move
+    WriteFile(work_dir / "whitetomove.chs", Written(SaveGameFile));
+    Command(CMD_NEW);
+    ASSERT_EQ(engine->game_count, 0);
+    TypeNameAndOk("whitetomove");
+    Command(CMD_OPEN);
+    ASSERT_EQ(engine->game_count, 3);
+    EXPECT_EQ(engine->computer_side, WHITE);
+    EXPECT_EQ(engine->side_on[engine->game_record[3].move % 256], WHITE);
+    EXPECT_EQ(engine->side_to_move, BLACK);
+    EXPECT_EQ(ui.awaiting_user_move, 1);
+    EXPECT_EQ(uitest::WindowText(ui.turn_label), "It is Black's turn");
+}
+
 TEST_F(FileCommandTest, ListWritesTheListingWhereTheDialogSays) {
     FourMoves();
     std::filesystem::create_directories(work_dir / "lists");

@@ -46,7 +46,7 @@ class PlayTest : public UiTest {
         ASSERT_TRUE(r.ok) << r.error;
         engine->game_count = 0;
         engine->side_to_move = engine->opponent_side;
-        UpdateBoardDisplay(hwnd, 0, 0, 1, 0);
+        UpdateBoardDisplay(hwnd, 0, 0, Redraw::WholeBoard, 0);
         Drain();
     }
     void ClickSquare(const char* name) {

@@ -12,9 +12,18 @@ using namespace brisane;
 using uitest::AnswerNextBox;
 using uitest::Box;
 
+namespace {
+// Block number failing_block cannot be obtained; every other one can.
+int failing_block = 0;
+void* FailingAllocator(size_t bytes, int block) {
+    return block == failing_block ? nullptr : ZeroFilledBlock(bytes, block);
+}
+}  // namespace
+
 TEST_F(UiTest, AnEngineThatCannotStartSaysInitializationErrorAndFreesItsBlocks) {
     for (int block = 1; block <= 9; ++block) {
-        engine->fail_block_for_test = block;
+        failing_block = block;
+        engine->allocate_block = FailingAllocator;
         std::vector<Box> boxes;
         AnswerNextBox(&boxes);
         // The class stays registered after the first round: later rounds start as a second

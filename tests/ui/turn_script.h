@@ -73,7 +73,7 @@ class ScriptedDisplay : public brisane::WindowDisplay {
         selections.push_back(s);
         WindowDisplay::ShowTurn(e);
     }
-    void ShowSearchDepth(const Engine& e, int marker) override {
+    void ShowSearchDepth(const Engine& e, brisane::DepthMarker marker) override {
         if (!selections.empty() && selections.back().first_iteration == 0)
             selections.back().first_iteration = e.search_depth;
         WindowDisplay::ShowSearchDepth(e, marker);
@@ -165,8 +165,7 @@ inline std::string ReplayFault(const Engine& game, const std::string& fen) {
     Side side = r.side_to_move;
     for (int i = 1; i <= game.game_count; ++i) {
         const Move m = game.game_record[i].move;
-        e.tree_start[1] = 0;
-        GenerateAllMoves(e, side, 1);
+        GenerateRootMoves(e, side);
         bool played = false;
         for (int k = e.tree_start[1]; k < e.tree_start[2] && !played; ++k) {
             const TreeEntry entry = e.tree[k];
@@ -198,8 +197,7 @@ inline std::vector<brisane::Move> LegalMoves(Engine& scratch, const Engine& game
     using namespace brisane;
     std::vector<Move> moves;
     if (!SetPositionFromFen(scratch, PositionToFen(game, side)).ok) return moves;
-    scratch.tree_start[1] = 0;
-    GenerateAllMoves(scratch, side, 1);
+    GenerateRootMoves(scratch, side);
     for (int i = scratch.tree_start[1]; i < scratch.tree_start[2]; ++i) {
         const TreeEntry entry = scratch.tree[i];
         MoveUndoInfo undo;
@@ -423,7 +421,7 @@ class TurnTest : public UiTest {
         ASSERT_TRUE(r.ok) << r.error;
         engine->game_count = 0;
         engine->side_to_move = engine->opponent_side;
-        brisane::UpdateBoardDisplay(hwnd, 0, 0, 1, 0);
+        brisane::UpdateBoardDisplay(hwnd, 0, 0, brisane::Redraw::WholeBoard, 0);
         Run();
     }
 

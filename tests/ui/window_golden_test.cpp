@@ -17,7 +17,7 @@ class WindowGolden : public UiTest {
     }
     void Show(HWND hwnd, const char* fen) {
         ASSERT_TRUE(SetPositionFromFen(*engine, fen).ok) << fen;
-        UpdateBoardDisplay(hwnd, 0, 0, 1, 0);
+        UpdateBoardDisplay(hwnd, 0, 0, Redraw::WholeBoard, 0);
         Drain();
     }
 };
@@ -30,7 +30,7 @@ TEST_F(WindowGolden, GoldenStartUp) {
 TEST_F(WindowGolden, GoldenReversed) {
     HWND hwnd = Open();
     engine->reverse_board = 1;
-    UpdateBoardDisplay(hwnd, 0, 0, 1, 0);
+    UpdateBoardDisplay(hwnd, 0, 0, Redraw::WholeBoard, 0);
     Drain();
     ExpectMatchesGolden(hwnd, "window_reversed");
 }
@@ -38,7 +38,7 @@ TEST_F(WindowGolden, GoldenReversed) {
 TEST_F(WindowGolden, GoldenCoordinatesOff) {
     HWND hwnd = Open();
     ui.show_coordinates = 0;
-    UpdateBoardDisplay(hwnd, 0, 0, 1, 0);
+    UpdateBoardDisplay(hwnd, 0, 0, Redraw::WholeBoard, 0);
     Drain();
     ExpectMatchesGolden(hwnd, "window_no_coordinates");
 }

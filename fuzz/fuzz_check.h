@@ -1,0 +1,206 @@
+// What the fuzz targets share: a check that stops the run with a message, a scratch directory
+// for the files the readers take, and a digest of the engine's game state for "unchanged"
+// comparisons.
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/engine.h"
+#include "mechanics/book.h"
+#include "mechanics/fen.h"
+
+namespace brisane::fuzz {
+
+// A broken property is a finding: say which, and abort so that the fuzzer keeps the input.
+#define FUZZ_CHECK(condition, message)                                                 \
+    do {                                                                               \
+        if (!(condition)) {                                                            \
+            std::fprintf(stderr, "fuzz check failed: %s (%s)\n", message, #condition); \
+            std::abort();                                                              \
+        }                                                                              \
+    } while (0)
+
+// One engine for the whole run, started once (starting one is the slow part); each input
+// begins from the same new game through FreshGame.
+inline Engine& SharedEngine() {
+    static Engine* e = [] {
+        auto* engine = new Engine();
+        if (StartEngine(*engine) != 0) std::abort();
+        StartNewGame(*engine);
+        return engine;
+    }();
+    return *e;
+}
+
+// The initial position with the new game's sides, clocks and an empty record, without the
+// full new-game work (the tree and the transposition table do not matter to the readers).
+inline Engine& FreshGame() {
+    Engine& e = SharedEngine();
+    if (e.book_block) FreeOpeningBook(e);
+    if (!SetPositionFromFen(e, START_FEN).ok) std::abort();
+    e.game_over = 0;
+    e.computer_side = BLACK;
+    e.opponent_side = WHITE;
+    e.time_control_on = 1;
+    e.time_overhead = 1;
+    for (int s = 0; s < 2; ++s) {
+        e.clock_left[s] = 300;
+        e.moves_left[s] = 60;
+    }
+    e.search_depth = 0;
+    return e;
+}
+
+// A directory of this process for the files handed to the readers; removed at exit.
+inline const std::string& ScratchDir() {
+    static const std::string dir = [] {
+        char name[] = "/dev/shm/brisane_fuzz_XXXXXX";
+        const char* made = mkdtemp(name);
+        if (!made) std::abort();
+        static std::string path;
+        path = made;
+        std::atexit([] { std::system(("rm -rf '" + path + "'").c_str()); });
+        return path;
+    }();
+    return dir;
+}
+
+inline std::string ScratchFile(const char* name) {
+    return ScratchDir() + "/" + name;
+}
+
+inline void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) std::abort();
+    if (size) std::fwrite(data, 1, size, f);
+    std::fclose(f);
+}
+
+inline std::string ReadFile(const std::string& path) {
+    std::string out;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return out;
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) out.append(chunk, n);
+    std::fclose(f);
+    return out;
+}
+
+// Everything a game is made of and the readers may change: board, piece lists and their
+// derived sums, castling memory, en passant square, clocks, sides, the record and the
+// repetition counts.
+struct GameDigest {
+    std::array<PieceKind, 64> piece_on;
+    std::array<Side, 64> side_on;
+    std::array<int16_t, 64> moved_count;
+    int16_t piece_list[2][16];  // the king first, the others in ascending order
+    std::array<int16_t, 2> castled, material, pawn_material, piece_count;
+    int16_t pawn_count[2][8];
+    int16_t rep_count[2][256];
+    uint32_t hash_key, hash_check;
+    int16_t ep_square, game_count, repetition_start, game_over;
+    Side side_to_move, computer_side, opponent_side;
+    int16_t time_control_on, time_overhead;
+    std::array<int32_t, 2> clock_left;
+    std::array<int16_t, 2> moves_left;
+    std::string record;
+
+    explicit GameDigest(const Engine& e)
+        : piece_on(e.piece_on),
+          side_on(e.side_on),
+          moved_count(e.moved_count),
+          castled(e.castled),
+          material(e.material),
+          pawn_material(e.pawn_material),
+          piece_count(e.piece_count),
+          hash_key(e.hash_key),
+          hash_check(e.hash_check),
+          ep_square(e.ep_square),
+          game_count(e.game_count),
+          repetition_start(e.repetition_start),
+          game_over(e.game_over),
+          side_to_move(e.side_to_move),
+          computer_side(e.computer_side),
+          opponent_side(e.opponent_side),
+          time_control_on(e.time_control_on),
+          time_overhead(e.time_overhead),
+          clock_left{e.clock_left[0], e.clock_left[1]},
+          moves_left{e.moves_left[0], e.moves_left[1]} {
+        // The lists as sets: the order of the pieces after the king is not part of the game.
+        std::memset(piece_list, 0, sizeof piece_list);
+        for (int s = 0; s < 2; ++s) {
+            const int n = e.piece_count[s] >= 0 && e.piece_count[s] < 16 ? e.piece_count[s] : 15;
+            std::memcpy(piece_list[s], e.piece_list[s], sizeof(int16_t) * (n + 1));
+            std::sort(piece_list[s] + 1, piece_list[s] + n + 1);
+        }
+        std::memcpy(pawn_count, e.pawn_count, sizeof pawn_count);
+        std::memcpy(rep_count, e.rep_count, sizeof rep_count);
+        for (int i = 1; i <= e.game_count && i < 512; ++i) {
+            const GameRecordEntry& r = e.game_record[i];
+            record += std::to_string(r.move) + ' ' + std::to_string(r.score) + ' ' +
+                      std::to_string(r.depth) + ' ' + std::to_string(r.time) + ' ' +
+                      std::to_string(r.captured_kind) + ' ' + std::to_string(r.captured_side) +
+                      ' ' + std::to_string(r.nodes) + '\n';
+        }
+    }
+
+    bool operator==(const GameDigest& o) const {
+        return piece_on == o.piece_on && side_on == o.side_on && moved_count == o.moved_count &&
+               !std::memcmp(piece_list, o.piece_list, sizeof piece_list) && castled == o.castled &&
+               material == o.material && pawn_material == o.pawn_material &&
+               piece_count == o.piece_count &&
+               !std::memcmp(pawn_count, o.pawn_count, sizeof pawn_count) &&
+               !std::memcmp(rep_count, o.rep_count, sizeof rep_count) && hash_key == o.hash_key &&
+               hash_check == o.hash_check && ep_square == o.ep_square &&
+               game_count == o.game_count && repetition_start == o.repetition_start &&
+               game_over == o.game_over && side_to_move == o.side_to_move &&
+               computer_side == o.computer_side && opponent_side == o.opponent_side &&
+               time_control_on == o.time_control_on && time_overhead == o.time_overhead &&
+               clock_left == o.clock_left && moves_left == o.moves_left && record == o.record;
+    }
+};
+
+// The incremental state (piece lists, material, pawn counts, hash words) equals what the full
+// recomputation builds from the board. The piece lists are compared as sets: the king first,
+// the others in any order, each found through piece_index.
+inline bool IncrementalStateMatchesBoard(Engine& e) {
+    for (int q = 0; q < 64; ++q) {
+        if (e.side_on[q] == NEUTRAL) continue;
+        const int i = e.piece_index[q];
+        if (i < 0 || i > e.piece_count[e.side_on[q]] || e.piece_list[e.side_on[q]][i] != q)
+            return false;
+    }
+    for (int s = 0; s < 2; ++s) {
+        if (e.piece_count[s] < 0 || e.piece_count[s] > 15) return false;
+        for (int i = 0; i <= e.piece_count[s]; ++i) {
+            const int q = e.piece_list[s][i];
+            if (q < 0 || q > 63 || e.side_on[q] != s) return false;
+        }
+    }
+    const GameDigest before(e);
+    int16_t lists[2][16];
+    std::memcpy(lists, e.piece_list, sizeof lists);
+    const auto index = e.piece_index;
+    const int16_t ep = e.ep_square;
+    RecomputeIncrementalState(e);
+    GameDigest full(e);
+    std::memcpy(e.piece_list, lists, sizeof lists);
+    e.piece_index = index;
+    e.ep_square = ep;
+    full.ep_square = before.ep_square;  // the recomputation does not know it
+    for (int s = 0; s < 2; ++s)
+        if (e.piece_list[s][0] < 0 || e.piece_list[s][0] > 63 ||
+            e.piece_on[e.piece_list[s][0]] != KING || e.side_on[e.piece_list[s][0]] != s)
+            return false;
+    return before == full;
+}
+
+}  // namespace brisane::fuzz

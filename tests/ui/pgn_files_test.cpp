@@ -1,0 +1,115 @@
+// PGN through the Save and Open dialogs: a name ending in ".pgn" (any case) saves the game as
+// PGN and opens it again with the user to move; a PGN that cannot be read changes nothing.
+#include "ui/pgn_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "mechanics/fen.h"
+#include "tests/ui/fixtures/game_window.h"
+
+using namespace brisane;
+using game_window::Active;
+using game_window::BoardLetters;
+using game_window::ReadFile;
+using game_window::WriteFile;
+using uitest::AnswerNextBox;
+using uitest::Box;
+
+namespace {
+
+void TypeNameAndOk(const std::string& name) {
+    headless::Then([name] {
+        SetFocus(GetDlgItem(Active(), 16));
+        SendDlgItemMessage(Active(), 16, EM_SETSEL, 0, MAKELONG(0, -1));
+        headless::Type(name);
+        headless::ClickCenter(GetDlgItem(Active(), IDOK));
+    });
+}
+
+std::vector<Move> Record(const Engine& e) {
+    std::vector<Move> moves;
+    for (int i = 1; i <= e.game_count; ++i) moves.push_back(e.game_record[i].move);
+    return moves;
+}
+
+class PgnFileTest : public GameWindowTest {
+  public:
+    std::vector<Box> boxes;
+};
+
+TEST(PgnNames, OnlyTheExtensionPgnInAnyCaseChoosesPgn) {
+    for (const char* name : {"game.pgn", "GAME.PGN", "dir/x.Pgn", ".pgn"})
+        EXPECT_TRUE(IsPgnName(name)) << name;
+    for (const char* name :
+         std::vector<const char*>{"game.chs", "pgn", "game.pgn.chs", "gamepgn", "", nullptr})
+        EXPECT_FALSE(IsPgnName(name)) << (name ? name : "(null)");
+}
+
+TEST_F(PgnFileTest, SavedAsPgnTheGameComesBackAfterNewWithTheUserToMove) {
+    ClickMove("e2", "e4");
+    ClickMove("g1", "f3");
+    ASSERT_EQ(engine->game_count, 4);
+    const std::string board = BoardLetters(*engine);
+    const std::vector<Move> record = Record(*engine);
+    const std::string fen = PositionToFen(*engine, WHITE);
+
+    TypeNameAndOk("game.PGN");
+    Command(CMD_SAVE);
+    const std::string text = ReadFile(work_dir / "game.PGN");
+    EXPECT_EQ(text.rfind("[Event \"Casual game\"]\n[Site \"", 0), 0u) << text;
+    EXPECT_NE(text.find("[Round \"-\"]\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Black \"Brisane\"]\n[Result \"*\"]\n\n1. e4 "), std::string::npos)
+        << text;
+    // The computer's two replies carry their notes, the user's moves none.
+    EXPECT_EQ(text.find("1. e4 {"), std::string::npos) << text;
+    EXPECT_EQ(text.find("2. Nf3 {"), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '{'), 2) << text;
+
+    Command(CMD_NEW);
+    ASSERT_EQ(engine->game_count, 0);
+    TypeNameAndOk("game.PGN");
+    Command(CMD_OPEN);
+    EXPECT_EQ(BoardLetters(*engine), board);
+    EXPECT_EQ(Record(*engine), record);
+    EXPECT_EQ(PositionToFen(*engine, engine->side_to_move), fen);
+    EXPECT_EQ(engine->side_to_move, WHITE);
+    EXPECT_EQ(engine->opponent_side, WHITE);
+    EXPECT_EQ(engine->computer_side, BLACK);
+    EXPECT_EQ(ui.awaiting_user_move, 1);
+    EXPECT_EQ(uitest::WindowText(ui.turn_label), "It is White's turn");
+    // Nothing moves until the user does; then the game goes on.
+    Pump();
+    EXPECT_EQ(engine->game_count, 4);
+    ClickMove("b1", "c3");
+    EXPECT_EQ(engine->game_count, 6);
+    // Saved again, the computer's notes are still there, old and new.
+    TypeNameAndOk("again.pgn");
+    Command(CMD_SAVE);
+    const std::string again = ReadFile(work_dir / "again.pgn");
+    EXPECT_EQ(std::count(again.begin(), again.end(), '{'), 3) << again;
+    EXPECT_FALSE(headless::InputExhausted());
+}
+
+TEST_F(PgnFileTest, APgnThatCannotBeReadLeavesTheGameAsItWas) {
+    ClickMove("e2", "e4");
+    const std::string board = BoardLetters(*engine);
+    const std::vector<Move> record = Record(*engine);
+    WriteFile(work_dir / "bad.pgn", "[Event \"x\"]\n\n1. e4 e5 2. Ke3 *\n");
+    TypeNameAndOk("bad.pgn");
+    AnswerNextBox(&boxes);
+    ::testing::internal::CaptureStderr();
+    Command(CMD_OPEN);
+    const std::string note = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Loading saved game failed");
+    EXPECT_NE(note.find("line 3: move 2. Ke3 is not a legal move"), std::string::npos) << note;
+    EXPECT_EQ(BoardLetters(*engine), board);
+    EXPECT_EQ(Record(*engine), record);
+    EXPECT_FALSE(headless::InputExhausted());
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# PGN in the SDL2 window on a virtual X display: two moves of the user (clicks sent with
+# xdotool) and the computer's answers, then File > Save as game.pgn, File > New, File > Open
+# game.pgn: the file holds the moves, New shows the start again, and after Open the board is the
+# one that was saved; nothing moves until the user does.
+# Usage: real_pgn.sh PATH/TO/brisane
+set -euo pipefail
+game=$(realpath "$1")
+for tool in xvfb-run xdotool import convert compare; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh installs it)"; exit 1; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/config" "$work/games"
+export GAME="$game" WORK="$work"
+
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    set -euo pipefail
+    scale=2
+    background=808040
+    # The file dialogs start in the current directory: the games directory.
+    cd "$WORK/games"
+    BRISANE_SCALE=$scale BRISANE_CONFIG_DIR="$WORK/config" SDL_AUDIODRIVER=dummy \
+        "$GAME" >"$WORK/log" 2>"$WORK/err" &
+    pid=$!
+    trap "kill $pid 2>/dev/null || true" EXIT
+    fail() { echo "$*"; echo "--- the game said:"; cat "$WORK/err"; exit 1; }
+
+    patience=40
+    poll() {
+        local deadline=$((SECONDS + patience))
+        until "$@"; do
+            [ $SECONDS -lt $deadline ] || return 1
+            kill -0 $pid 2>/dev/null || fail "the game ended early"
+            sleep 0.2
+        done
+    }
+
+    wid=$(timeout $patience xdotool search --sync --onlyvisible --name "^Chess$" | head -1)
+    [ -n "$wid" ] || fail "no window \"Chess\" on the display"
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+
+    shot() { import -window root "$WORK/$1.png"; }
+    column() {
+        convert "$WORK/$1.png" -crop "1x$4+$2+$3" -depth 8 txt:- | tail -n +2 |
+            sed -e "s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/" | tr a-f A-F
+    }
+    top=""
+    find_top() {
+        shot start
+        local dy=0
+        for c in $(column start $((X + 8 * scale)) "$Y" 120); do
+            if [ "$c" = "$background" ]; then top=$((Y + dy)); return 0; fi
+            dy=$((dy + 1))
+        done
+        return 1
+    }
+    poll find_top || fail "no window background under the menu bar"
+
+    # The board: the client rectangle left of the clocks and the move line.
+    board() {  # shot -> board crop
+        convert "$WORK/$1.png" -crop "$((345 * scale))x$((270 * scale))+$((X + 25 * scale))+$((top + 5 * scale))" \
+            +repage "$WORK/$1_board.png"
+    }
+    differ() {  # two shots: the number of board pixels that differ
+        local n
+        n=$(compare -metric AE "$WORK/$1_board.png" "$WORK/$2_board.png" null: 2>&1 || true)
+        echo "${n%% *}" | cut -d. -f1
+    }
+    corner_x() { echo $((32 + 8 * $2 + 2 * $1 * (24 - $2))); }
+    square_x() {
+        echo $((($(corner_x $1 $2) + $(corner_x $(($1 + 1)) $2) + $(corner_x $(($1 + 1)) $(($2 + 1))) +
+                 $(corner_x $1 $(($2 + 1)))) / 4))
+    }
+    square_y() { echo $((266 - 32 * $2 - 16)); }
+    click() {
+        xdotool mousemove --sync $((X + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2)) click 1
+    }
+    # A move of the user and the answer: the board changes twice, then stays.
+    board start
+    last=start
+    move() {  # from column, row, to column, row
+        click $(square_x $1 $2) $(square_y $1 $2)
+        sleep 0.3
+        click $(square_x $3 $4) $(square_y $3 $4)
+        answered() {
+            shot now; board now
+            [ "$(differ $last now)" -gt 0 ] || return 1
+            # The answer is there when the board keeps still for a moment.
+            sleep 1; shot still; board still
+            [ "$(differ now still)" -eq 0 ]
+        }
+        poll answered || fail "no answer to the move"
+        cp "$WORK/still_board.png" "$WORK/moved_board.png"
+        last=moved
+    }
+    move 4 1 4 3   # e2e4
+    move 6 0 5 2   # g1f3
+    echo "two moves and two answers played"
+    cp "$WORK/moved_board.png" "$WORK/saved_board.png"
+
+    menu() {  # the letter of a File menu item
+        xdotool windowfocus --sync "$wid" key alt+f
+        sleep 0.3
+        xdotool key "$1"
+    }
+    # File > Save..., the name typed over the one offered, OK.
+    menu s
+    sleep 1
+    xdotool type --delay 50 "game.pgn"
+    xdotool key Return
+    saved() { [ -s "$WORK/games/game.pgn" ]; }
+    poll saved || fail "no game.pgn written"
+    echo "--- game.pgn:"; cat "$WORK/games/game.pgn"
+    grep -q "^1\. e4 .* 2\. Nf3 " "$WORK/games/game.pgn" || fail "game.pgn lacks the moves"
+
+    # File > New: the start position again.
+    menu n
+    at_start() { shot new; board new; [ "$(differ start new)" -eq 0 ]; }
+    poll at_start || fail "New did not show the start position"
+    echo "New: the start position"
+
+    # File > Open..., game.pgn typed, OK: the saved position is back.
+    menu o
+    sleep 1
+    xdotool type --delay 50 "game.pgn"
+    xdotool key Return
+    back() { shot opened; board opened; [ "$(differ saved opened)" -eq 0 ]; }
+    poll back || fail "Open game.pgn did not bring the position back ($(differ saved opened) pixels differ)"
+    echo "Open game.pgn: the saved position is back"
+    sleep 3
+    shot later; board later
+    [ "$(differ opened later)" -eq 0 ] || fail "something moved before the user did"
+    echo "nothing moved until the user does"
+    cp "$WORK/opened.png" "${BRISANE_SHOT_OUT:-/dev/null}" 2>/dev/null || true
+'
+echo "real pgn: ok"

@@ -1,0 +1,109 @@
+// PGN files of the game window: the tags of the user and the machine, and the side table of the
+// moves the computer made, whose notes the PGN writer puts after them.
+#include "ui/pgn_files.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "mechanics/pgn.h"
+
+namespace brisane {
+
+namespace {
+
+// The computer's moves, by record entry: a copy of the entry as the computer recorded it. An
+// entry counts as the computer's while the record still holds that same entry there (after a
+// take-back the user's move at that place differs from it).
+struct ComputerMoves {
+    std::array<GameRecordEntry, GAME_RECORD_SIZE> entry{};
+    std::array<uint8_t, GAME_RECORD_SIZE> noted{};
+};
+ComputerMoves computer_moves;
+
+bool SameEntry(const GameRecordEntry& a, const GameRecordEntry& b) {
+    return a.move == b.move && a.score == b.score && a.depth == b.depth && a.time == b.time &&
+           a.captured_kind == b.captured_kind && a.captured_side == b.captured_side &&
+           a.nodes == b.nodes;
+}
+
+std::vector<uint8_t> ComputerMoved(const Engine& e) {
+    std::vector<uint8_t> marks(e.game_count + 1, 0);
+    for (int i = 1; i <= e.game_count && i < GAME_RECORD_SIZE; ++i)
+        marks[i] = computer_moves.noted[i] && SameEntry(computer_moves.entry[i], e.game_record[i]);
+    return marks;
+}
+
+std::string LoginName() {
+    if (const char* name = getlogin(); name && *name) return name;
+    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name && *pw->pw_name)
+        return pw->pw_name;
+    return "?";
+}
+
+std::string HostName() {
+    char name[256] = "";
+    if (gethostname(name, sizeof name - 1) != 0 || !name[0]) return "?";
+    return name;
+}
+
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[16];
+    if (!localtime_r(&now, &local) || !std::strftime(text, sizeof text, "%Y.%m.%d", &local))
+        return "????.??.??";
+    return text;
+}
+
+}  // namespace
+
+bool IsPgnName(const char* name) {
+    const size_t n = name ? std::strlen(name) : 0;
+    return n >= 4 && strcasecmp(name + n - 4, ".pgn") == 0;
+}
+
+int SavePgnGame(Engine& e, const char* path) {
+    PgnTags tags;
+    tags.site = HostName();
+    tags.date = Today();
+    const std::string user = LoginName();
+    tags.white = e.computer_side == WHITE ? "Brisane" : user;
+    tags.black = e.computer_side == BLACK ? "Brisane" : user;
+    std::string error;
+    if (SavePgnFile(e, path, tags, ComputerMoved(e), &error)) return 1;
+    std::fprintf(stderr, "brisane: %s not saved as PGN: %s\n", path, error.c_str());
+    return 0;
+}
+
+int OpenPgnGame(Engine& e, const char* path) {
+    std::vector<uint8_t> marks;
+    std::string error;
+    if (!LoadPgnGame(e, path, &marks, &error)) {
+        std::fprintf(stderr, "brisane: %s: %s\n", path, error.c_str());
+        return 0;
+    }
+    // The notes read with the moves make them the computer's again.
+    for (int i = 1; i <= e.game_count && i < GAME_RECORD_SIZE; ++i) {
+        computer_moves.noted[i] = i < static_cast<int>(marks.size()) && marks[i];
+        computer_moves.entry[i] = e.game_record[i];
+    }
+    return 1;
+}
+
+void NoteComputerMove(const Engine& e, Side side) {
+    const int i = e.game_count;
+    if (i < 1 || i >= GAME_RECORD_SIZE) return;
+    // No move made: the last entry is the other side's.
+    if (e.side_on[MoveTo(e.game_record[i].move)] != side) return;
+    computer_moves.entry[i] = e.game_record[i];
+    computer_moves.noted[i] = 1;
+}
+
+}  // namespace brisane
