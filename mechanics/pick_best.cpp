@@ -7,9 +7,17 @@ namespace brisane {
 
 void PickBest(Engine& e, int first, int last) {
     assert(InTree(first) && last < TREE_SIZE);
+    // The first strictly higher score wins a tie, as a scan from the front finds it.
+    const TreeEntry* tree = e.tree;
     int best = first;
-    for (int i = first + 1; i <= last; ++i)
-        if (e.tree[i].score > e.tree[best].score) best = i;
+    int16_t best_score = tree[first].score;
+    for (int i = first + 1; i <= last; ++i) {
+        const int16_t s = tree[i].score;
+        if (s > best_score) {
+            best_score = s;
+            best = i;
+        }
+    }
     if (best != first) std::swap(e.tree[first], e.tree[best]);
 }
 
