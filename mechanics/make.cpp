@@ -63,6 +63,7 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
     // 6. An ordinary capture.
     if (undo.captured_side != NEUTRAL) {
         AdjustPieceList(e, undo.captured_side, static_cast<Square>(t), MODE_MAKE);
+        e.occupied_by[undo.captured_side] &= ~(uint64_t{1} << t);
         if (undo.captured_kind == PAWN) e.pawn_count[undo.captured_side][t % 8] -= 1;
         if (e.piece_on[f] == PAWN) {
             // A pawn capture changes the pawn's file.
@@ -87,6 +88,7 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
         e.moved_count[t] += 1;
     }
     // 7. Move the piece.
+    e.occupied_by[side] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
     e.side_on[t] = e.side_on[f];
     e.piece_on[t] = e.piece_on[f];
     e.square_score[t] = e.square_score[f];
@@ -134,6 +136,8 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
         return;
     }
     // 3-4. The piece goes home and the captured piece (or nothing) returns.
+    e.occupied_by[side] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
+    if (undo.captured_side != NEUTRAL) e.occupied_by[undo.captured_side] |= uint64_t{1} << t;
     e.side_on[f] = e.side_on[t];
     e.piece_on[f] = e.piece_on[t];
     e.square_score[f] = undo.from_square_score;
@@ -222,7 +226,9 @@ void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, 
     e.piece_on[rf] = NO_PIECE;
     e.piece_list[side][0] = I16(kt);
     e.piece_list[side][e.piece_index[rt]] = I16(rt);
-    // 4. The hash of both pieces.
+    // 4. The occupancy and the hash of both pieces.
+    e.occupied_by[side] ^=
+        (uint64_t{1} << kf) | (uint64_t{1} << kt) | (uint64_t{1} << rf) | (uint64_t{1} << rt);
     Toggle(e, side, KING, kf);
     Toggle(e, side, KING, kt);
     Toggle(e, side, ROOK, rf);

@@ -3,10 +3,15 @@
 
 #include "engine/scores.h"
 #include "mechanics/attacks.h"
+#include "mechanics/rays.h"
 
 namespace brisane {
 
 namespace {
+
+// The rays of each sliding kind in the order its moves are generated; -1 ends a list.
+constexpr int8_t capture_rays[7][8] = {
+    {-1}, {-1}, {-1}, {6, 4, 7, 5, -1}, {2, 0, 3, 1, -1}, {2, 0, 3, 1, 6, 4, 7, 5}, {-1}};
 
 // The ordering candidates of one GenerateAllMoves call.
 struct Candidates {
@@ -167,23 +172,21 @@ bool CastlingAllowed(const Engine& e, Side side, Square king_from, Square king_t
 void GenerateCaptures(Engine& e, Side side, int ply) {
     assert(ply >= 1 && ply < MAX_PLY);
     const Side opponent = opponent_of[side];
+    const uint64_t targets = e.occupied_by[opponent];
+    const uint64_t occupied = e.occupied_by[WHITE] | e.occupied_by[BLACK];
     TreeWriter out{e.tree + e.tree_start[ply], e.tree + TREE_SIZE};
     for (int i = 0; i <= e.piece_count[side]; ++i) {
         const int sq = e.piece_list[side][i];
         const PieceKind p = e.piece_on[sq];
         if (is_sliding[p]) {
-            const uint8_t* ns = e.next_square[p][sq];
-            const uint8_t* nd = e.next_direction[p][sq];
-            int u = ns[sq];
-            while (u != sq) {
-                if (e.side_on[u] == NEUTRAL) {
-                    u = ns[u];
-                    continue;
-                }
-                if (e.side_on[u] == opponent)
+            // A sliding piece captures at most the first piece of each ray, rays in move order.
+            if ((queen_rays[sq] & targets) == 0) continue;
+            for (const int8_t d : capture_rays[p]) {
+                if (d < 0) break;
+                const int u = FirstOnRay(d, sq, occupied);
+                if (u >= 0 && e.side_on[u] == opponent)
                     out.Write(sq, u, piece_value[e.piece_on[u]] + e.square_score[u] - p,
                               FLAG_CAPTURE);
-                u = nd[u];
             }
         } else if (p == PAWN && (sq >> 3) == seventh_row[side]) {
             const int t = move_type[side][PAWN];
@@ -194,6 +197,11 @@ void GenerateCaptures(Engine& e, Side side, int ply) {
             const int ahead = e.next_square[t][sq][sq];
             if (e.side_on[ahead] == NEUTRAL) out.Write(sq, ahead, 1100, FLAG_PROMOTION | QUEEN);
         } else {
+            // Walked in move order, where there is anything to take.
+            const uint64_t reach = p == KNIGHT ? knight_jumps[sq]
+                                   : p == KING ? king_steps[sq]
+                                               : pawn_targets[side][sq];
+            if ((reach & targets) == 0) continue;
             const uint8_t* nd = e.next_direction[move_type[side][p]][sq];
             for (int u = nd[sq]; u != sq; u = nd[u])
                 if (e.side_on[u] == opponent)
