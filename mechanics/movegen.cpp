@@ -53,6 +53,13 @@ inline int CandidateBonus(const Candidates& cand, Move m) {
     return 0;
 }
 
+// Whether any candidate moves from sq: when none does, no move of that piece earns a bonus.
+inline bool CandidateFrom(const Candidates& cand, int sq) {
+    bool any = false;
+    for (const Move m : cand.c) any |= MoveFrom(m) == sq;
+    return any;
+}
+
 inline void AppendMove(const Engine& e, MoveSink& sink, int from, int to, uint16_t flags) {
     // 1. Candidate bonus.
     int s = CandidateBonus(sink.cand, MakeMove(from, to));
@@ -82,6 +89,20 @@ inline void AppendMove(const Engine& e, MoveSink& sink, int from, int to, uint16
     sink.out.Write(from, to, s - UNSEARCHED_OFFSET, flags);
 }
 
+// A move of a piece other than a pawn, scored as AppendMove scores it: the caller knows whether
+// it captures, and whether any candidate moves this piece.
+template <bool CAPTURE>
+inline void AppendPieceMove(const Engine& e, MoveSink& sink, int from, int to, PieceKind kind,
+                            bool candidate_from) {
+    int s = candidate_from ? CandidateBonus(sink.cand, MakeMove(from, to)) : 0;
+    s += sink.history[from * 64 + to];
+    if (CAPTURE) {
+        if (to == e.last_move_to) s += 500;
+        s += piece_value[e.piece_on[to]] - kind;
+    }
+    sink.out.Write(from, to, s - UNSEARCHED_OFFSET, CAPTURE ? FLAG_CAPTURE : 0);
+}
+
 void GeneratePieceMoves(const Engine& e, MoveSink& sink, int sq, Side side) {
     const Side opponent = sink.opponent;
     const PieceKind kind = e.piece_on[sq];
@@ -109,13 +130,15 @@ void GeneratePieceMoves(const Engine& e, MoveSink& sink, int sq, Side side) {
             AppendMove(e, sink, sq, d, FLAG_CAPTURE | FLAG_EN_PASSANT);
         return;
     }
+    const bool candidate_from = CandidateFrom(sink.cand, sq);
     int u = ns[sq];
     while (u != sq) {
         if (e.side_on[u] == NEUTRAL) {
-            AppendMove(e, sink, sq, u, 0);
+            AppendPieceMove<false>(e, sink, sq, u, kind, candidate_from);
             u = ns[u];
         } else {
-            if (e.side_on[u] == opponent) AppendMove(e, sink, sq, u, FLAG_CAPTURE);
+            if (e.side_on[u] == opponent)
+                AppendPieceMove<true>(e, sink, sq, u, kind, candidate_from);
             u = nd[u];
         }
     }
