@@ -52,7 +52,8 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
     // 4. Quiet piece moves count for repetitions, at the hash before the move.
     if (!(entry.flags & FLAG_CAPTURE) && e.piece_on[f] != PAWN)
         e.rep_count[side][e.hash_key & 0xFF] += 1;
-    // 5. Remember what stands on both squares for the take-back.
+    // 5. Remember the hash words and what stands on both squares for the take-back.
+    undo.hash = {e.hash_key, e.hash_check};
     undo.captured_side = e.side_on[t];
     undo.captured_kind = e.piece_on[t];
     undo.from_square_score = e.square_score[f];
@@ -154,10 +155,8 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
         e.material[side] += 100 - piece_value[k];
         e.pawn_material[side] += 100;
         KindCount(e, side, k) -= 1;
-        Toggle(e, side, k, t);
-        Toggle(e, side, PAWN, t);
     }
-    // 6. Return a captured piece to its list, its material and its hash.
+    // 6. Return a captured piece to its list and its material.
     if (undo.captured_side != NEUTRAL) {
         AdjustPieceList(e, undo.captured_side, static_cast<Square>(t), MODE_UNMAKE);
         if (undo.captured_kind == PAWN) e.pawn_count[undo.captured_side][t % 8] += 1;
@@ -167,15 +166,14 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
         }
         e.material[opponent] += piece_value[undo.captured_kind];
         if (undo.captured_kind == PAWN) e.pawn_material[opponent] += 100;
-        Toggle(e, opponent, undo.captured_kind, t);
         e.moved_count[t] -= 1;
     }
-    // 7-8. En passant rebuilds from the board; else the hash of the piece moved back.
+    // 7-8. The hash words as they were; en passant rebuilds everything from the board.
     if (entry.flags & FLAG_EN_PASSANT) {
         ApplyEnPassant(e, opponent, static_cast<Square>(f), static_cast<Square>(t), MODE_UNMAKE);
     } else {
-        Toggle(e, side, e.piece_on[f], f);
-        Toggle(e, side, e.piece_on[f], t);
+        e.hash_key = undo.hash.key;
+        e.hash_check = undo.hash.check;
     }
     // 9-10. The from-square loses its move; a quiet piece move leaves the repetition count.
     e.moved_count[f] -= 1;
