@@ -8,12 +8,6 @@ namespace brisane {
 
 namespace {
 
-inline void Toggle(Engine& e, Side s, PieceKind k, int q) {
-    const HashKeyPair& p = e.hash_keys[s][k][q];
-    e.hash_key ^= p.key;
-    e.hash_check ^= p.check;
-}
-
 inline int16_t& KindCount(Engine& e, Side side, PieceKind k) {
     switch (k) {
         case QUEEN:
@@ -29,8 +23,8 @@ inline int16_t& KindCount(Engine& e, Side side, PieceKind k) {
 
 }  // namespace
 
-void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
-               int16_t& last_move_gain) {
+void ApplyMoveInFull(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
+                     int16_t& last_move_gain) {
     const int f = entry.from;
     const int t = entry.to;
     const Side opponent = opponent_of[side];
@@ -84,7 +78,7 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
         }
         e.material[opponent] -= piece_value[undo.captured_kind];
         if (undo.captured_kind == PAWN) e.pawn_material[opponent] -= 100;
-        Toggle(e, opponent, undo.captured_kind, t);
+        ToggleHash(e, opponent, undo.captured_kind, t);
         last_move_gain += undo.to_square_score;
         e.moved_count[t] += 1;
     }
@@ -111,19 +105,19 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
         e.material[side] += piece_value[k] - 100;
         e.pawn_material[side] -= 100;
         last_move_gain -= undo.from_square_score;
-        Toggle(e, side, PAWN, f);
-        Toggle(e, side, k, t);
+        ToggleHash(e, side, PAWN, f);
+        ToggleHash(e, side, k, t);
     } else if (entry.flags & FLAG_EN_PASSANT) {
         ApplyEnPassant(e, opponent, static_cast<Square>(f), static_cast<Square>(t), MODE_MAKE);
     } else {
-        Toggle(e, side, e.piece_on[t], f);
-        Toggle(e, side, e.piece_on[t], t);
+        ToggleHash(e, side, e.piece_on[t], f);
+        ToggleHash(e, side, e.piece_on[t], t);
     }
     // 12. The from-square has seen one more move.
     e.moved_count[f] += 1;
 }
 
-void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInfo& undo) {
+void RetractMoveInFull(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInfo& undo) {
     const int f = entry.from;
     const int t = entry.to;
     const Side opponent = opponent_of[side];
@@ -227,10 +221,10 @@ void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, 
     // 4. The occupancy and the hash of both pieces.
     e.occupied_by[side] ^=
         (uint64_t{1} << kf) | (uint64_t{1} << kt) | (uint64_t{1} << rf) | (uint64_t{1} << rt);
-    Toggle(e, side, KING, kf);
-    Toggle(e, side, KING, kt);
-    Toggle(e, side, ROOK, rf);
-    Toggle(e, side, ROOK, rt);
+    ToggleHash(e, side, KING, kf);
+    ToggleHash(e, side, KING, kt);
+    ToggleHash(e, side, ROOK, rf);
+    ToggleHash(e, side, ROOK, rt);
 }
 
 void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, ChangeMode mode) {
