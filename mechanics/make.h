@@ -26,8 +26,8 @@ inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
     e.hash_check ^= p.check;
 }
 
-inline void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
-                      int16_t& last_move_gain) {
+[[gnu::always_inline]] inline void ApplyMove(Engine& e, Side side, const TreeEntry& entry,
+                                              MoveUndoInfo& undo, int16_t& last_move_gain) {
     const int f = entry.from;
     const int t = entry.to;
     if ((entry.flags & NOT_QUIET_FLAGS) || e.side_on[t] != NEUTRAL) {
@@ -71,7 +71,8 @@ inline void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo
     e.moved_count[f] += 1;
 }
 
-inline void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInfo& undo) {
+[[gnu::always_inline]] inline void RetractMove(Engine& e, Side side, const TreeEntry& entry,
+                                                const MoveUndoInfo& undo) {
     const int f = entry.from;
     const int t = entry.to;
     if ((entry.flags & NOT_QUIET_FLAGS) || undo.captured_side != NEUTRAL) {
