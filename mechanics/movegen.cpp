@@ -201,7 +201,22 @@ void GenerateCaptures(Engine& e, Side side, int ply) {
     for (int i = 0; i <= e.piece_count[side]; ++i) {
         const int sq = e.piece_list[side][i];
         const PieceKind p = e.piece_on[sq];
-        if (is_sliding[p]) {
+        uint64_t reach;
+        if (p == PAWN) {
+            if ((sq >> 3) == seventh_row[side]) {
+                // Captures and the step ahead all promote to a queen.
+                const int t = move_type[side][PAWN];
+                const uint8_t* nd = e.next_direction[t][sq];
+                for (int u = nd[sq]; u != sq; u = nd[u])
+                    if (e.side_on[u] == opponent)
+                        out.Write(sq, u, 1100, FLAG_CAPTURE | FLAG_PROMOTION | QUEEN);
+                const int ahead = e.next_square[t][sq][sq];
+                if (e.side_on[ahead] == NEUTRAL)
+                    out.Write(sq, ahead, 1100, FLAG_PROMOTION | QUEEN);
+                continue;
+            }
+            reach = pawn_targets[side][sq];
+        } else if (is_sliding[p]) {
             // A sliding piece captures at most the first piece of each ray, rays in move order.
             if ((queen_rays[sq] & targets) == 0) continue;
             for (const int8_t d : capture_rays[p]) {
@@ -211,26 +226,17 @@ void GenerateCaptures(Engine& e, Side side, int ply) {
                     out.Write(sq, u, piece_value[e.piece_on[u]] + e.square_score[u] - p,
                               FLAG_CAPTURE);
             }
-        } else if (p == PAWN && (sq >> 3) == seventh_row[side]) {
-            const int t = move_type[side][PAWN];
-            const uint8_t* nd = e.next_direction[t][sq];
-            for (int u = nd[sq]; u != sq; u = nd[u])
-                if (e.side_on[u] == opponent)
-                    out.Write(sq, u, 1100, FLAG_CAPTURE | FLAG_PROMOTION | QUEEN);
-            const int ahead = e.next_square[t][sq][sq];
-            if (e.side_on[ahead] == NEUTRAL) out.Write(sq, ahead, 1100, FLAG_PROMOTION | QUEEN);
+            continue;
         } else {
-            // Walked in move order, where there is anything to take.
-            const uint64_t reach = p == KNIGHT ? knight_jumps[sq]
-                                   : p == KING ? king_steps[sq]
-                                               : pawn_targets[side][sq];
-            if ((reach & targets) == 0) continue;
-            const uint8_t* nd = e.next_direction[move_type[side][p]][sq];
-            for (int u = nd[sq]; u != sq; u = nd[u])
-                if (e.side_on[u] == opponent)
-                    out.Write(sq, u, piece_value[e.piece_on[u]] + e.square_score[u] - p,
-                              FLAG_CAPTURE);
+            reach = p == KNIGHT ? knight_jumps[sq] : king_steps[sq];
         }
+        // Knights, kings and pawns: walked in move order, where there is anything to take.
+        if ((reach & targets) == 0) continue;
+        const uint8_t* nd = e.next_direction[move_type[side][p]][sq];
+        for (int u = nd[sq]; u != sq; u = nd[u])
+            if (e.side_on[u] == opponent)
+                out.Write(sq, u, piece_value[e.piece_on[u]] + e.square_score[u] - p,
+                          FLAG_CAPTURE);
     }
     e.tree_start[ply + 1] = I16(out.next - e.tree);
 }
