@@ -27,7 +27,7 @@ inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
 }
 
 [[gnu::always_inline]] inline void ApplyMove(Engine& e, Side side, const TreeEntry& entry,
-                                              MoveUndoInfo& undo, int16_t& last_move_gain) {
+                                             MoveUndoInfo& undo, int16_t& last_move_gain) {
     const int f = entry.from;
     const int t = entry.to;
     if ((entry.flags & NOT_QUIET_FLAGS) || e.side_on[t] != NEUTRAL) {
@@ -72,7 +72,7 @@ inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
 }
 
 [[gnu::always_inline]] inline void RetractMove(Engine& e, Side side, const TreeEntry& entry,
-                                                const MoveUndoInfo& undo) {
+                                               const MoveUndoInfo& undo) {
     const int f = entry.from;
     const int t = entry.to;
     if ((entry.flags & NOT_QUIET_FLAGS) || undo.captured_side != NEUTRAL) {

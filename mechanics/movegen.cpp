@@ -211,8 +211,7 @@ void GenerateCaptures(Engine& e, Side side, int ply) {
                     if (e.side_on[u] == opponent)
                         out.Write(sq, u, 1100, FLAG_CAPTURE | FLAG_PROMOTION | QUEEN);
                 const int ahead = e.next_square[t][sq][sq];
-                if (e.side_on[ahead] == NEUTRAL)
-                    out.Write(sq, ahead, 1100, FLAG_PROMOTION | QUEEN);
+                if (e.side_on[ahead] == NEUTRAL) out.Write(sq, ahead, 1100, FLAG_PROMOTION | QUEEN);
                 continue;
             }
             reach = pawn_targets[side][sq];
@@ -235,8 +234,7 @@ void GenerateCaptures(Engine& e, Side side, int ply) {
         const uint8_t* nd = e.next_direction[move_type[side][p]][sq];
         for (int u = nd[sq]; u != sq; u = nd[u])
             if (e.side_on[u] == opponent)
-                out.Write(sq, u, piece_value[e.piece_on[u]] + e.square_score[u] - p,
-                          FLAG_CAPTURE);
+                out.Write(sq, u, piece_value[e.piece_on[u]] + e.square_score[u] - p, FLAG_CAPTURE);
     }
     e.tree_start[ply + 1] = I16(out.next - e.tree);
 }
