@@ -8,17 +8,15 @@ namespace brisane {
 void PickBest(Engine& e, int first, int last) {
     assert(InTree(first) && last < TREE_SIZE);
     // The first strictly higher score wins a tie, as a scan from the front finds it.
-    const TreeEntry* tree = e.tree;
-    int best = first;
-    int16_t best_score = tree[first].score;
-    for (int i = first + 1; i <= last; ++i) {
-        const int16_t s = tree[i].score;
-        if (s > best_score) {
-            best_score = s;
-            best = i;
+    TreeEntry* best = e.tree + first;
+    int16_t best_score = best->score;
+    for (TreeEntry *p = best + 1, *end = e.tree + last + 1; p < end; ++p) {
+        if (p->score > best_score) {
+            best_score = p->score;
+            best = p;
         }
     }
-    if (best != first) std::swap(e.tree[first], e.tree[best]);
+    if (best != e.tree + first) std::swap(e.tree[first], *best);
 }
 
 }  // namespace brisane
