@@ -3,51 +3,31 @@
 
 #include <cstring>
 
+#include "mechanics/rays.h"
+
 namespace brisane {
 
 bool IsSquareAttacked(const Engine& e, Square sq, Side side) {
     assert(OnBoard(sq));
-    // 1. Pawns: the capture squares of an enemy pawn on sq are where our pawns attack from.
-    const int pawn_type = move_type[opponent_of[side]][PAWN];
-    const uint8_t* pawn_dir = e.next_direction[pawn_type][sq];
-    for (int u = pawn_dir[sq]; u != sq; u = pawn_dir[u])
-        if (e.piece_on[u] == PAWN && e.side_on[u] == side) return true;
+    // 1. Pawns of the side that stand where a pawn attacks sq from.
+    for (uint64_t from = pawn_targets[opponent_of[side]][sq] & e.occupied_by[side]; from;
+         from &= from - 1)
+        if (e.piece_on[__builtin_ctzll(from)] == PAWN) return true;
     // 2. King.
     if (e.distance[sq][e.piece_list[side][0]] == 1) return true;
-    // 3. Diagonals.
-    {
-        const uint8_t* ns = e.next_square[BISHOP][sq];
-        const uint8_t* nd = e.next_direction[BISHOP][sq];
-        int u = ns[sq];
-        while (u != sq) {
-            if (e.side_on[u] == NEUTRAL) {
-                u = ns[u];
-            } else {
-                if (e.side_on[u] == side && (e.piece_on[u] == QUEEN || e.piece_on[u] == BISHOP))
-                    return true;
-                u = nd[u];
-            }
-        }
-    }
-    // 4. Lines.
-    {
-        const uint8_t* ns = e.next_square[ROOK][sq];
-        const uint8_t* nd = e.next_direction[ROOK][sq];
-        int u = ns[sq];
-        while (u != sq) {
-            if (e.side_on[u] == NEUTRAL) {
-                u = ns[u];
-            } else {
-                if (e.side_on[u] == side && (e.piece_on[u] == QUEEN || e.piece_on[u] == ROOK))
-                    return true;
-                u = nd[u];
-            }
+    // 3-4. Lines and diagonals: the first piece on each ray from sq.
+    if (e.occupied_by[side] & queen_rays[sq]) {
+        const uint64_t occupied = e.occupied_by[WHITE] | e.occupied_by[BLACK];
+        for (int d = 0; d < 8; ++d) {
+            const int u = FirstOnRay(d, sq, occupied);
+            if (u < 0 || e.side_on[u] != side) continue;
+            const PieceKind k = e.piece_on[u];
+            if (k == QUEEN || k == (d < FIRST_DIAGONAL_RAY ? ROOK : BISHOP)) return true;
         }
     }
     // 5. Knights.
-    const uint8_t* kd = e.next_direction[KNIGHT][sq];
-    for (int u = kd[sq]; u != sq; u = kd[u])
-        if (e.piece_on[u] == KNIGHT && e.side_on[u] == side) return true;
+    for (uint64_t from = knight_jumps[sq] & e.occupied_by[side]; from; from &= from - 1)
+        if (e.piece_on[__builtin_ctzll(from)] == KNIGHT) return true;
     return false;
 }
 

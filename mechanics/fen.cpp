@@ -162,9 +162,13 @@ FenResult SetPositionFromFen(Engine& e, const std::string& fen) {
     // the board so that a refused FEN leaves the engine as it was.
     const auto saved_piece_on = e.piece_on;
     const auto saved_side_on = e.side_on;
+    const auto saved_occupied_by = e.occupied_by;
     int16_t saved_king = e.piece_list[opponent_of[to_move]][0];
     e.piece_on = pieces;
     e.side_on = sides;
+    e.occupied_by = {0, 0};
+    for (int q = 0; q < 64; ++q)
+        if (sides[q] != NEUTRAL) e.occupied_by[sides[q]] |= uint64_t{1} << q;
     int king_sq = 0;
     for (int q = 0; q < 64; ++q)
         if (pieces[q] == KING && sides[q] == opponent_of[to_move]) king_sq = q;
@@ -179,6 +183,7 @@ FenResult SetPositionFromFen(Engine& e, const std::string& fen) {
     if (illegal) {
         e.piece_on = saved_piece_on;
         e.side_on = saved_side_on;
+        e.occupied_by = saved_occupied_by;
         return Fail(std::string("FEN position is illegal: the side not to move (") +
                     (to_move == WHITE ? "Black" : "White") + ") is in check");
     }

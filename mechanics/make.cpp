@@ -8,12 +8,6 @@ namespace brisane {
 
 namespace {
 
-inline void Toggle(Engine& e, Side s, PieceKind k, int q) {
-    const HashKeyPair& p = e.hash_keys[s][k][q];
-    e.hash_key ^= p.key;
-    e.hash_check ^= p.check;
-}
-
 inline int16_t& KindCount(Engine& e, Side side, PieceKind k) {
     switch (k) {
         case QUEEN:
@@ -29,8 +23,8 @@ inline int16_t& KindCount(Engine& e, Side side, PieceKind k) {
 
 }  // namespace
 
-void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
-               int16_t& last_move_gain) {
+void ApplyMoveInFull(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
+                     int16_t& last_move_gain) {
     const int f = entry.from;
     const int t = entry.to;
     const Side opponent = opponent_of[side];
@@ -52,7 +46,8 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
     // 4. Quiet piece moves count for repetitions, at the hash before the move.
     if (!(entry.flags & FLAG_CAPTURE) && e.piece_on[f] != PAWN)
         e.rep_count[side][e.hash_key & 0xFF] += 1;
-    // 5. Remember what stands on both squares for the take-back.
+    // 5. Remember the hash words and what stands on both squares for the take-back.
+    undo.hash = {e.hash_key, e.hash_check};
     undo.captured_side = e.side_on[t];
     undo.captured_kind = e.piece_on[t];
     undo.from_square_score = e.square_score[f];
@@ -63,6 +58,7 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
     // 6. An ordinary capture.
     if (undo.captured_side != NEUTRAL) {
         AdjustPieceList(e, undo.captured_side, static_cast<Square>(t), MODE_MAKE);
+        e.occupied_by[undo.captured_side] &= ~(uint64_t{1} << t);
         if (undo.captured_kind == PAWN) e.pawn_count[undo.captured_side][t % 8] -= 1;
         if (e.piece_on[f] == PAWN) {
             // A pawn capture changes the pawn's file.
@@ -82,11 +78,12 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
         }
         e.material[opponent] -= piece_value[undo.captured_kind];
         if (undo.captured_kind == PAWN) e.pawn_material[opponent] -= 100;
-        Toggle(e, opponent, undo.captured_kind, t);
+        ToggleHash(e, opponent, undo.captured_kind, t);
         last_move_gain += undo.to_square_score;
         e.moved_count[t] += 1;
     }
     // 7. Move the piece.
+    e.occupied_by[side] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
     e.side_on[t] = e.side_on[f];
     e.piece_on[t] = e.piece_on[f];
     e.square_score[t] = e.square_score[f];
@@ -108,19 +105,19 @@ void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
         e.material[side] += piece_value[k] - 100;
         e.pawn_material[side] -= 100;
         last_move_gain -= undo.from_square_score;
-        Toggle(e, side, PAWN, f);
-        Toggle(e, side, k, t);
+        ToggleHash(e, side, PAWN, f);
+        ToggleHash(e, side, k, t);
     } else if (entry.flags & FLAG_EN_PASSANT) {
         ApplyEnPassant(e, opponent, static_cast<Square>(f), static_cast<Square>(t), MODE_MAKE);
     } else {
-        Toggle(e, side, e.piece_on[t], f);
-        Toggle(e, side, e.piece_on[t], t);
+        ToggleHash(e, side, e.piece_on[t], f);
+        ToggleHash(e, side, e.piece_on[t], t);
     }
     // 12. The from-square has seen one more move.
     e.moved_count[f] += 1;
 }
 
-void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInfo& undo) {
+void RetractMoveInFull(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInfo& undo) {
     const int f = entry.from;
     const int t = entry.to;
     const Side opponent = opponent_of[side];
@@ -134,6 +131,8 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
         return;
     }
     // 3-4. The piece goes home and the captured piece (or nothing) returns.
+    e.occupied_by[side] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
+    if (undo.captured_side != NEUTRAL) e.occupied_by[undo.captured_side] |= uint64_t{1} << t;
     e.side_on[f] = e.side_on[t];
     e.piece_on[f] = e.piece_on[t];
     e.square_score[f] = undo.from_square_score;
@@ -150,10 +149,8 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
         e.material[side] += 100 - piece_value[k];
         e.pawn_material[side] += 100;
         KindCount(e, side, k) -= 1;
-        Toggle(e, side, k, t);
-        Toggle(e, side, PAWN, t);
     }
-    // 6. Return a captured piece to its list, its material and its hash.
+    // 6. Return a captured piece to its list and its material.
     if (undo.captured_side != NEUTRAL) {
         AdjustPieceList(e, undo.captured_side, static_cast<Square>(t), MODE_UNMAKE);
         if (undo.captured_kind == PAWN) e.pawn_count[undo.captured_side][t % 8] += 1;
@@ -163,15 +160,14 @@ void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInf
         }
         e.material[opponent] += piece_value[undo.captured_kind];
         if (undo.captured_kind == PAWN) e.pawn_material[opponent] += 100;
-        Toggle(e, opponent, undo.captured_kind, t);
         e.moved_count[t] -= 1;
     }
-    // 7-8. En passant rebuilds from the board; else the hash of the piece moved back.
+    // 7-8. The hash words as they were; en passant rebuilds everything from the board.
     if (entry.flags & FLAG_EN_PASSANT) {
         ApplyEnPassant(e, opponent, static_cast<Square>(f), static_cast<Square>(t), MODE_UNMAKE);
     } else {
-        Toggle(e, side, e.piece_on[f], f);
-        Toggle(e, side, e.piece_on[f], t);
+        e.hash_key = undo.hash.key;
+        e.hash_check = undo.hash.check;
     }
     // 9-10. The from-square loses its move; a quiet piece move leaves the repetition count.
     e.moved_count[f] -= 1;
@@ -222,11 +218,13 @@ void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, 
     e.piece_on[rf] = NO_PIECE;
     e.piece_list[side][0] = I16(kt);
     e.piece_list[side][e.piece_index[rt]] = I16(rt);
-    // 4. The hash of both pieces.
-    Toggle(e, side, KING, kf);
-    Toggle(e, side, KING, kt);
-    Toggle(e, side, ROOK, rf);
-    Toggle(e, side, ROOK, rt);
+    // 4. The occupancy and the hash of both pieces.
+    e.occupied_by[side] ^=
+        (uint64_t{1} << kf) | (uint64_t{1} << kt) | (uint64_t{1} << rf) | (uint64_t{1} << rt);
+    ToggleHash(e, side, KING, kf);
+    ToggleHash(e, side, KING, kt);
+    ToggleHash(e, side, ROOK, rf);
+    ToggleHash(e, side, ROOK, rt);
 }
 
 void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, ChangeMode mode) {

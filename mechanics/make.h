@@ -11,9 +11,95 @@ namespace brisane {
 constexpr int16_t RECORD_PROMOTION = 0x0008;
 constexpr int16_t RECORD_KIND_MASK = 0x0007;
 
-void ApplyMove(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
-               int16_t& last_move_gain);
-void RetractMove(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInfo& undo);
+// Any move: castling, captures, promotions and en passant included.
+void ApplyMoveInFull(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
+                     int16_t& last_move_gain);
+void RetractMoveInFull(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInfo& undo);
+
+// A move to an empty square that is neither castling, a promotion nor en passant: most moves
+// of a search. It takes the short way here; every other move goes through the full make.
+constexpr uint16_t NOT_QUIET_FLAGS = FLAG_CASTLE | FLAG_CAPTURE | FLAG_PROMOTION | FLAG_EN_PASSANT;
+
+inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
+    const HashKeyPair& p = e.hash_keys[s][k][q];
+    e.hash_key ^= p.key;
+    e.hash_check ^= p.check;
+}
+
+[[gnu::always_inline]] inline void ApplyMove(Engine& e, Side side, const TreeEntry& entry,
+                                             MoveUndoInfo& undo, int16_t& last_move_gain) {
+    const int f = entry.from;
+    const int t = entry.to;
+    if ((entry.flags & NOT_QUIET_FLAGS) || e.side_on[t] != NEUTRAL) {
+        ApplyMoveInFull(e, side, entry, undo, last_move_gain);
+        return;
+    }
+    assert(OnBoard(f) && OnBoard(t) && e.game_count + 1 < GAME_RECORD_SIZE);
+    // 1. En passant cleared, the target noted, the move recorded.
+    e.ep_square = -1;
+    e.last_move_to = I16(t);
+    last_move_gain = 0;
+    e.game_count += 1;
+    GameRecordEntry& record = e.game_record[e.game_count];
+    record.move = MakeMove(f, t);
+    record.captured_kind = e.piece_on[t];
+    record.captured_side = NEUTRAL;
+    // 2. A piece move counts for repetitions, at the hash before the move.
+    const PieceKind k = e.piece_on[f];
+    if (k != PAWN) e.rep_count[side][e.hash_key & 0xFF] += 1;
+    // 3. What the take-back needs.
+    undo.hash = {e.hash_key, e.hash_check};
+    undo.captured_side = NEUTRAL;
+    undo.captured_kind = e.piece_on[t];
+    undo.from_square_score = e.square_score[f];
+    undo.to_square_score = e.square_score[t];
+    // 4. The piece moves, a double step opens en passant, and the hash follows.
+    e.occupied_by[side] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
+    e.side_on[t] = e.side_on[f];
+    e.piece_on[t] = k;
+    e.square_score[t] = e.square_score[f];
+    e.piece_index[t] = e.piece_index[f];
+    e.piece_list[side][e.piece_index[t]] = I16(t);
+    e.side_on[f] = NEUTRAL;
+    e.piece_on[f] = NO_PIECE;
+    if (k == PAWN) {
+        if (t - f == 16) e.ep_square = I16(f + 8);
+        if (f - t == 16) e.ep_square = I16(f - 8);
+    }
+    ToggleHash(e, side, k, f);
+    ToggleHash(e, side, k, t);
+    e.moved_count[f] += 1;
+}
+
+[[gnu::always_inline]] inline void RetractMove(Engine& e, Side side, const TreeEntry& entry,
+                                               const MoveUndoInfo& undo) {
+    const int f = entry.from;
+    const int t = entry.to;
+    if ((entry.flags & NOT_QUIET_FLAGS) || undo.captured_side != NEUTRAL) {
+        RetractMoveInFull(e, side, entry, undo);
+        return;
+    }
+    assert(OnBoard(f) && OnBoard(t));
+    // 1. En passant cleared, the move dropped from the game.
+    e.ep_square = -1;
+    e.game_count -= 1;
+    // 2. The piece goes home; the hash words are those before the move.
+    e.occupied_by[side] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
+    e.side_on[f] = e.side_on[t];
+    const PieceKind k = e.piece_on[t];
+    e.piece_on[f] = k;
+    e.square_score[f] = undo.from_square_score;
+    e.piece_index[f] = e.piece_index[t];
+    e.piece_list[side][e.piece_index[f]] = I16(f);
+    e.side_on[t] = NEUTRAL;
+    e.piece_on[t] = undo.captured_kind;
+    e.square_score[t] = undo.to_square_score;
+    e.hash_key = undo.hash.key;
+    e.hash_check = undo.hash.check;
+    // 3. The from-square loses its move; a piece move leaves the repetition count.
+    e.moved_count[f] -= 1;
+    if (k != PAWN) e.rep_count[side][e.hash_key & 0xFF] -= 1;
+}
 // Called once a move is made for good: a pawn move, a capture or castling can never be undone,
 // so no earlier position can come again and the repetition count restarts behind the move.
 void RestartRepetitionCount(Engine& e, const TreeEntry& entry);

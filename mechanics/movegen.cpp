@@ -2,48 +2,69 @@
 #include "mechanics/movegen.h"
 
 #include "mechanics/attacks.h"
+#include "mechanics/rays.h"
 #include "state/scores.h"
 
 namespace brisane {
 
 namespace {
 
+// The rays of each sliding kind in the order its moves are generated; -1 ends a list.
+constexpr int8_t capture_rays[7][8] = {
+    {-1}, {-1}, {-1}, {6, 4, 7, 5, -1}, {2, 0, 3, 1, -1}, {2, 0, 3, 1, 6, 4, 7, 5}, {-1}};
+
 // The ordering candidates of one GenerateAllMoves call.
 struct Candidates {
     Move c[5];
 };
 
-// Writes one entry unless the tree is full: a pathological line of lists must never run past it.
-inline void WriteEntry(Engine& e, int ply, int from, int to, int score, uint16_t flags) {
-    int16_t& end = e.tree_start[ply + 1];
-    if (end >= TREE_SIZE) return;
-    TreeEntry& t = e.tree[end];
-    t.from = I16(from);
-    t.to = I16(to);
-    t.score = I16(score);
-    t.reply = 0;
-    t.flags = flags;
-    ++end;
+// Where one generator call writes: the next free entry and the tree's end. A pathological line
+// of lists must never run past the end; the entries that do not fit are dropped.
+struct TreeWriter {
+    TreeEntry* next;
+    TreeEntry* const end;
+
+    inline void Write(int from, int to, int score, uint16_t flags) {
+        if (next == end) return;
+        next->from = I16(from);
+        next->to = I16(to);
+        next->score = I16(score);
+        next->reply = 0;
+        next->flags = flags;
+        ++next;
+    }
+};
+
+// The generator's view of one call: the writer, the side and the ordering candidates.
+struct MoveSink {
+    TreeWriter out;
+    const uint8_t* history;  // the mover's history row
+    Side opponent;
+    Candidates cand;
+};
+
+// The candidate bonus of a move, first match wins.
+inline int CandidateBonus(const Candidates& cand, Move m) {
+    if (m == cand.c[0]) return 2000;
+    if (m == cand.c[1]) return 60;
+    if (m == cand.c[2]) return 50;
+    if (m == cand.c[3]) return 40;
+    if (m == cand.c[4]) return 30;
+    return 0;
 }
 
-inline void AppendMove(Engine& e, const Candidates& cand, int ply, int from, int to, uint16_t flags,
-                       Side opponent) {
-    const Move m = MakeMove(from, to);
-    // 1. Candidate bonus, first match wins.
-    int s = 0;
-    if (m == cand.c[0])
-        s = 2000;
-    else if (m == cand.c[1])
-        s = 60;
-    else if (m == cand.c[2])
-        s = 50;
-    else if (m == cand.c[3])
-        s = 40;
-    else if (m == cand.c[4])
-        s = 30;
+// Whether any candidate moves from sq: when none does, no move of that piece earns a bonus.
+inline bool CandidateFrom(const Candidates& cand, int sq) {
+    bool any = false;
+    for (const Move m : cand.c) any |= MoveFrom(m) == sq;
+    return any;
+}
+
+inline void AppendMove(const Engine& e, MoveSink& sink, int from, int to, uint16_t flags) {
+    // 1. Candidate bonus.
+    int s = CandidateBonus(sink.cand, MakeMove(from, to));
     // 2. History of the mover.
-    const Side mover = opponent_of[opponent];
-    s += e.history[mover][from * 64 + to];
+    s += sink.history[from * 64 + to];
     // 3. Captures: recapture bonus, then victim value less the attacker's kind number.
     if (e.side_on[to] != NEUTRAL) {
         if (to == e.last_move_to) s += 500;
@@ -53,14 +74,10 @@ inline void AppendMove(Engine& e, const Candidates& cand, int ply, int from, int
     if (e.piece_on[from] == PAWN) {
         const int row = to >> 3;
         if (row == 0 || row == 7) {
-            WriteEntry(e, ply, from, to, s + 800 - UNSEARCHED_OFFSET,
-                       flags | FLAG_PROMOTION | QUEEN);
-            WriteEntry(e, ply, from, to, s + 600 - UNSEARCHED_OFFSET,
-                       flags | FLAG_PROMOTION | KNIGHT);
-            WriteEntry(e, ply, from, to, s + 550 - UNSEARCHED_OFFSET,
-                       flags | FLAG_PROMOTION | ROOK);
-            WriteEntry(e, ply, from, to, s + 500 - UNSEARCHED_OFFSET,
-                       flags | FLAG_PROMOTION | BISHOP);
+            sink.out.Write(from, to, s + 800 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | QUEEN);
+            sink.out.Write(from, to, s + 600 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | KNIGHT);
+            sink.out.Write(from, to, s + 550 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | ROOK);
+            sink.out.Write(from, to, s + 500 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | BISHOP);
             return;
         }
         if (row == 1 || row == 6) {
@@ -69,11 +86,25 @@ inline void AppendMove(Engine& e, const Candidates& cand, int ply, int from, int
         }
     }
     // 5. An ordinary move.
-    WriteEntry(e, ply, from, to, s - UNSEARCHED_OFFSET, flags);
+    sink.out.Write(from, to, s - UNSEARCHED_OFFSET, flags);
 }
 
-void GeneratePieceMoves(Engine& e, const Candidates& cand, int ply, int sq, Side side,
-                        Side opponent) {
+// A move of a piece other than a pawn, scored as AppendMove scores it: the caller knows whether
+// it captures, and whether any candidate moves this piece.
+template <bool CAPTURE>
+inline void AppendPieceMove(const Engine& e, MoveSink& sink, int from, int to, PieceKind kind,
+                            bool candidate_from) {
+    int s = candidate_from ? CandidateBonus(sink.cand, MakeMove(from, to)) : 0;
+    s += sink.history[from * 64 + to];
+    if (CAPTURE) {
+        if (to == e.last_move_to) s += 500;
+        s += piece_value[e.piece_on[to]] - kind;
+    }
+    sink.out.Write(from, to, s - UNSEARCHED_OFFSET, CAPTURE ? FLAG_CAPTURE : 0);
+}
+
+void GeneratePieceMoves(const Engine& e, MoveSink& sink, int sq, Side side) {
+    const Side opponent = sink.opponent;
     const PieceKind kind = e.piece_on[sq];
     const int t = move_type[side][kind];
     const uint8_t* ns = e.next_square[t][sq];
@@ -82,30 +113,32 @@ void GeneratePieceMoves(Engine& e, const Candidates& cand, int ply, int sq, Side
         // 1. One step forward, and a second from the starting row.
         const int a = ns[sq];
         if (e.side_on[a] == NEUTRAL) {
-            AppendMove(e, cand, ply, sq, a, 0, opponent);
+            AppendMove(e, sink, sq, a, 0);
             const int b = ns[a];
-            if (e.side_on[b] == NEUTRAL) AppendMove(e, cand, ply, sq, b, 0, opponent);
+            if (e.side_on[b] == NEUTRAL) AppendMove(e, sink, sq, b, 0);
         }
         // 2-3. The two capture squares, en passant included.
         const int c = nd[sq];
         if (e.side_on[c] == opponent)
-            AppendMove(e, cand, ply, sq, c, FLAG_CAPTURE, opponent);
+            AppendMove(e, sink, sq, c, FLAG_CAPTURE);
         else if (c == e.ep_square)
-            AppendMove(e, cand, ply, sq, c, FLAG_CAPTURE | FLAG_EN_PASSANT, opponent);
+            AppendMove(e, sink, sq, c, FLAG_CAPTURE | FLAG_EN_PASSANT);
         const int d = nd[c];
         if (e.side_on[d] == opponent)
-            AppendMove(e, cand, ply, sq, d, FLAG_CAPTURE, opponent);
+            AppendMove(e, sink, sq, d, FLAG_CAPTURE);
         else if (d == e.ep_square)
-            AppendMove(e, cand, ply, sq, d, FLAG_CAPTURE | FLAG_EN_PASSANT, opponent);
+            AppendMove(e, sink, sq, d, FLAG_CAPTURE | FLAG_EN_PASSANT);
         return;
     }
+    const bool candidate_from = CandidateFrom(sink.cand, sq);
     int u = ns[sq];
     while (u != sq) {
         if (e.side_on[u] == NEUTRAL) {
-            AppendMove(e, cand, ply, sq, u, 0, opponent);
+            AppendPieceMove<false>(e, sink, sq, u, kind, candidate_from);
             u = ns[u];
         } else {
-            if (e.side_on[u] == opponent) AppendMove(e, cand, ply, sq, u, FLAG_CAPTURE, opponent);
+            if (e.side_on[u] == opponent)
+                AppendPieceMove<true>(e, sink, sq, u, kind, candidate_from);
             u = nd[u];
         }
     }
@@ -115,11 +148,11 @@ void GeneratePieceMoves(Engine& e, const Candidates& cand, int ply, int sq, Side
 
 void GenerateAllMoves(Engine& e, Side side, int ply) {
     assert(ply >= 1 && ply < MAX_PLY);
-    // 1. An empty list at this ply.
-    const Side opponent = opponent_of[side];
-    e.tree_start[ply + 1] = e.tree_start[ply];
+    // 1. The list starts where the ply's list starts.
+    MoveSink sink{
+        {e.tree + e.tree_start[ply], e.tree + TREE_SIZE}, e.history[side], opponent_of[side], {}};
     // 2. The ordering candidates of this call.
-    Candidates cand;
+    Candidates& cand = sink.cand;
     cand.c[0] = e.ttable_move != 0 ? e.ttable_move : e.prior_pv[ply];
     cand.c[1] = e.killer1[ply];
     cand.c[2] = e.killer2[ply];
@@ -127,15 +160,14 @@ void GenerateAllMoves(Engine& e, Side side, int ply) {
     cand.c[4] = ply > 2 ? e.killer1[ply - 2] : 0;
     // 3. From the last piece of the list to the king.
     for (int i = e.piece_count[side]; i >= 0; --i)
-        GeneratePieceMoves(e, cand, ply, e.piece_list[side][i], side, opponent);
+        GeneratePieceMoves(e, sink, e.piece_list[side][i], side);
     // 4. Castling, king side first.
     if (e.castled[side] == 0) {
         const int k = e.piece_list[side][0];
-        if (CastlingAllowed(e, side, k, k + 2))
-            AppendMove(e, cand, ply, k, k + 2, FLAG_CASTLE, opponent);
-        if (CastlingAllowed(e, side, k, k - 2))
-            AppendMove(e, cand, ply, k, k - 2, FLAG_CASTLE, opponent);
+        if (CastlingAllowed(e, side, k, k + 2)) AppendMove(e, sink, k, k + 2, FLAG_CASTLE);
+        if (CastlingAllowed(e, side, k, k - 2)) AppendMove(e, sink, k, k - 2, FLAG_CASTLE);
     }
+    e.tree_start[ply + 1] = I16(sink.out.next - e.tree);
 }
 
 void GenerateRootMoves(Engine& e, Side side) {
@@ -163,41 +195,48 @@ bool CastlingAllowed(const Engine& e, Side side, Square king_from, Square king_t
 void GenerateCaptures(Engine& e, Side side, int ply) {
     assert(ply >= 1 && ply < MAX_PLY);
     const Side opponent = opponent_of[side];
-    e.tree_start[ply + 1] = e.tree_start[ply];
+    const uint64_t targets = e.occupied_by[opponent];
+    const uint64_t occupied = e.occupied_by[WHITE] | e.occupied_by[BLACK];
+    TreeWriter out{e.tree + e.tree_start[ply], e.tree + TREE_SIZE};
     for (int i = 0; i <= e.piece_count[side]; ++i) {
         const int sq = e.piece_list[side][i];
         const PieceKind p = e.piece_on[sq];
-        if (is_sliding[p]) {
-            const uint8_t* ns = e.next_square[p][sq];
-            const uint8_t* nd = e.next_direction[p][sq];
-            int u = ns[sq];
-            while (u != sq) {
-                if (e.side_on[u] == NEUTRAL) {
-                    u = ns[u];
-                    continue;
-                }
-                if (e.side_on[u] == opponent)
-                    WriteEntry(e, ply, sq, u, piece_value[e.piece_on[u]] + e.square_score[u] - p,
-                               FLAG_CAPTURE);
-                u = nd[u];
+        uint64_t reach;
+        if (p == PAWN) {
+            if ((sq >> 3) == seventh_row[side]) {
+                // Captures and the step ahead all promote to a queen.
+                const int t = move_type[side][PAWN];
+                const uint8_t* nd = e.next_direction[t][sq];
+                for (int u = nd[sq]; u != sq; u = nd[u])
+                    if (e.side_on[u] == opponent)
+                        out.Write(sq, u, 1100, FLAG_CAPTURE | FLAG_PROMOTION | QUEEN);
+                const int ahead = e.next_square[t][sq][sq];
+                if (e.side_on[ahead] == NEUTRAL) out.Write(sq, ahead, 1100, FLAG_PROMOTION | QUEEN);
+                continue;
             }
-        } else if (p == PAWN && (sq >> 3) == seventh_row[side]) {
-            const int t = move_type[side][PAWN];
-            const uint8_t* nd = e.next_direction[t][sq];
-            for (int u = nd[sq]; u != sq; u = nd[u])
-                if (e.side_on[u] == opponent)
-                    WriteEntry(e, ply, sq, u, 1100, FLAG_CAPTURE | FLAG_PROMOTION | QUEEN);
-            const int ahead = e.next_square[t][sq][sq];
-            if (e.side_on[ahead] == NEUTRAL)
-                WriteEntry(e, ply, sq, ahead, 1100, FLAG_PROMOTION | QUEEN);
+            reach = pawn_targets[side][sq];
+        } else if (is_sliding[p]) {
+            // A sliding piece captures at most the first piece of each ray, rays in move order.
+            if ((queen_rays[sq] & targets) == 0) continue;
+            for (const int8_t d : capture_rays[p]) {
+                if (d < 0) break;
+                const int u = FirstOnRay(d, sq, occupied);
+                if (u >= 0 && e.side_on[u] == opponent)
+                    out.Write(sq, u, piece_value[e.piece_on[u]] + e.square_score[u] - p,
+                              FLAG_CAPTURE);
+            }
+            continue;
         } else {
-            const uint8_t* nd = e.next_direction[move_type[side][p]][sq];
-            for (int u = nd[sq]; u != sq; u = nd[u])
-                if (e.side_on[u] == opponent)
-                    WriteEntry(e, ply, sq, u, piece_value[e.piece_on[u]] + e.square_score[u] - p,
-                               FLAG_CAPTURE);
+            reach = p == KNIGHT ? knight_jumps[sq] : king_steps[sq];
         }
+        // Knights, kings and pawns: walked in move order, where there is anything to take.
+        if ((reach & targets) == 0) continue;
+        const uint8_t* nd = e.next_direction[move_type[side][p]][sq];
+        for (int u = nd[sq]; u != sq; u = nd[u])
+            if (e.side_on[u] == opponent)
+                out.Write(sq, u, piece_value[e.piece_on[u]] + e.square_score[u] - p, FLAG_CAPTURE);
     }
+    e.tree_start[ply + 1] = I16(out.next - e.tree);
 }
 
 }  // namespace brisane

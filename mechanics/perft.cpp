@@ -3,6 +3,7 @@
 #include "mechanics/attacks.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
+#include "mechanics/rays.h"
 
 namespace brisane {
 
@@ -10,18 +11,42 @@ namespace {
 
 uint64_t PerftAt(Engine& e, Side side, int depth, int ply);
 
+// Whether the move just made left its own king attacked. A king out of check before the move can
+// be attacked afterwards only through a king move, an en passant capture (two squares empty at
+// once) or a line opened through the from-square: the first piece beyond it, seen from the king,
+// is then an enemy slider that moves along such a line.
+bool LeavesKingAttacked(const Engine& e, Side side, const TreeEntry& entry, int king,
+                        bool in_check) {
+    const Side enemy = opponent_of[side];
+    if (in_check || entry.from == king || (entry.flags & FLAG_EN_PASSANT))
+        return IsSquareAttacked(e, e.piece_list[side][0], enemy);
+    const int dr = (entry.from >> 3) - (king >> 3);
+    const int dc = (entry.from & 7) - (king & 7);
+    const bool straight = dr == 0 || dc == 0;
+    if (!straight && dr != dc && dr != -dc) return false;
+    // The ray from the king through the from-square, by the signs of the row and column steps.
+    constexpr int RAY_BY_STEPS[3][3] = {{5, 1, 7}, {3, -1, 2}, {6, 0, 4}};
+    const int ray = RAY_BY_STEPS[(dr > 0) - (dr < 0) + 1][(dc > 0) - (dc < 0) + 1];
+    const int u = FirstOnRay(ray, king, e.occupied_by[WHITE] | e.occupied_by[BLACK]);
+    if (u < 0 || e.side_on[u] != enemy) return false;
+    const PieceKind k = e.piece_on[u];
+    return k == QUEEN || k == (straight ? ROOK : BISHOP);
+}
+
 // The legal-move paths of length depth under the list generated at ply.
 uint64_t CountLegalPaths(Engine& e, Side side, int depth, int ply) {
     const int first = e.tree_start[ply];
     const int last = e.tree_start[ply + 1];
     const int16_t ep = e.ep_square;
+    const int king = e.piece_list[side][0];
+    const bool in_check = IsSquareAttacked(e, static_cast<Square>(king), opponent_of[side]);
     uint64_t nodes = 0;
     for (int i = first; i < last; ++i) {
         const TreeEntry entry = e.tree[i];
         MoveUndoInfo undo;
         int16_t gain;
         ApplyMove(e, side, entry, undo, gain);
-        if (!IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]))
+        if (!LeavesKingAttacked(e, side, entry, king, in_check))
             nodes += depth == 1 ? 1 : PerftAt(e, opponent_of[side], depth - 1, ply + 1);
         RetractMove(e, side, entry, undo);
         e.ep_square = ep;  // taking back does not restore it

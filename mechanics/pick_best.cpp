@@ -7,10 +7,16 @@ namespace brisane {
 
 void PickBest(Engine& e, int first, int last) {
     assert(InTree(first) && last < TREE_SIZE);
-    int best = first;
-    for (int i = first + 1; i <= last; ++i)
-        if (e.tree[i].score > e.tree[best].score) best = i;
-    if (best != first) std::swap(e.tree[first], e.tree[best]);
+    // The first strictly higher score wins a tie, as a scan from the front finds it.
+    TreeEntry* best = e.tree + first;
+    int16_t best_score = best->score;
+    for (TreeEntry *p = best + 1, *end = e.tree + last + 1; p < end; ++p) {
+        if (p->score > best_score) {
+            best_score = p->score;
+            best = p;
+        }
+    }
+    if (best != e.tree + first) std::swap(e.tree[first], *best);
 }
 
 }  // namespace brisane

@@ -46,6 +46,7 @@ struct BoardState {
     int16_t ep_square = -1;
     std::array<int16_t, 2> castled{};
     int16_t last_move_to = -1;
+    std::array<uint64_t, 2> occupied_by{};  // bit q set: a piece of that side stands on square q
 };
 
 // Piece lists and material, kept move by move.

@@ -111,6 +111,7 @@ struct MoveUndoInfo {
     int16_t captured_side;
     int16_t from_square_score;
     int16_t to_square_score;
+    HashKeyPair hash;  // the position's hash words before the move
 };
 
 static_assert(sizeof(TreeEntry) == 10);

@@ -95,8 +95,8 @@ TEST(UciInterpreter, EveryIsreadyAndEveryGoIsAnswered) {
         "position fen 7k/5Q2/6K1/8/8/8/8/8 b - - 0 1\ngo depth 3\n",  // stalemate
         "stop\nponderhit\nucinewgame\nquitx\n\x01\xff\xfe\ngo\n",
         "position startpos moves e2e4 e7e5 g1f3 b8c6 f3g1 c6b8 g1f3 b8c6 f3g1 c6b8\ngo\n",
-        "setoption name OwnBook value true\nposition startpos\ngo\nposition startpos moves e2e4\n"
-        "go\n",
+        ("setoption name OwnBook value true\nposition startpos\ngo\nposition startpos moves e2e4\n"
+         "go\n"),
         "position fen 4k3/8/8/8/8/8/8/4K3 w - - 999999 999999 moves e1d1 e8d8\ngo\nd\n",
         "   \n\t\nisready\r\ngo depth 1\r\n",
         "go depth 1",  // the last line has no line end

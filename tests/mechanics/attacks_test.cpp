@@ -8,8 +8,11 @@
 namespace brisane {
 namespace {
 
+using testing::BoardText;
 using testing::NewEngine;
+using testing::PerftFens;
 using testing::Sq;
+using testing::VisitTree;
 
 TEST(IsSquareAttacked, Cases) {
     const struct {
@@ -60,6 +63,25 @@ TEST(BuildAttackMap, FirstBlockerCountedWhoeverStandsThere) {
     BuildAttackMap(*e, WHITE, map);
     EXPECT_EQ(map[Sq("a4")], 0x0401);
     EXPECT_EQ(map[Sq("a5")], 0);
+}
+
+// The attack test looks along the rays of the occupied squares; the attack map walks every
+// piece's moves. Both must agree on every square, for both sides, throughout real trees.
+TEST(IsSquareAttacked, AgreesWithTheAttackMapsThroughoutPerftTrees) {
+    for (const std::string& fen : PerftFens()) {
+        auto e = NewEngine(fen);
+        e->tree_start[1] = 0;
+        VisitTree(*e, e->side_to_move, 2, 1, [&fen](Engine& p, Side, int) {
+            for (Side by = WHITE; by <= BLACK; ++by) {
+                uint16_t map[64];
+                BuildAttackMap(p, by, map);
+                for (Square q = 0; q < 64; ++q)
+                    ASSERT_EQ(IsSquareAttacked(p, q, by), map[q] != 0)
+                        << fen << " square " << q << " by " << by << BoardText(p);
+            }
+        });
+        if (HasFatalFailure()) return;
+    }
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace {
 
 using testing::BoardText;
 using testing::NewEngine;
+using testing::PerftFens;
 using testing::Sq;
+using testing::VisitTree;
 
 std::vector<TreeEntry> Generate(Engine& e, Side side, int ply = 1, bool captures = false) {
     e.tree_start[ply] = 0;
@@ -212,6 +214,36 @@ TEST(GenerateAllMoves, TreeNeverOverflows) {
         GenerateAllMoves(*e, ply % 2 ? WHITE : BLACK, ply);
     }
     EXPECT_EQ(e->tree_start[MAX_PLY - 1], TREE_SIZE);
+}
+
+// The capture list finds a sliding piece's captures from the occupancy, the full list walks its
+// rays. Piece by piece, the capture list holds the full list's captures in the same order (a
+// pawn on the row before promotion has its own list of queen promotions and is left out).
+TEST(GenerateCaptures, SameCapturesInTheSameOrderAsTheFullListThroughoutPerftTrees) {
+    for (const std::string& fen : PerftFens()) {
+        auto e = NewEngine(fen);
+        e->tree_start[1] = 0;
+        VisitTree(*e, e->side_to_move, 2, 1, [&fen](Engine& p, Side side, int ply) {
+            GenerateAllMoves(p, side, ply);
+            const std::vector<TreeEntry> all(p.tree + p.tree_start[ply],
+                                             p.tree + p.tree_start[ply + 1]);
+            GenerateCaptures(p, side, ply);
+            const std::vector<TreeEntry> captures(p.tree + p.tree_start[ply],
+                                                  p.tree + p.tree_start[ply + 1]);
+            for (int i = 0; i <= p.piece_count[side]; ++i) {
+                const int sq = p.piece_list[side][i];
+                if (p.piece_on[sq] == PAWN && (sq >> 3) == seventh_row[side]) continue;
+                std::vector<int> want, got;
+                for (const TreeEntry& t : all)
+                    if (t.from == sq && (t.flags & FLAG_CAPTURE) && !(t.flags & FLAG_EN_PASSANT))
+                        want.push_back(t.to);
+                for (const TreeEntry& t : captures)
+                    if (t.from == sq) got.push_back(t.to);
+                ASSERT_EQ(got, want) << fen << " piece on " << sq << BoardText(p);
+            }
+        });
+        if (HasFatalFailure()) return;
+    }
 }
 
 }  // namespace

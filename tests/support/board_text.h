@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "mechanics/attacks.h"
 #include "mechanics/fen.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
@@ -88,6 +91,7 @@ struct Snapshot {
     std::vector<int16_t> lists[2];
     uint32_t hash_key, hash_check;
     int16_t game_count;
+    std::array<uint64_t, 2> occupied_by;
 
     explicit Snapshot(const Engine& e)
         : piece_on(e.piece_on),
@@ -103,7 +107,8 @@ struct Snapshot {
           queens(e.queen_count),
           hash_key(e.hash_key),
           hash_check(e.hash_check),
-          game_count(e.game_count) {
+          game_count(e.game_count),
+          occupied_by(e.occupied_by) {
         std::memcpy(pawn_count, e.pawn_count, sizeof(pawn_count));
         std::memcpy(rep_count, e.rep_count, sizeof(rep_count));
         for (int s = 0; s < 2; ++s) {
@@ -120,7 +125,7 @@ struct Snapshot {
                !std::memcmp(pawn_count, o.pawn_count, sizeof(pawn_count)) &&
                !std::memcmp(rep_count, o.rep_count, sizeof(rep_count)) && lists[0] == o.lists[0] &&
                lists[1] == o.lists[1] && hash_key == o.hash_key && hash_check == o.hash_check &&
-               game_count == o.game_count;
+               game_count == o.game_count && occupied_by == o.occupied_by;
     }
 };
 
@@ -181,6 +186,36 @@ inline void ExpectIncrementalStateExact(Engine& e, const std::string& where,
     e.piece_index = index;
     e.ep_square = ep;
     ASSERT_TRUE(incremental == full) << where << BoardText(e);
+}
+
+// The positions of the perft table (tests/data/perft.epd), as FENs.
+inline std::vector<std::string> PerftFens() {
+    std::vector<std::string> fens;
+    std::ifstream in(std::string(BRISANE_TEST_DATA) + "/perft.epd");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) fens.push_back(line.substr(0, line.find(" ;")));
+    return fens;
+}
+
+// Calls `visit` at every position of the legal-move tree below the engine's position, to the
+// given depth (the root included), and leaves the engine as it found it. The visitor may
+// generate at the ply it is given: the tree above tree_start[ply] is free there.
+inline void VisitTree(Engine& e, Side side, int depth, int ply,
+                      const std::function<void(Engine&, Side, int)>& visit) {
+    visit(e, side, ply);
+    if (depth == 0) return;
+    GenerateAllMoves(e, side, ply);
+    const int16_t ep = e.ep_square;
+    for (int i = e.tree_start[ply]; i < e.tree_start[ply + 1]; ++i) {
+        const TreeEntry entry = e.tree[i];
+        MoveUndoInfo undo;
+        int16_t gain;
+        ApplyMove(e, side, entry, undo, gain);
+        if (!IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]))
+            VisitTree(e, opponent_of[side], depth - 1, ply + 1, visit);
+        RetractMove(e, side, entry, undo);
+        e.ep_square = ep;
+    }
 }
 
 }  // namespace brisane::testing

@@ -1,0 +1,83 @@
+// Square sets of 64 bits (bit q: square q) for the attack tests and the capture generator: the
+// rays of the sliding pieces, knight jumps, king steps and pawn attacks, and the first occupied
+// square of a ray. The board keeps one such set per side (occupied_by), move by move.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "state/types.h"
+
+namespace brisane {
+
+constexpr uint64_t SquareBit(int sq) {
+    return uint64_t{1} << sq;
+}
+
+// The eight rays: 0-3 along rows and columns, 4-7 along diagonals. Even rays run to higher
+// squares, odd rays to lower ones.
+constexpr int RAY_ROW_STEP[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+constexpr int RAY_COL_STEP[8] = {0, 0, 1, -1, 1, -1, -1, 1};
+constexpr int FIRST_DIAGONAL_RAY = 4;
+
+namespace detail {
+
+constexpr bool OnBoard(int row, int col) {
+    return row >= 0 && row < 8 && col >= 0 && col < 8;
+}
+
+// The squares a piece on each square reaches in one step of the given (row, column) steps.
+template <int N>
+constexpr std::array<uint64_t, 64> StepTargets(const int (&steps)[N][2]) {
+    std::array<uint64_t, 64> t{};
+    for (int sq = 0; sq < 64; ++sq)
+        for (const auto& s : steps) {
+            const int row = (sq >> 3) + s[0], col = (sq & 7) + s[1];
+            if (OnBoard(row, col)) t[sq] |= SquareBit(row * 8 + col);
+        }
+    return t;
+}
+
+constexpr int KNIGHT_STEPS[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
+                                    {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+constexpr int KING_STEPS[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
+                                  {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+constexpr int WHITE_PAWN_STEPS[2][2] = {{1, -1}, {1, 1}};
+constexpr int BLACK_PAWN_STEPS[2][2] = {{-1, -1}, {-1, 1}};
+
+}  // namespace detail
+
+// rays[d][sq]: every square of ray d from sq, sq itself not included.
+constexpr std::array<std::array<uint64_t, 64>, 8> rays = [] {
+    std::array<std::array<uint64_t, 64>, 8> r{};
+    for (int d = 0; d < 8; ++d)
+        for (int sq = 0; sq < 64; ++sq)
+            for (int row = (sq >> 3) + RAY_ROW_STEP[d], col = (sq & 7) + RAY_COL_STEP[d];
+                 detail::OnBoard(row, col); row += RAY_ROW_STEP[d], col += RAY_COL_STEP[d])
+                r[d][sq] |= SquareBit(row * 8 + col);
+    return r;
+}();
+
+// Every square on a line or diagonal through sq.
+constexpr std::array<uint64_t, 64> queen_rays = [] {
+    std::array<uint64_t, 64> q{};
+    for (int sq = 0; sq < 64; ++sq)
+        for (int d = 0; d < 8; ++d) q[sq] |= rays[d][sq];
+    return q;
+}();
+
+constexpr std::array<uint64_t, 64> knight_jumps = detail::StepTargets(detail::KNIGHT_STEPS);
+constexpr std::array<uint64_t, 64> king_steps = detail::StepTargets(detail::KING_STEPS);
+
+// pawn_targets[side][sq]: the squares a pawn of the side on sq attacks.
+constexpr std::array<std::array<uint64_t, 64>, 2> pawn_targets = {
+    detail::StepTargets(detail::WHITE_PAWN_STEPS), detail::StepTargets(detail::BLACK_PAWN_STEPS)};
+
+// The first square of ray d from sq that is in `occupied`, or -1 when the ray is empty.
+inline int FirstOnRay(int d, int sq, uint64_t occupied) {
+    const uint64_t hit = rays[d][sq] & occupied;
+    if (hit == 0) return -1;
+    return d & 1 ? 63 - __builtin_clzll(hit) : __builtin_ctzll(hit);
+}
+
+}  // namespace brisane
