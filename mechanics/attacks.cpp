@@ -52,4 +52,31 @@ void BuildAttackMap(const Engine& e, Side side, uint16_t map[64]) {
     }
 }
 
+bool KingAttackedOnBoard(Engine& e, const PieceKind* piece_on, const Side* side_on,
+                         Side king_side) {
+    int king = -1;
+    for (int q = 0; q < 64; ++q)
+        if (piece_on[q] == KING && side_on[q] == king_side) king = q;
+    if (king < 0) return false;
+    // The attack test reads the board, the occupancy sets and the attacker's king square.
+    const auto saved_piece_on = e.piece_on;
+    const auto saved_side_on = e.side_on;
+    const auto saved_occupied_by = e.occupied_by;
+    const Side attacker = opponent_of[king_side];
+    const int16_t saved_attacker_king = e.piece_list[attacker][0];
+    e.occupied_by = {0, 0};
+    for (int q = 0; q < 64; ++q) {
+        e.piece_on[q] = piece_on[q];
+        e.side_on[q] = side_on[q];
+        if (side_on[q] != NEUTRAL) e.occupied_by[side_on[q]] |= uint64_t{1} << q;
+        if (piece_on[q] == KING && side_on[q] == attacker) e.piece_list[attacker][0] = I16(q);
+    }
+    const bool attacked = IsSquareAttacked(e, static_cast<Square>(king), attacker);
+    e.piece_on = saved_piece_on;
+    e.side_on = saved_side_on;
+    e.occupied_by = saved_occupied_by;
+    e.piece_list[attacker][0] = saved_attacker_king;
+    return attacked;
+}
+
 }  // namespace brisane
