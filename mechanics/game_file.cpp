@@ -456,11 +456,12 @@ int LoadGameFile(Engine& e, const char* path, std::string* error) {
     // refuses such a position): its king could be taken.
     if (fault.empty()) {
         const SavedGame& g = *game;
-        const Side to_move = g.game_count > 0
-                                 ? opponent_of[g.side_on[MoveTo(g.record[g.game_count].move)]]
-                                 : (g.side_to_move != NEUTRAL ? g.side_to_move
-                                                              : SideFromCode(g.opponent_code));
-        if (to_move != NEUTRAL && KingAttackedOnBoard(e, g.piece_on, g.side_on, opponent_of[to_move]))
+        const Side to_move =
+            g.game_count > 0
+                ? opponent_of[g.side_on[MoveTo(g.record[g.game_count].move)]]
+                : (g.side_to_move != NEUTRAL ? g.side_to_move : SideFromCode(g.opponent_code));
+        if (to_move != NEUTRAL &&
+            KingAttackedOnBoard(e, g.piece_on, g.side_on, opponent_of[to_move]))
             fault = std::string(to_move == WHITE ? "Black" : "White") +
                     "'s king is in check with the other side to move";
     }
