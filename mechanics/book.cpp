@@ -199,7 +199,7 @@ int ReadBookToken(FILE* file, Move& move, Side side) {
 
 int LoadOpeningBook(Engine& e, const char* path) {
     FreeOpeningBook(e);
-    // 1.
+    // 1. Open the book file; a missing one is named.
     FILE* file = path ? std::fopen(path, "r") : nullptr;
     if (!file) {
         e.display->ShowStringMessage(e, STR_BOOK_NOT_FOUND, STR_CAPTION);
@@ -213,7 +213,7 @@ int LoadOpeningBook(Engine& e, const char* path) {
         e.display->ShowStringMessage(e, STR_BOOK_TOO_LARGE, STR_CAPTION);
         return 0;
     }
-    // 3.
+    // 3. Start with an empty list and an empty line, White to move.
     e.book_first = BOOK_NO_LINE;
     Move line[BOOK_MAX_LINE_MOVES + 1];  // the moves and their terminator
     int n = 0;
@@ -282,7 +282,7 @@ void ChooseBookMove(Engine& e, Move& hint_move) {
         e.book = 0;
         return;
     }
-    // 1-2.
+    // 1-2. Seed the random numbers from the clock, so that each game may open differently.
     SeedRandom(e, static_cast<uint32_t>(e.display->Now()));
     Move chosen = 0;
     uint32_t best_draw = 0;
