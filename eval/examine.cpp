@@ -3,6 +3,7 @@
 
 #include "eval/eval_tables.h"
 #include "mechanics/attacks.h"
+#include "mechanics/make.h"
 
 namespace brisane {
 
@@ -38,31 +39,6 @@ void AssignWeights(Engine& e) {
     e.attacked_penalty = -6;
     e.hung_penalty = -8;
     e.multiple_hung_penalty = -12;
-}
-
-// Counts the knights, bishops, rooks and queens of both sides from the piece lists.
-void CountPieceKinds(Engine& e) {
-    for (Side s = WHITE; s <= BLACK; ++s) {
-        e.knight_count[s] = e.bishop_count[s] = e.rook_count[s] = e.queen_count[s] = 0;
-        for (int i = e.piece_count[s]; i >= 0; --i) {
-            switch (e.piece_on[e.piece_list[s][i]]) {
-                case KNIGHT:
-                    ++e.knight_count[s];
-                    break;
-                case BISHOP:
-                    ++e.bishop_count[s];
-                    break;
-                case ROOK:
-                    ++e.rook_count[s];
-                    break;
-                case QUEEN:
-                    ++e.queen_count[s];
-                    break;
-                default:
-                    break;
-            }
-        }
-    }
 }
 
 // A side counts as developed once none of its minor home squares holds its home kind (of

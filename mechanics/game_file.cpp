@@ -499,7 +499,7 @@ int LoadGameFile(Engine& e, const char* path, std::string* error) {
         e.side_to_move = g.side_to_move != NEUTRAL ? g.side_to_move : e.opponent_side;
     // 7. Rebuild what follows from the board; the loaded game decides whether it is over.
     RecomputeIncrementalState(e);
-    RecountPieceKinds(e);
+    CountPieceKinds(e);
     RestoreEnPassantSquare(e);
     DecideGameOver(e);
     e.search_depth = 0;
@@ -553,7 +553,7 @@ void UndoLastMove(Engine& e) {
     e.search_depth = 0;
     // 8. Rebuild lists, material, counts and hash from the board, then show it.
     RecomputeIncrementalState(e);
-    RecountPieceKinds(e);
+    CountPieceKinds(e);
     RestoreEnPassantSquare(e);
     e.display->UpdateBoardDisplay(e, 0, 0, REDRAW_ALL, 0);
 }

@@ -45,7 +45,4 @@ bool TakeBackOnBoard(BoardArrays b, const GameRecordEntry* record, int count, st
 // The hash key of a board, as the engine keeps it (its pieces only).
 uint32_t BoardHashKey(const Engine& e, const PieceKind* piece_on, const Side* side_on);
 
-// The counts of knights, bishops, rooks and queens of both sides, counted on the board.
-void RecountPieceKinds(Engine& e);
-
 }  // namespace brisane

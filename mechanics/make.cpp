@@ -254,4 +254,29 @@ void AdjustPieceList(Engine& e, Side side, Square square, ChangeMode mode) {
     }
 }
 
+void CountPieceKinds(Engine& e) {
+    for (Side s = WHITE; s <= BLACK; ++s)
+        e.knight_count[s] = e.bishop_count[s] = e.rook_count[s] = e.queen_count[s] = 0;
+    for (int q = 0; q < 64; ++q) {
+        const Side s = e.side_on[q];
+        if (s == NEUTRAL) continue;
+        switch (e.piece_on[q]) {
+            case KNIGHT:
+                ++e.knight_count[s];
+                break;
+            case BISHOP:
+                ++e.bishop_count[s];
+                break;
+            case ROOK:
+                ++e.rook_count[s];
+                break;
+            case QUEEN:
+                ++e.queen_count[s];
+                break;
+            default:
+                break;
+        }
+    }
+}
+
 }  // namespace brisane

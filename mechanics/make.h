@@ -103,6 +103,9 @@ inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
 // Called once a move is made for good: a pawn move, a capture or castling can never be undone,
 // so no earlier position can come again and the repetition count restarts behind the move.
 void RestartRepetitionCount(Engine& e, const TreeEntry& entry);
+// Counts the knights, bishops, rooks and queens of both sides on the board: a move selection
+// counts them, the loader and undo recount them; only promotions change them in between.
+void CountPieceKinds(Engine& e);
 void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, ChangeMode mode);
 void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, ChangeMode mode);
 void AdjustPieceList(Engine& e, Side side, Square square, ChangeMode mode);

@@ -15,6 +15,7 @@
 
 #include "mechanics/attacks.h"
 #include "mechanics/fen.h"
+#include "mechanics/game_file_record.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
 #include "mechanics/pgn.h"
@@ -266,53 +267,12 @@ namespace {
 
 // Takes the whole record of s back on its board; promoted[i] gets the piece a pawn became.
 bool TakeBackToStart(Engine& s, std::vector<PieceKind>& promoted, std::string& error) {
+    const BoardArrays board{s.piece_on.data(), s.side_on.data(), s.moved_count.data(),
+                            s.castled.data()};
     for (int i = s.game_count; i >= 1; --i) {
         const GameRecordEntry& r = s.game_record[i];
-        const int f = MoveFrom(r.move);
-        const int t = MoveTo(r.move);
-        const Side mover = t < 64 ? s.side_on[t] : NEUTRAL;
-        if (f > 63 || mover == NEUTRAL || s.side_on[f] != NEUTRAL) {
-            error = "move " + std::to_string(i) + " does not fit the board";
-            return false;
-        }
-        PieceKind kind = s.piece_on[t];
-        if (kind == KING && f == king_home_square[mover] && std::abs(t - f) == 2) {
-            // Castling: king and rook go home.
-            const int rook_from = t > f ? f + 3 : f - 4;
-            const int rook_to = t > f ? t - 1 : t + 1;
-            s.piece_on[f] = KING;
-            s.side_on[f] = mover;
-            s.piece_on[rook_from] = ROOK;
-            s.side_on[rook_from] = mover;
-            s.piece_on[t] = s.piece_on[rook_to] = NO_PIECE;
-            s.side_on[t] = s.side_on[rook_to] = NEUTRAL;
-            s.moved_count[f] -= 1;
-            s.moved_count[rook_from] -= 1;
-            s.castled[mover] = 0;
-            continue;
-        }
-        const int last_row = mover == WHITE ? 7 : 0;
-        if ((r.captured_kind & RECORD_PROMOTION) && kind >= KNIGHT && kind <= QUEEN &&
-            t / 8 == last_row) {
-            promoted[i] = kind;
-            kind = PAWN;
-        }
-        // En passant: a pawn's diagonal step that took nothing on its target square.
-        if (kind == PAWN && r.captured_side == NEUTRAL && f % 8 != t % 8) {
-            const int taken = f / 8 * 8 + t % 8;
-            if (s.side_on[taken] != NEUTRAL) {
-                error = "move " + std::to_string(i) + " takes en passant a pawn that is not gone";
-                return false;
-            }
-            s.piece_on[taken] = PAWN;
-            s.side_on[taken] = opponent_of[mover];
-        }
-        s.piece_on[f] = kind;
-        s.side_on[f] = mover;
-        s.piece_on[t] = r.captured_kind & RECORD_KIND_MASK;
-        s.side_on[t] = r.captured_side;
-        if (r.captured_side != NEUTRAL) s.moved_count[t] -= 1;
-        s.moved_count[f] -= 1;
+        if (r.captured_kind & RECORD_PROMOTION) promoted[i] = s.piece_on[MoveTo(r.move) & 63];
+        if (!TakeBackOnBoard(board, s.game_record, i, error)) return false;
     }
     s.game_count = 0;
     ClearRepetitionCounts(s);
