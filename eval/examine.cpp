@@ -184,6 +184,11 @@ void SetKingSquare(Engine& e, const RootContext& ctx, int sq) {
     // 7.11 The squares next to the enemy king.
     e.king_zone_value[WHITE][sq] = db == 1 ? e.king_zone_bonus : int16_t{0};
     e.king_zone_value[BLACK][sq] = dw == 1 ? e.king_zone_bonus : int16_t{0};
+    for (const Side c : {WHITE, BLACK}) {
+        const uint64_t bit = uint64_t{1} << sq;
+        e.king_zone_squares[c] = e.king_zone_value[c][sq] != 0 ? e.king_zone_squares[c] | bit
+                                                               : e.king_zone_squares[c] & ~bit;
+    }
 
     // 7.12 Pawns pull both kings towards the squares they are heading for.
     int16_t pull = 0;

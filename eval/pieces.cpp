@@ -2,6 +2,7 @@
 #include "eval/pieces.h"
 
 #include "eval/eval_tables.h"
+#include "mechanics/rays.h"
 
 namespace brisane {
 
@@ -79,52 +80,95 @@ bool IsTrapped(const Engine& e, Square sq) {
     return true;
 }
 
+namespace {
+
+// Squares on ray d from sq to the edge of the board.
+constexpr std::array<std::array<int8_t, 64>, 8> ray_length = [] {
+    std::array<std::array<int8_t, 64>, 8> n{};
+    for (int d = 0; d < 8; ++d)
+        for (int sq = 0; sq < 64; ++sq)
+            for (uint64_t r = rays[d][sq]; r; r &= r - 1) ++n[d][sq];
+    return n;
+}();
+
+// The nearest square of `hit` along ray D (hit not empty).
+template <int D>
+inline int Nearest(uint64_t hit) {
+    return D & 1 ? 63 - __builtin_clzll(hit) : __builtin_ctzll(hit);
+}
+
+// What a line scan gathers over its rays.
+struct LineScan {
+    uint64_t seen;  // every square looked at: up to the first piece, and past it to the second
+    int mobility;   // the empty ones among them
+    int16_t score;
+};
+
+// One ray of a line scan: the squares up to the first piece; past a piece other than a pawn or
+// a king, on to the second, where a dearer or undefended enemy piece makes a pin (the first piece
+// is the enemy's) or an x-ray (it is ours).
+template <int D>
+inline void ScanRay(Engine& e, int sq, PieceKind k, Side x, uint64_t occupied, LineScan& scan) {
+    const uint64_t ray = rays[D][sq];
+    const uint64_t hit = ray & occupied;
+    if (hit == 0) {
+        scan.seen |= ray;
+        scan.mobility += ray_length[D][sq];
+        return;
+    }
+    const int first = Nearest<D>(hit);
+    const uint64_t beyond = rays[D][first];
+    scan.seen |= ray & ~beyond;
+    scan.mobility += e.distance[sq][first] - 1;
+    const PieceKind kf = e.piece_on[first];
+    if (kf == PAWN || kf == KING) return;
+    const uint64_t hit2 = beyond & occupied;
+    if (hit2 == 0) {
+        scan.seen |= beyond;
+        scan.mobility += ray_length[D][first];
+        return;
+    }
+    const int second = Nearest<D>(hit2);
+    scan.seen |= beyond & ~rays[D][second];
+    scan.mobility += e.distance[first][second] - 1;
+    const AttackMap& E = e.attack_map[x];
+    if (e.side_on[second] == x && (e.piece_on[second] > k || E[second] == 0)) {
+        if (e.side_on[first] == x) {
+            scan.score = I16(scan.score + e.pin_bonus);
+            const AttackMap& A = e.attack_map[opponent_of[x]];
+            if (E[first] == 0 || A[first] > attack_bits[e.piece_on[first]] + 1)
+                e.hung_count[x] += 1;
+        } else {
+            scan.score = I16(scan.score + e.xray_bonus);
+        }
+    }
+}
+
+}  // namespace
+
 void ScanLines(Engine& e, Square sq, int16_t& score, int16_t& mobility) {
     const Side c = e.scoring_side;
     const Side x = opponent_of[c];
-    const AttackMap& A = e.attack_map[c];
-    const AttackMap& E = e.attack_map[x];
-    const SquareTable& zone = e.king_zone_value[c];
     const PieceKind k = e.piece_on[sq];
-    const uint8_t* next_sq = e.next_square[k][sq];
-    const uint8_t* next_dir = e.next_direction[k][sq];
-
-    int16_t s = score;
-    int16_t m = 0;
-    int pin = -1;  // the piece looked through on the current line
-    int u = next_sq[sq];
-    while (u != sq) {
-        s = I16(s + zone[u]);
-        if (e.piece_on[u] == NO_PIECE) {
-            ++m;
-            if (next_sq[u] == next_dir[u]) pin = -1;
-            u = next_sq[u];
-        } else if (pin < 0) {
-            const PieceKind ku = e.piece_on[u];
-            if (ku == PAWN || ku == KING || next_sq[u] == next_dir[u]) {
-                u = next_dir[u];  // no looking through pawns and kings, nor past the line's end
-            } else {
-                pin = u;
-                u = next_sq[u];
-            }
-        } else {
-            // Behind the first piece: a dearer or undefended enemy piece makes a pin (the first
-            // piece is the enemy's) or an x-ray (it is ours).
-            if (e.side_on[u] == x && (e.piece_on[u] > k || E[u] == 0)) {
-                if (e.side_on[pin] == x) {
-                    s = I16(s + e.pin_bonus);
-                    if (E[pin] == 0 || A[pin] > attack_bits[e.piece_on[pin]] + 1)
-                        e.hung_count[x] += 1;
-                } else {
-                    s = I16(s + e.xray_bonus);
-                }
-            }
-            pin = -1;
-            u = next_dir[u];
-        }
+    const uint64_t occupied = e.occupied_by[WHITE] | e.occupied_by[BLACK];
+    LineScan scan{0, 0, score};
+    if (k == BISHOP) {
+        ScanRay<4>(e, sq, k, x, occupied, scan);
+        ScanRay<5>(e, sq, k, x, occupied, scan);
+        ScanRay<6>(e, sq, k, x, occupied, scan);
+        ScanRay<7>(e, sq, k, x, occupied, scan);
+    } else {
+        ScanRay<0>(e, sq, k, x, occupied, scan);
+        ScanRay<1>(e, sq, k, x, occupied, scan);
+        ScanRay<2>(e, sq, k, x, occupied, scan);
+        ScanRay<3>(e, sq, k, x, occupied, scan);
     }
-    score = s;
-    mobility = m;
+    // Every square looked at near the enemy king adds its zone value.
+    const SquareTable& zone = e.king_zone_value[c];
+    for (uint64_t z = scan.seen & e.king_zone_squares[c]; z != 0; z &= z - 1)
+        scan.score = I16(scan.score + zone[__builtin_ctzll(z)]);
+    score = scan.score;
+    mobility = I16(scan.mobility);
 }
 
 void KingSafety(Engine& e, Square sq, int16_t& score) {

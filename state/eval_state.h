@@ -25,6 +25,7 @@ struct EvalState {
     std::array<SquareTable, 2> bishop_square_value{};
     std::array<SquareTable, 2> king_square_value{};
     std::array<SquareTable, 2> king_zone_value{};  // squares next to the enemy king
+    std::array<uint64_t, 2> king_zone_squares{};   // the squares whose zone value is not 0
 
     // Weights of the current stage (assigned when the stage changes).
     int16_t pawn_stage_bonus = 0;
