@@ -13,30 +13,31 @@ namespace brisane {
 namespace {
 
 // Sums the scores of one side's pieces, storing each at its square.
-int16_t ScoreSide(Engine& e, Side c, Side side) {
-    e.scoring_side = c;
+template <Side C>
+int16_t ScoreSide(Engine& e, Side side) {
+    e.scoring_side = C;
     int16_t total = 0;
-    for (int i = e.piece_count[c]; i >= 0; --i) {
-        const Square sq = e.piece_list[c][i];
+    for (int i = e.piece_count[C]; i >= 0; --i) {
+        const Square sq = e.piece_list[C][i];
         int16_t v = 0;
         switch (e.piece_on[sq]) {
             case PAWN:
-                v = ScorePawn(e, sq, side);
+                v = ScorePawnOf<C>(e, sq, side);
                 break;
             case KNIGHT:
-                v = ScoreKnight(e, sq);
+                v = ScoreKnightOf<C>(e, sq);
                 break;
             case BISHOP:
-                v = ScoreBishop(e, sq);
+                v = ScoreBishopOf<C>(e, sq);
                 break;
             case ROOK:
-                v = ScoreRook(e, sq);
+                v = ScoreRookOf<C>(e, sq);
                 break;
             case QUEEN:
-                v = ScoreQueen(e, sq);
+                v = ScoreQueenOf<C>(e, sq);
                 break;
             case KING:
-                v = ScoreKing(e, sq, side);
+                v = ScoreKingOf<C>(e, sq);
                 break;
             default:
                 break;
@@ -54,8 +55,8 @@ void ScoreInFull(Engine& e, Side side, int16_t& score) {
     UpdateStage(e);
     const Side x = opponent_of[side];
     int16_t total[2];
-    total[WHITE] = ScoreSide(e, WHITE, side);
-    total[BLACK] = ScoreSide(e, BLACK, side);
+    total[WHITE] = ScoreSide<WHITE>(e, side);
+    total[BLACK] = ScoreSide<BLACK>(e, side);
     // 3. Pins found while scoring one side count into the other side's hung pieces.
     if (e.hung_count[side] > 1) total[side] = I16(total[side] + e.multiple_hung_penalty);
     if (e.hung_count[x] > 1) total[x] = I16(total[x] + e.multiple_hung_penalty);

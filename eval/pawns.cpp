@@ -6,8 +6,11 @@
 
 namespace brisane {
 
-void ApplyPawnHungRule(Engine& e, Square sq, int16_t& score) {
-    const Side c = e.scoring_side;
+namespace {
+
+template <Side C>
+inline void PawnHungRule(Engine& e, Square sq, int16_t& score) {
+    constexpr Side c = C;
     const uint16_t enemy = e.attack_map[opponent_of[c]][sq] & ATTACK_CLASS_MASK;
     if (enemy == 0) return;
     const uint16_t own = e.attack_map[c][sq] & ATTACK_CLASS_MASK;
@@ -21,12 +24,15 @@ void ApplyPawnHungRule(Engine& e, Square sq, int16_t& score) {
     }
 }
 
-int16_t ScorePawn(Engine& e, Square sq, Side side) {
-    const Side c = e.scoring_side;
-    const Side x = opponent_of[c];
+}  // namespace
+
+template <Side C>
+int16_t ScorePawnOf(Engine& e, Square sq, Side side) {
+    constexpr Side c = C;
+    constexpr Side x = opponent_of[c];
     const AttackMap& A = e.attack_map[c];
     const AttackMap& E = e.attack_map[x];
-    const bool white = c == WHITE;
+    constexpr bool white = c == WHITE;
     const int r = sq >> 3;
     const int col = sq & 7;
     const int step = white ? 8 : -8;
@@ -97,8 +103,23 @@ int16_t ScorePawn(Engine& e, Square sq, Side side) {
     }
 
     // 6. Attacked or hung.
-    ApplyPawnHungRule(e, sq, s);
+    PawnHungRule<C>(e, sq, s);
     return s;
+}
+
+template int16_t ScorePawnOf<WHITE>(Engine&, Square, Side);
+template int16_t ScorePawnOf<BLACK>(Engine&, Square, Side);
+
+int16_t ScorePawn(Engine& e, Square sq, Side side) {
+    return e.scoring_side == WHITE ? ScorePawnOf<WHITE>(e, sq, side)
+                                   : ScorePawnOf<BLACK>(e, sq, side);
+}
+
+void ApplyPawnHungRule(Engine& e, Square sq, int16_t& score) {
+    if (e.scoring_side == WHITE)
+        PawnHungRule<WHITE>(e, sq, score);
+    else
+        PawnHungRule<BLACK>(e, sq, score);
 }
 
 }  // namespace brisane

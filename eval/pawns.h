@@ -13,4 +13,8 @@ int16_t ScorePawn(Engine& e, Square square, Side side);
 // The attacked/hung rule in the pawn's form: hung when undefended or attacked by two pawns.
 void ApplyPawnHungRule(Engine& e, Square square, int16_t& score);
 
+// ScorePawn for a side fixed when compiled (scoring_side must equal C: the trap test reads it).
+template <Side C>
+int16_t ScorePawnOf(Engine& e, Square square, Side side);
+
 }  // namespace brisane

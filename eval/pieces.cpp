@@ -19,25 +19,6 @@ constexpr KingFiles KING_FILES[8] = {{2, {0, 1, 0}}, {2, {1, 0, 0}}, {3, {2, 0, 
 
 }  // namespace
 
-void ApplyHungRule(Engine& e, Square sq, uint16_t piece_class, int16_t& score) {
-    const Side c = e.scoring_side;
-    const uint16_t enemy = e.attack_map[opponent_of[c]][sq] & ATTACK_CLASS_MASK;
-    // 1. Not attacked.
-    if (enemy == 0) return;
-    const uint16_t own_word = e.attack_map[c][sq];
-    const uint16_t own = own_word & ATTACK_CLASS_MASK;
-    // 2. Undefended, attacked by a cheaper class, or by two of its own class or more.
-    if (own == 0 || enemy > piece_class + 1) {
-        score = I16(score + e.hung_penalty);
-        e.hung_count[c] += 1;
-        if (piece_class != KING_CLASS && IsTrapped(e, sq)) e.hung_count[c] += 1;
-        return;
-    }
-    // 3. Attacked but held: free only when a pawn defends it against dearer attackers.
-    if (piece_class == KING_CLASS || enemy >= piece_class || (own_word & PAWN_CLASS) == 0)
-        score = I16(score + e.attacked_penalty);
-}
-
 bool IsTrapped(const Engine& e, Square sq) {
     const Side c = e.scoring_side;
     const Side x = opponent_of[c];
@@ -144,11 +125,30 @@ inline void ScanRay(Engine& e, int sq, PieceKind k, Side x, uint64_t occupied, L
     }
 }
 
-}  // namespace
+template <Side C>
+inline void HungRule(Engine& e, Square sq, uint16_t piece_class, int16_t& score) {
+    constexpr Side c = C;
+    const uint16_t enemy = e.attack_map[opponent_of[c]][sq] & ATTACK_CLASS_MASK;
+    // 1. Not attacked.
+    if (enemy == 0) return;
+    const uint16_t own_word = e.attack_map[c][sq];
+    const uint16_t own = own_word & ATTACK_CLASS_MASK;
+    // 2. Undefended, attacked by a cheaper class, or by two of its own class or more.
+    if (own == 0 || enemy > piece_class + 1) {
+        score = I16(score + e.hung_penalty);
+        e.hung_count[c] += 1;
+        if (piece_class != KING_CLASS && IsTrapped(e, sq)) e.hung_count[c] += 1;
+        return;
+    }
+    // 3. Attacked but held: free only when a pawn defends it against dearer attackers.
+    if (piece_class == KING_CLASS || enemy >= piece_class || (own_word & PAWN_CLASS) == 0)
+        score = I16(score + e.attacked_penalty);
+}
 
-void ScanLines(Engine& e, Square sq, int16_t& score, int16_t& mobility) {
-    const Side c = e.scoring_side;
-    const Side x = opponent_of[c];
+template <Side C>
+inline void ScanLinesOf(Engine& e, Square sq, int16_t& score, int16_t& mobility) {
+    constexpr Side c = C;
+    constexpr Side x = opponent_of[c];
     const PieceKind k = e.piece_on[sq];
     const uint64_t occupied = e.occupied_by[WHITE] | e.occupied_by[BLACK];
     LineScan scan{0, 0, score};
@@ -171,9 +171,10 @@ void ScanLines(Engine& e, Square sq, int16_t& score, int16_t& mobility) {
     mobility = I16(scan.mobility);
 }
 
-void KingSafety(Engine& e, Square sq, int16_t& score) {
-    const Side c = e.scoring_side;
-    const Side x = opponent_of[c];
+template <Side C>
+inline void KingSafetyOf(Engine& e, Square sq, int16_t& score) {
+    constexpr Side c = C;
+    constexpr Side x = opponent_of[c];
     const AttackMap& A = e.attack_map[c];
     const AttackMap& E = e.attack_map[x];
     int16_t s = score;
@@ -222,29 +223,34 @@ void KingSafety(Engine& e, Square sq, int16_t& score) {
     score = s;
 }
 
-int16_t ScoreKnight(Engine& e, Square sq) {
-    int16_t s = e.knight_square_value[e.scoring_side][sq];
-    ApplyHungRule(e, sq, MINOR_CLASS, s);
+}  // namespace
+
+template <Side C>
+int16_t ScoreKnightOf(Engine& e, Square sq) {
+    int16_t s = e.knight_square_value[C][sq];
+    HungRule<C>(e, sq, MINOR_CLASS, s);
     return s;
 }
 
-int16_t ScoreBishop(Engine& e, Square sq) {
-    int16_t s = e.bishop_square_value[e.scoring_side][sq];
+template <Side C>
+int16_t ScoreBishopOf(Engine& e, Square sq) {
+    int16_t s = e.bishop_square_value[C][sq];
     int16_t m = 0;
-    ScanLines(e, sq, s, m);
+    ScanLinesOf<C>(e, sq, s, m);
     s = I16(s + BISHOP_MOBILITY[m]);
-    ApplyHungRule(e, sq, MINOR_CLASS, s);
+    HungRule<C>(e, sq, MINOR_CLASS, s);
     return s;
 }
 
-int16_t ScoreRook(Engine& e, Square sq) {
-    const Side c = e.scoring_side;
-    const Side x = opponent_of[c];
+template <Side C>
+int16_t ScoreRookOf(Engine& e, Square sq) {
+    constexpr Side c = C;
+    constexpr Side x = opponent_of[c];
     const Square enemy_king = e.piece_list[x][0];
     // 1. The stage bonus and the lines the rook sees.
     int16_t s = e.rook_stage_bonus;
     int16_t m = 0;
-    ScanLines(e, sq, s, m);
+    ScanLinesOf<C>(e, sq, s, m);
     s = I16(s + ROOK_MOBILITY[m]);
     // 2. Half-open and open files.
     const int col = sq & 7;
@@ -255,26 +261,28 @@ int16_t ScoreRook(Engine& e, Square sq) {
     // 4. Closer to the enemy king once the opening is over.
     if (e.stage > 2) s = I16(s + 14 - e.taxicab_distance[sq][enemy_king]);
     // 5. Attacked or hung.
-    ApplyHungRule(e, sq, ROOK_CLASS, s);
+    HungRule<C>(e, sq, ROOK_CLASS, s);
     return s;
 }
 
-int16_t ScoreQueen(Engine& e, Square sq) {
-    const Square enemy_king = e.piece_list[opponent_of[e.scoring_side]][0];
+template <Side C>
+int16_t ScoreQueenOf(Engine& e, Square sq) {
+    const Square enemy_king = e.piece_list[opponent_of[C]][0];
     int16_t s = e.distance[sq][enemy_king] < 3 ? 12 : 0;
     if (e.stage > 2) s = I16(s + 14 - e.taxicab_distance[sq][enemy_king]);
-    ApplyHungRule(e, sq, QUEEN_CLASS, s);
+    HungRule<C>(e, sq, QUEEN_CLASS, s);
     return s;
 }
 
-int16_t ScoreKing(Engine& e, Square sq, Side /*side*/) {
-    const Side c = e.scoring_side;
-    const Side x = opponent_of[c];
+template <Side C>
+int16_t ScoreKingOf(Engine& e, Square sq) {
+    constexpr Side c = C;
+    constexpr Side x = opponent_of[c];
     // 1. The root's square table.
     int16_t s = e.king_square_value[c][sq];
     // 2. In the opening the king's safety counts once the opponent has developed.
     if (e.king_safety_weight > 0 && (e.minors_developed[x] == 1 || e.stage > 0))
-        KingSafety(e, sq, s);
+        KingSafetyOf<C>(e, sq, s);
     // 3. Castled, or the right to castle lost by a king that has moved.
     if (e.castled[c] != 0)
         s = I16(s + e.castled_bonus);
@@ -288,8 +296,61 @@ int16_t ScoreKing(Engine& e, Square sq, Side /*side*/) {
         if (e.pawn_count[x][f] == 0) s = I16(s + e.king_file_half_penalty);
     }
     // 5. Attacked or hung.
-    ApplyHungRule(e, sq, KING_CLASS, s);
+    HungRule<C>(e, sq, KING_CLASS, s);
     return s;
+}
+
+// The scorers for a side known when compiled, and the forms that read it from scoring_side.
+template int16_t ScoreKnightOf<WHITE>(Engine&, Square);
+template int16_t ScoreKnightOf<BLACK>(Engine&, Square);
+template int16_t ScoreBishopOf<WHITE>(Engine&, Square);
+template int16_t ScoreBishopOf<BLACK>(Engine&, Square);
+template int16_t ScoreRookOf<WHITE>(Engine&, Square);
+template int16_t ScoreRookOf<BLACK>(Engine&, Square);
+template int16_t ScoreQueenOf<WHITE>(Engine&, Square);
+template int16_t ScoreQueenOf<BLACK>(Engine&, Square);
+template int16_t ScoreKingOf<WHITE>(Engine&, Square);
+template int16_t ScoreKingOf<BLACK>(Engine&, Square);
+
+int16_t ScoreKnight(Engine& e, Square sq) {
+    return e.scoring_side == WHITE ? ScoreKnightOf<WHITE>(e, sq) : ScoreKnightOf<BLACK>(e, sq);
+}
+
+int16_t ScoreBishop(Engine& e, Square sq) {
+    return e.scoring_side == WHITE ? ScoreBishopOf<WHITE>(e, sq) : ScoreBishopOf<BLACK>(e, sq);
+}
+
+int16_t ScoreRook(Engine& e, Square sq) {
+    return e.scoring_side == WHITE ? ScoreRookOf<WHITE>(e, sq) : ScoreRookOf<BLACK>(e, sq);
+}
+
+int16_t ScoreQueen(Engine& e, Square sq) {
+    return e.scoring_side == WHITE ? ScoreQueenOf<WHITE>(e, sq) : ScoreQueenOf<BLACK>(e, sq);
+}
+
+int16_t ScoreKing(Engine& e, Square sq, Side /*side*/) {
+    return e.scoring_side == WHITE ? ScoreKingOf<WHITE>(e, sq) : ScoreKingOf<BLACK>(e, sq);
+}
+
+void ScanLines(Engine& e, Square sq, int16_t& score, int16_t& mobility) {
+    if (e.scoring_side == WHITE)
+        ScanLinesOf<WHITE>(e, sq, score, mobility);
+    else
+        ScanLinesOf<BLACK>(e, sq, score, mobility);
+}
+
+void KingSafety(Engine& e, Square sq, int16_t& score) {
+    if (e.scoring_side == WHITE)
+        KingSafetyOf<WHITE>(e, sq, score);
+    else
+        KingSafetyOf<BLACK>(e, sq, score);
+}
+
+void ApplyHungRule(Engine& e, Square sq, uint16_t piece_class, int16_t& score) {
+    if (e.scoring_side == WHITE)
+        HungRule<WHITE>(e, sq, piece_class, score);
+    else
+        HungRule<BLACK>(e, sq, piece_class, score);
 }
 
 }  // namespace brisane

@@ -38,4 +38,17 @@ bool IsTrapped(const Engine& e, Square square);
 // into hung_count when it is hung. Pawns have their own form of the rule.
 void ApplyHungRule(Engine& e, Square square, uint16_t piece_class, int16_t& score);
 
+// The same scorers for a side fixed when compiled (the functions above read it from
+// scoring_side, which must equal C here too: the trap test reads it).
+template <Side C>
+int16_t ScoreKnightOf(Engine& e, Square square);
+template <Side C>
+int16_t ScoreBishopOf(Engine& e, Square square);
+template <Side C>
+int16_t ScoreRookOf(Engine& e, Square square);
+template <Side C>
+int16_t ScoreQueenOf(Engine& e, Square square);
+template <Side C>
+int16_t ScoreKingOf(Engine& e, Square square);
+
 }  // namespace brisane
