@@ -101,6 +101,8 @@ struct GameDigest {
     std::array<PieceKind, 64> piece_on;
     std::array<Side, 64> side_on;
     std::array<int16_t, 64> moved_count;
+    std::array<uint64_t, 2> occupied_by;
+    std::array<uint64_t, 7> kind_set;
     int16_t piece_list[2][16];  // the king first, the others in ascending order
     std::array<int16_t, 2> castled, material, pawn_material, piece_count;
     int16_t pawn_count[2][8];
@@ -117,6 +119,8 @@ struct GameDigest {
         : piece_on(e.piece_on),
           side_on(e.side_on),
           moved_count(e.moved_count),
+          occupied_by(e.occupied_by),
+          kind_set(e.kind_set),
           castled(e.castled),
           material(e.material),
           pawn_material(e.pawn_material),
@@ -154,6 +158,7 @@ struct GameDigest {
 
     bool operator==(const GameDigest& o) const {
         return piece_on == o.piece_on && side_on == o.side_on && moved_count == o.moved_count &&
+               occupied_by == o.occupied_by && kind_set == o.kind_set &&
                !std::memcmp(piece_list, o.piece_list, sizeof piece_list) && castled == o.castled &&
                material == o.material && pawn_material == o.pawn_material &&
                piece_count == o.piece_count &&
@@ -168,9 +173,9 @@ struct GameDigest {
     }
 };
 
-// The incremental state (piece lists, material, pawn counts, hash words) equals what the full
-// recomputation builds from the board. The piece lists are compared as sets: the king first,
-// the others in any order, each found through piece_index.
+// The incremental state (piece lists, square sets, material, pawn counts, hash words) equals what
+// the full recomputation builds from the board. The piece lists are compared as sets: the king
+// first, the others in any order, each found through piece_index.
 inline bool IncrementalStateMatchesBoard(Engine& e) {
     for (int q = 0; q < 64; ++q) {
         if (e.side_on[q] == NEUTRAL) continue;

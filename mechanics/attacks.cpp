@@ -10,25 +10,25 @@ namespace brisane {
 bool IsSquareAttacked(const Engine& e, Square sq, Side side) {
     assert(OnBoard(sq));
     // 1. Pawns of the side that stand where a pawn attacks sq from.
-    for (uint64_t from = pawn_targets[opponent_of[side]][sq] & e.occupied_by[side]; from;
-         from &= from - 1)
-        if (e.piece_on[__builtin_ctzll(from)] == PAWN) return true;
+    if (pawn_targets[opponent_of[side]][sq] & e.occupied_by[side] & e.kind_set[PAWN]) return true;
     // 2. King.
     if (e.distance[sq][e.piece_list[side][0]] == 1) return true;
-    // 3-4. Lines and diagonals: the first piece on each ray from sq.
-    if (e.occupied_by[side] & queen_rays[sq]) {
-        const uint64_t occupied = e.occupied_by[WHITE] | e.occupied_by[BLACK];
-        for (int d = 0; d < 8; ++d) {
-            const int u = FirstOnRay(d, sq, occupied);
-            if (u < 0 || e.side_on[u] != side) continue;
-            const PieceKind k = e.piece_on[u];
-            if (k == QUEEN || k == (d < FIRST_DIAGONAL_RAY ? ROOK : BISHOP)) return true;
+    // 3-4. A rook or queen on a line through sq, a bishop or queen on a diagonal, with nothing
+    // between (the ray opposite to d is d ^ 1).
+    const uint64_t mine = e.occupied_by[side];
+    const uint64_t queens = e.kind_set[QUEEN];
+    uint64_t sliders = mine & (((e.kind_set[ROOK] | queens) & line_rays[sq]) |
+                               ((e.kind_set[BISHOP] | queens) & diagonal_rays[sq]));
+    if (sliders != 0) {
+        const uint64_t occupied = mine | e.occupied_by[opponent_of[side]];
+        for (; sliders != 0; sliders &= sliders - 1) {
+            const int u = __builtin_ctzll(sliders);
+            const int d = ray_through[sq][u];
+            if ((rays[d][sq] & rays[d ^ 1][u] & occupied) == 0) return true;
         }
     }
     // 5. Knights.
-    for (uint64_t from = knight_jumps[sq] & e.occupied_by[side]; from; from &= from - 1)
-        if (e.piece_on[__builtin_ctzll(from)] == KNIGHT) return true;
-    return false;
+    return (knight_jumps[sq] & mine & e.kind_set[KNIGHT]) != 0;
 }
 
 void BuildAttackMap(const Engine& e, Side side, uint16_t map[64]) {
@@ -62,19 +62,20 @@ bool KingAttackedOnBoard(Engine& e, const PieceKind* piece_on, const Side* side_
     const auto saved_piece_on = e.piece_on;
     const auto saved_side_on = e.side_on;
     const auto saved_occupied_by = e.occupied_by;
+    const auto saved_kind_set = e.kind_set;
     const Side attacker = opponent_of[king_side];
     const int16_t saved_attacker_king = e.piece_list[attacker][0];
-    e.occupied_by = {0, 0};
     for (int q = 0; q < 64; ++q) {
         e.piece_on[q] = piece_on[q];
         e.side_on[q] = side_on[q];
-        if (side_on[q] != NEUTRAL) e.occupied_by[side_on[q]] |= uint64_t{1} << q;
         if (piece_on[q] == KING && side_on[q] == attacker) e.piece_list[attacker][0] = I16(q);
     }
+    RebuildSquareSets(e);
     const bool attacked = IsSquareAttacked(e, static_cast<Square>(king), attacker);
     e.piece_on = saved_piece_on;
     e.side_on = saved_side_on;
     e.occupied_by = saved_occupied_by;
+    e.kind_set = saved_kind_set;
     e.piece_list[attacker][0] = saved_attacker_king;
     return attacked;
 }

@@ -163,12 +163,11 @@ FenResult SetPositionFromFen(Engine& e, const std::string& fen) {
     const auto saved_piece_on = e.piece_on;
     const auto saved_side_on = e.side_on;
     const auto saved_occupied_by = e.occupied_by;
+    const auto saved_kind_set = e.kind_set;
     int16_t saved_king = e.piece_list[opponent_of[to_move]][0];
     e.piece_on = pieces;
     e.side_on = sides;
-    e.occupied_by = {0, 0};
-    for (int q = 0; q < 64; ++q)
-        if (sides[q] != NEUTRAL) e.occupied_by[sides[q]] |= uint64_t{1} << q;
+    RebuildSquareSets(e);
     int king_sq = 0;
     for (int q = 0; q < 64; ++q)
         if (pieces[q] == KING && sides[q] == opponent_of[to_move]) king_sq = q;
@@ -184,6 +183,7 @@ FenResult SetPositionFromFen(Engine& e, const std::string& fen) {
         e.piece_on = saved_piece_on;
         e.side_on = saved_side_on;
         e.occupied_by = saved_occupied_by;
+        e.kind_set = saved_kind_set;
         return Fail(std::string("FEN position is illegal: the side not to move (") +
                     (to_move == WHITE ? "Black" : "White") + ") is in check");
     }

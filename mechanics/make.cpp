@@ -59,6 +59,7 @@ void ApplyMoveInFull(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo&
     if (undo.captured_side != NEUTRAL) {
         AdjustPieceList(e, undo.captured_side, static_cast<Square>(t), MODE_MAKE);
         e.occupied_by[undo.captured_side] &= ~(uint64_t{1} << t);
+        e.kind_set[undo.captured_kind] &= ~(uint64_t{1} << t);
         if (undo.captured_kind == PAWN) e.pawn_count[undo.captured_side][t % 8] -= 1;
         if (e.piece_on[f] == PAWN) {
             // A pawn capture changes the pawn's file.
@@ -84,6 +85,7 @@ void ApplyMoveInFull(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo&
     }
     // 7. Move the piece.
     e.occupied_by[side] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
+    e.kind_set[e.piece_on[f]] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
     e.side_on[t] = e.side_on[f];
     e.piece_on[t] = e.piece_on[f];
     e.square_score[t] = e.square_score[f];
@@ -100,6 +102,8 @@ void ApplyMoveInFull(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo&
     if (entry.flags & FLAG_PROMOTION) {
         const PieceKind k = PromotedKind(entry.flags);
         e.piece_on[t] = k;
+        e.kind_set[PAWN] ^= uint64_t{1} << t;
+        e.kind_set[k] ^= uint64_t{1} << t;
         KindCount(e, side, k) += 1;
         e.pawn_count[side][t % 8] -= 1;
         e.material[side] += piece_value[k] - 100;
@@ -132,7 +136,11 @@ void RetractMoveInFull(Engine& e, Side side, const TreeEntry& entry, const MoveU
     }
     // 3-4. The piece goes home and the captured piece (or nothing) returns.
     e.occupied_by[side] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
-    if (undo.captured_side != NEUTRAL) e.occupied_by[undo.captured_side] |= uint64_t{1} << t;
+    e.kind_set[e.piece_on[t]] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
+    if (undo.captured_side != NEUTRAL) {
+        e.occupied_by[undo.captured_side] |= uint64_t{1} << t;
+        e.kind_set[undo.captured_kind] |= uint64_t{1} << t;
+    }
     e.side_on[f] = e.side_on[t];
     e.piece_on[f] = e.piece_on[t];
     e.square_score[f] = undo.from_square_score;
@@ -145,6 +153,8 @@ void RetractMoveInFull(Engine& e, Side side, const TreeEntry& entry, const MoveU
     if (entry.flags & FLAG_PROMOTION) {
         const PieceKind k = PromotedKind(entry.flags);
         e.piece_on[f] = PAWN;
+        e.kind_set[k] ^= uint64_t{1} << f;
+        e.kind_set[PAWN] ^= uint64_t{1} << f;
         e.pawn_count[side][t % 8] += 1;
         e.material[side] += 100 - piece_value[k];
         e.pawn_material[side] += 100;
@@ -221,6 +231,8 @@ void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, 
     // 4. The occupancy and the hash of both pieces.
     e.occupied_by[side] ^=
         (uint64_t{1} << kf) | (uint64_t{1} << kt) | (uint64_t{1} << rf) | (uint64_t{1} << rt);
+    e.kind_set[KING] ^= (uint64_t{1} << kf) | (uint64_t{1} << kt);
+    e.kind_set[ROOK] ^= (uint64_t{1} << rf) | (uint64_t{1} << rt);
     ToggleHash(e, side, KING, kf);
     ToggleHash(e, side, KING, kt);
     ToggleHash(e, side, ROOK, rf);

@@ -54,7 +54,9 @@ inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
     undo.from_square_score = e.square_score[f];
     undo.to_square_score = e.square_score[t];
     // 4. The piece moves, a double step opens en passant, and the hash follows.
-    e.occupied_by[side] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
+    const uint64_t moved = (uint64_t{1} << f) | (uint64_t{1} << t);
+    e.occupied_by[side] ^= moved;
+    e.kind_set[k] ^= moved;
     e.side_on[t] = e.side_on[f];
     e.piece_on[t] = k;
     e.square_score[t] = e.square_score[f];
@@ -84,9 +86,11 @@ inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
     e.ep_square = -1;
     e.game_count -= 1;
     // 2. The piece goes home; the hash words are those before the move.
-    e.occupied_by[side] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
-    e.side_on[f] = e.side_on[t];
+    const uint64_t moved = (uint64_t{1} << f) | (uint64_t{1} << t);
     const PieceKind k = e.piece_on[t];
+    e.occupied_by[side] ^= moved;
+    e.kind_set[k] ^= moved;
+    e.side_on[f] = e.side_on[t];
     e.piece_on[f] = k;
     e.square_score[f] = undo.from_square_score;
     e.piece_index[f] = e.piece_index[t];

@@ -73,6 +73,31 @@ constexpr std::array<uint64_t, 64> king_steps = detail::StepTargets(detail::KING
 constexpr std::array<std::array<uint64_t, 64>, 2> pawn_targets = {
     detail::StepTargets(detail::WHITE_PAWN_STEPS), detail::StepTargets(detail::BLACK_PAWN_STEPS)};
 
+// Every square on a row or column through sq, and on a diagonal through it.
+constexpr std::array<uint64_t, 64> line_rays = [] {
+    std::array<uint64_t, 64> l{};
+    for (int sq = 0; sq < 64; ++sq)
+        for (int d = 0; d < FIRST_DIAGONAL_RAY; ++d) l[sq] |= rays[d][sq];
+    return l;
+}();
+constexpr std::array<uint64_t, 64> diagonal_rays = [] {
+    std::array<uint64_t, 64> g{};
+    for (int sq = 0; sq < 64; ++sq)
+        for (int d = FIRST_DIAGONAL_RAY; d < 8; ++d) g[sq] |= rays[d][sq];
+    return g;
+}();
+
+// ray_through[from][to]: the ray from `from` that passes through `to`, or -1 off its lines.
+constexpr std::array<std::array<int8_t, 64>, 64> ray_through = [] {
+    std::array<std::array<int8_t, 64>, 64> t{};
+    for (auto& row : t) row.fill(-1);
+    for (int from = 0; from < 64; ++from)
+        for (int d = 0; d < 8; ++d)
+            for (int to = 0; to < 64; ++to)
+                if (rays[d][from] & SquareBit(to)) t[from][to] = static_cast<int8_t>(d);
+    return t;
+}();
+
 // The first square of ray d from sq that is in `occupied`, or -1 when the ray is empty.
 inline int FirstOnRay(int d, int sq, uint64_t occupied) {
     const uint64_t hit = rays[d][sq] & occupied;

@@ -29,7 +29,7 @@ void RecomputeIncrementalState(Engine& e) {
     std::memset(e.pawn_count, 0, sizeof(e.pawn_count));
     e.hash_key = 0;
     e.hash_check = 0;
-    e.occupied_by = {0, 0};
+    RebuildSquareSets(e);
     for (Side s = WHITE; s <= BLACK; ++s) {
         e.pawn_material[s] = 0;
         e.material[s] = 0;
@@ -39,7 +39,6 @@ void RecomputeIncrementalState(Engine& e) {
         const Side s = e.side_on[q];
         if (s == NEUTRAL) continue;
         const PieceKind k = e.piece_on[q];
-        e.occupied_by[s] |= uint64_t{1} << q;
         e.material[s] += piece_value[k];
         if (k == PAWN) {
             e.pawn_material[s] += 100;

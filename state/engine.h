@@ -47,7 +47,19 @@ struct BoardState {
     std::array<int16_t, 2> castled{};
     int16_t last_move_to = -1;
     std::array<uint64_t, 2> occupied_by{};  // bit q set: a piece of that side stands on square q
+    std::array<uint64_t, 7> kind_set{};     // bit q set: a piece of that kind (either side) is on q
 };
+
+// Rebuilds the occupancy and kind sets from piece_on and side_on.
+inline void RebuildSquareSets(BoardState& b) {
+    b.occupied_by = {0, 0};
+    b.kind_set = {};
+    for (int q = 0; q < 64; ++q) {
+        if (b.side_on[q] == NEUTRAL) continue;
+        b.occupied_by[b.side_on[q]] |= uint64_t{1} << q;
+        b.kind_set[b.piece_on[q]] |= uint64_t{1} << q;
+    }
+}
 
 // Piece lists and material, kept move by move.
 struct PieceState {

@@ -92,6 +92,7 @@ struct Snapshot {
     uint32_t hash_key, hash_check;
     int16_t game_count;
     std::array<uint64_t, 2> occupied_by;
+    std::array<uint64_t, 7> kind_set;
 
     explicit Snapshot(const Engine& e)
         : piece_on(e.piece_on),
@@ -108,7 +109,8 @@ struct Snapshot {
           hash_key(e.hash_key),
           hash_check(e.hash_check),
           game_count(e.game_count),
-          occupied_by(e.occupied_by) {
+          occupied_by(e.occupied_by),
+          kind_set(e.kind_set) {
         std::memcpy(pawn_count, e.pawn_count, sizeof(pawn_count));
         std::memcpy(rep_count, e.rep_count, sizeof(rep_count));
         for (int s = 0; s < 2; ++s) {
@@ -125,7 +127,7 @@ struct Snapshot {
                !std::memcmp(pawn_count, o.pawn_count, sizeof(pawn_count)) &&
                !std::memcmp(rep_count, o.rep_count, sizeof(rep_count)) && lists[0] == o.lists[0] &&
                lists[1] == o.lists[1] && hash_key == o.hash_key && hash_check == o.hash_check &&
-               game_count == o.game_count && occupied_by == o.occupied_by;
+               game_count == o.game_count && occupied_by == o.occupied_by && kind_set == o.kind_set;
     }
 };
 
