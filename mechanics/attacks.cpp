@@ -33,21 +33,42 @@ bool IsSquareAttacked(const Engine& e, Square sq, Side side) {
 
 void BuildAttackMap(const Engine& e, Side side, uint16_t map[64]) {
     std::memset(map, 0, 64 * sizeof(uint16_t));
-    for (int i = e.piece_count[side]; i >= 0; --i) {
-        const int q = e.piece_list[side][i];
+    // Each attacker adds one to the count of a square and its kind's bit: the order of the
+    // attackers does not matter.
+    const auto add = [map](uint64_t squares, uint16_t bits) {
+        for (; squares != 0; squares &= squares - 1) {
+            const int u = __builtin_ctzll(squares);
+            map[u] = static_cast<uint16_t>((map[u] + 1) | bits);
+        }
+    };
+    const uint64_t mine = e.occupied_by[side];
+    // 1. The pawns together, one diagonal at a time (a square two pawns attack counts twice).
+    constexpr uint64_t FILE_A = 0x0101010101010101ULL;
+    constexpr uint64_t FILE_H = FILE_A << 7;
+    const uint64_t pawns = e.kind_set[PAWN] & mine;
+    if (side == WHITE) {
+        add((pawns & ~FILE_A) << 7, attack_bits[PAWN]);
+        add((pawns & ~FILE_H) << 9, attack_bits[PAWN]);
+    } else {
+        add((pawns & ~FILE_H) >> 7, attack_bits[PAWN]);
+        add((pawns & ~FILE_A) >> 9, attack_bits[PAWN]);
+    }
+    // 2. Knights and the king.
+    for (uint64_t n = e.kind_set[KNIGHT] & mine; n != 0; n &= n - 1)
+        add(knight_jumps[__builtin_ctzll(n)], attack_bits[KNIGHT]);
+    add(king_steps[e.piece_list[side][0]], attack_bits[KING]);
+    // 3. Bishops, rooks and queens: along each line up to the first piece.
+    const uint64_t sliders = (e.kind_set[BISHOP] | e.kind_set[ROOK] | e.kind_set[QUEEN]) & mine;
+    for (uint64_t s = sliders; s != 0; s &= s - 1) {
+        const int q = __builtin_ctzll(s);
         const PieceKind k = e.piece_on[q];
         const uint16_t b = attack_bits[k];
-        if (is_sliding[k]) {
-            const uint8_t* ns = e.next_square[k][q];
-            const uint8_t* nd = e.next_direction[k][q];
-            int u = ns[q];
-            while (u != q) {
-                map[u] = static_cast<uint16_t>((map[u] + 1) | b);
-                u = (e.side_on[u] == NEUTRAL) ? ns[u] : nd[u];
-            }
-        } else {
-            const uint8_t* nd = e.next_direction[move_type[side][k]][q];
-            for (int u = nd[q]; u != q; u = nd[u]) map[u] = static_cast<uint16_t>((map[u] + 1) | b);
+        const uint8_t* ns = e.next_square[k][q];
+        const uint8_t* nd = e.next_direction[k][q];
+        int u = ns[q];
+        while (u != q) {
+            map[u] = static_cast<uint16_t>((map[u] + 1) | b);
+            u = (e.side_on[u] == NEUTRAL) ? ns[u] : nd[u];
         }
     }
 }
