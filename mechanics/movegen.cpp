@@ -217,7 +217,10 @@ void GenerateCaptures(Engine& e, Side side, int ply) {
             reach = pawn_targets[side][sq];
         } else if (is_sliding[p]) {
             // A sliding piece captures at most the first piece of each ray, rays in move order.
-            if ((queen_rays[sq] & targets) == 0) continue;
+            const uint64_t lines = p == BISHOP ? diagonal_rays[sq]
+                                   : p == ROOK ? line_rays[sq]
+                                               : queen_rays[sq];
+            if ((lines & targets) == 0) continue;
             for (const int8_t d : capture_rays[p]) {
                 if (d < 0) break;
                 const int u = FirstOnRay(d, sq, occupied);
