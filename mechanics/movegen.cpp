@@ -16,6 +16,7 @@ constexpr int8_t capture_rays[7][8] = {
 // The ordering candidates of one GenerateAllMoves call.
 struct Candidates {
     Move c[5];
+    uint64_t from;  // the squares the candidates move from
 };
 
 // Where one generator call writes: the next free entry and the tree's end. A pathological line
@@ -55,9 +56,7 @@ inline int CandidateBonus(const Candidates& cand, Move m) {
 
 // Whether any candidate moves from sq: when none does, no move of that piece earns a bonus.
 inline bool CandidateFrom(const Candidates& cand, int sq) {
-    bool any = false;
-    for (const Move m : cand.c) any |= MoveFrom(m) == sq;
-    return any;
+    return (cand.from >> sq) & 1;
 }
 
 inline void AppendMove(const Engine& e, MoveSink& sink, int from, int to, uint16_t flags) {
@@ -103,34 +102,60 @@ inline void AppendPieceMove(const Engine& e, MoveSink& sink, int from, int to, P
     sink.out.Write(from, to, s - UNSEARCHED_OFFSET, CAPTURE ? FLAG_CAPTURE : 0);
 }
 
+// A pawn move, scored as AppendMove scores it: the caller knows whether it captures a piece (en
+// passant takes none on the target square), and whether any candidate moves this pawn.
+template <bool CAPTURE>
+inline void AppendPawnMove(const Engine& e, MoveSink& sink, int from, int to, uint16_t flags,
+                           bool candidate_from) {
+    int s = candidate_from ? CandidateBonus(sink.cand, MakeMove(from, to)) : 0;
+    s += sink.history[from * 64 + to];
+    if (CAPTURE) {
+        if (to == e.last_move_to) s += 500;
+        s += piece_value[e.piece_on[to]] - PAWN;
+    }
+    const int row = to >> 3;
+    if (row == 0 || row == 7) {
+        sink.out.Write(from, to, s + 800 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | QUEEN);
+        sink.out.Write(from, to, s + 600 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | KNIGHT);
+        sink.out.Write(from, to, s + 550 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | ROOK);
+        sink.out.Write(from, to, s + 500 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | BISHOP);
+        return;
+    }
+    if (row == 1 || row == 6) {
+        flags |= FLAG_PAWN_TO_SEVENTH;
+        s += 600;
+    }
+    sink.out.Write(from, to, s - UNSEARCHED_OFFSET, flags);
+}
+
 void GeneratePieceMoves(const Engine& e, MoveSink& sink, int sq, Side side) {
     const Side opponent = sink.opponent;
     const PieceKind kind = e.piece_on[sq];
     const int t = move_type[side][kind];
     const uint8_t* ns = e.next_square[t][sq];
     const uint8_t* nd = e.next_direction[t][sq];
+    const bool candidate_from = CandidateFrom(sink.cand, sq);
     if (kind == PAWN) {
         // 1. One step forward, and a second from the starting row.
         const int a = ns[sq];
         if (e.side_on[a] == NEUTRAL) {
-            AppendMove(e, sink, sq, a, 0);
+            AppendPawnMove<false>(e, sink, sq, a, 0, candidate_from);
             const int b = ns[a];
-            if (e.side_on[b] == NEUTRAL) AppendMove(e, sink, sq, b, 0);
+            if (e.side_on[b] == NEUTRAL) AppendPawnMove<false>(e, sink, sq, b, 0, candidate_from);
         }
         // 2-3. The two capture squares, en passant included.
         const int c = nd[sq];
         if (e.side_on[c] == opponent)
-            AppendMove(e, sink, sq, c, FLAG_CAPTURE);
+            AppendPawnMove<true>(e, sink, sq, c, FLAG_CAPTURE, candidate_from);
         else if (c == e.ep_square)
-            AppendMove(e, sink, sq, c, FLAG_CAPTURE | FLAG_EN_PASSANT);
+            AppendPawnMove<false>(e, sink, sq, c, FLAG_CAPTURE | FLAG_EN_PASSANT, candidate_from);
         const int d = nd[c];
         if (e.side_on[d] == opponent)
-            AppendMove(e, sink, sq, d, FLAG_CAPTURE);
+            AppendPawnMove<true>(e, sink, sq, d, FLAG_CAPTURE, candidate_from);
         else if (d == e.ep_square)
-            AppendMove(e, sink, sq, d, FLAG_CAPTURE | FLAG_EN_PASSANT);
+            AppendPawnMove<false>(e, sink, sq, d, FLAG_CAPTURE | FLAG_EN_PASSANT, candidate_from);
         return;
     }
-    const bool candidate_from = CandidateFrom(sink.cand, sq);
     int u = ns[sq];
     while (u != sq) {
         if (e.side_on[u] == NEUTRAL) {
@@ -158,6 +183,8 @@ void GenerateAllMoves(Engine& e, Side side, int ply) {
     cand.c[2] = e.killer2[ply];
     cand.c[3] = e.killer3[ply];
     cand.c[4] = ply > 2 ? e.killer1[ply - 2] : 0;
+    cand.from = 0;
+    for (const Move m : cand.c) cand.from |= uint64_t{1} << (MoveFrom(m) & 63);
     // 3. From the last piece of the list to the king.
     for (int i = e.piece_count[side]; i >= 0; --i)
         GeneratePieceMoves(e, sink, e.piece_list[side][i], side);
