@@ -254,10 +254,13 @@ void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, Chang
 void AdjustPieceList(Engine& e, Side side, Square square, ChangeMode mode) {
     if (mode == MODE_MAKE) {
         const int i = e.piece_index[square];
-        e.piece_count[side] -= 1;
-        for (int j = i; j <= e.piece_count[side]; ++j) {
-            e.piece_list[side][j] = e.piece_list[side][j + 1];
-            e.piece_index[e.piece_list[side][j]] = I16(j);
+        const int count = e.piece_count[side] - 1;
+        e.piece_count[side] = I16(count);
+        int16_t* list = e.piece_list[side];
+        for (int j = i; j <= count; ++j) {
+            const int16_t q = list[j + 1];
+            list[j] = q;
+            e.piece_index[q] = I16(j);
         }
     } else {
         e.piece_count[side] += 1;
