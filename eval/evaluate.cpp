@@ -12,40 +12,30 @@ namespace brisane {
 
 namespace {
 
-// Sums the scores of one side's pieces, storing each at its square.
+// Sums the scores of one side's pieces, storing each at its square. A piece's score depends on
+// the board and the attack maps only, so the pieces are taken kind by kind from the kind sets.
 template <Side C>
 int16_t ScoreSide(Engine& e, Side side) {
     e.scoring_side = C;
+    const uint64_t mine = e.occupied_by[C];
     int16_t total = 0;
-    for (int i = e.piece_count[C]; i >= 0; --i) {
-        const Square sq = e.piece_list[C][i];
-        int16_t v = 0;
-        switch (e.piece_on[sq]) {
-            case PAWN:
-                v = ScorePawnOf<C>(e, sq, side);
-                break;
-            case KNIGHT:
-                v = ScoreKnightOf<C>(e, sq);
-                break;
-            case BISHOP:
-                v = ScoreBishopOf<C>(e, sq);
-                break;
-            case ROOK:
-                v = ScoreRookOf<C>(e, sq);
-                break;
-            case QUEEN:
-                v = ScoreQueenOf<C>(e, sq);
-                break;
-            case KING:
-                v = ScoreKingOf<C>(e, sq);
-                break;
-            default:
-                break;
+    const auto each = [&](PieceKind kind, auto score) {
+        for (uint64_t b = e.kind_set[kind] & mine; b != 0; b &= b - 1) {
+            const Square sq = static_cast<Square>(__builtin_ctzll(b));
+            const int16_t v = score(sq);
+            total = I16(total + v);
+            e.square_score[sq] = v;
         }
-        total = I16(total + v);
-        e.square_score[sq] = v;
-    }
-    return total;
+    };
+    each(PAWN, [&](Square sq) { return ScorePawnOf<C>(e, sq, side); });
+    each(KNIGHT, [&](Square sq) { return ScoreKnightOf<C>(e, sq); });
+    each(BISHOP, [&](Square sq) { return ScoreBishopOf<C>(e, sq); });
+    each(ROOK, [&](Square sq) { return ScoreRookOf<C>(e, sq); });
+    each(QUEEN, [&](Square sq) { return ScoreQueenOf<C>(e, sq); });
+    const Square king = e.piece_list[C][0];
+    const int16_t v = ScoreKingOf<C>(e, king);
+    e.square_score[king] = v;
+    return I16(total + v);
 }
 
 }  // namespace
