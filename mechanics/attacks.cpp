@@ -58,19 +58,21 @@ void BuildAttackMap(const Engine& e, Side side, uint16_t map[64]) {
         add(knight_jumps[__builtin_ctzll(n)], attack_bits[KNIGHT]);
     add(king_steps[e.piece_list[side][0]], attack_bits[KING]);
     // 3. Bishops, rooks and queens: along each line up to the first piece.
-    const uint64_t sliders = (e.kind_set[BISHOP] | e.kind_set[ROOK] | e.kind_set[QUEEN]) & mine;
-    for (uint64_t s = sliders; s != 0; s &= s - 1) {
-        const int q = __builtin_ctzll(s);
-        const PieceKind k = e.piece_on[q];
-        const uint16_t b = attack_bits[k];
-        const uint8_t* ns = e.next_square[k][q];
-        const uint8_t* nd = e.next_direction[k][q];
-        int u = ns[q];
-        while (u != q) {
-            map[u] = static_cast<uint16_t>((map[u] + 1) | b);
-            u = (e.side_on[u] == NEUTRAL) ? ns[u] : nd[u];
+    const auto walk = [&](PieceKind k) {
+        for (uint64_t s = e.kind_set[k] & mine; s != 0; s &= s - 1) {
+            const int q = __builtin_ctzll(s);
+            const uint8_t* ns = e.next_square[k][q];
+            const uint8_t* nd = e.next_direction[k][q];
+            int u = ns[q];
+            while (u != q) {
+                map[u] = static_cast<uint16_t>((map[u] + 1) | attack_bits[k]);
+                u = (e.side_on[u] == NEUTRAL) ? ns[u] : nd[u];
+            }
         }
-    }
+    };
+    walk(BISHOP);
+    walk(ROOK);
+    walk(QUEEN);
 }
 
 bool KingAttackedOnBoard(Engine& e, const PieceKind* piece_on, const Side* side_on,
