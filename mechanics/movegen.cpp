@@ -19,14 +19,20 @@ struct Candidates {
     uint64_t from;  // the squares the candidates move from
 };
 
+// More entries than one generator call can write: at most 16 pieces of at most 27 moves each
+// (a pawn's promotions make 12 at most), and two castlings.
+constexpr int LONGEST_LIST = 16 * 27 + 2;
+
 // Where one generator call writes: the next free entry and the tree's end. A pathological line
-// of lists must never run past the end; the entries that do not fit are dropped.
+// of lists must never run past the end; the entries that do not fit are dropped. With room for
+// the longest list left (the usual case) the writer need not look.
+template <bool CHECKED>
 struct TreeWriter {
     TreeEntry* next;
     TreeEntry* const end;
 
     inline void Write(int from, int to, int score, uint16_t flags) {
-        if (next == end) return;
+        if (CHECKED && next == end) return;
         next->from = I16(from);
         next->to = I16(to);
         next->score = I16(score);
@@ -37,8 +43,9 @@ struct TreeWriter {
 };
 
 // The generator's view of one call: the writer, the side and the ordering candidates.
+template <bool CHECKED>
 struct MoveSink {
-    TreeWriter out;
+    TreeWriter<CHECKED> out;
     const uint8_t* history;  // the mover's history row
     Side opponent;
     Candidates cand;
@@ -59,7 +66,8 @@ inline bool CandidateFrom(const Candidates& cand, int sq) {
     return (cand.from >> sq) & 1;
 }
 
-inline void AppendMove(const Engine& e, MoveSink& sink, int from, int to, uint16_t flags) {
+template <class Sink>
+inline void AppendMove(const Engine& e, Sink& sink, int from, int to, uint16_t flags) {
     // 1. Candidate bonus.
     int s = CandidateBonus(sink.cand, MakeMove(from, to));
     // 2. History of the mover.
@@ -90,8 +98,8 @@ inline void AppendMove(const Engine& e, MoveSink& sink, int from, int to, uint16
 
 // A move of a piece other than a pawn, scored as AppendMove scores it: the caller knows whether
 // it captures, and whether any candidate moves this piece.
-template <bool CAPTURE>
-inline void AppendPieceMove(const Engine& e, MoveSink& sink, int from, int to, PieceKind kind,
+template <bool CAPTURE, class Sink>
+inline void AppendPieceMove(const Engine& e, Sink& sink, int from, int to, PieceKind kind,
                             bool candidate_from) {
     int s = candidate_from ? CandidateBonus(sink.cand, MakeMove(from, to)) : 0;
     s += sink.history[from * 64 + to];
@@ -104,8 +112,8 @@ inline void AppendPieceMove(const Engine& e, MoveSink& sink, int from, int to, P
 
 // A pawn move, scored as AppendMove scores it: the caller knows whether it captures a piece (en
 // passant takes none on the target square), and whether any candidate moves this pawn.
-template <bool CAPTURE>
-inline void AppendPawnMove(const Engine& e, MoveSink& sink, int from, int to, uint16_t flags,
+template <bool CAPTURE, class Sink>
+inline void AppendPawnMove(const Engine& e, Sink& sink, int from, int to, uint16_t flags,
                            bool candidate_from) {
     int s = candidate_from ? CandidateBonus(sink.cand, MakeMove(from, to)) : 0;
     s += sink.history[from * 64 + to];
@@ -128,7 +136,8 @@ inline void AppendPawnMove(const Engine& e, MoveSink& sink, int from, int to, ui
     sink.out.Write(from, to, s - UNSEARCHED_OFFSET, flags);
 }
 
-void GeneratePieceMoves(const Engine& e, MoveSink& sink, int sq, Side side) {
+template <class Sink>
+void GeneratePieceMoves(const Engine& e, Sink& sink, int sq, Side side) {
     const Side opponent = sink.opponent;
     const PieceKind kind = e.piece_on[sq];
     const int t = move_type[side][kind];
@@ -169,12 +178,10 @@ void GeneratePieceMoves(const Engine& e, MoveSink& sink, int sq, Side side) {
     }
 }
 
-}  // namespace
-
-void GenerateAllMoves(Engine& e, Side side, int ply) {
-    assert(ply >= 1 && ply < MAX_PLY);
+template <bool CHECKED>
+void GenerateAllMovesInto(Engine& e, Side side, int ply) {
     // 1. The list starts where the ply's list starts.
-    MoveSink sink{
+    MoveSink<CHECKED> sink{
         {e.tree + e.tree_start[ply], e.tree + TREE_SIZE}, e.history[side], opponent_of[side], {}};
     // 2. The ordering candidates of this call.
     Candidates& cand = sink.cand;
@@ -195,6 +202,16 @@ void GenerateAllMoves(Engine& e, Side side, int ply) {
         if (CastlingAllowed(e, side, k, k - 2)) AppendMove(e, sink, k, k - 2, FLAG_CASTLE);
     }
     e.tree_start[ply + 1] = I16(sink.out.next - e.tree);
+}
+
+}  // namespace
+
+void GenerateAllMoves(Engine& e, Side side, int ply) {
+    assert(ply >= 1 && ply < MAX_PLY);
+    if (TREE_SIZE - e.tree_start[ply] >= LONGEST_LIST)
+        GenerateAllMovesInto<false>(e, side, ply);
+    else
+        GenerateAllMovesInto<true>(e, side, ply);
 }
 
 void GenerateRootMoves(Engine& e, Side side) {
@@ -219,14 +236,24 @@ bool CastlingAllowed(const Engine& e, Side side, Square king_from, Square king_t
     return true;
 }
 
-void GenerateCaptures(Engine& e, Side side, int ply) {
-    assert(ply >= 1 && ply < MAX_PLY);
+namespace {
+
+template <bool CHECKED>
+void GenerateCapturesInto(Engine& e, Side side, int ply) {
     const Side opponent = opponent_of[side];
     const uint64_t targets = e.occupied_by[opponent];
     const uint64_t occupied = e.occupied_by[WHITE] | e.occupied_by[BLACK];
-    TreeWriter out{e.tree + e.tree_start[ply], e.tree + TREE_SIZE};
+    TreeWriter<CHECKED> out{e.tree + e.tree_start[ply], e.tree + TREE_SIZE};
+    // Pawns with nothing to take and not about to promote are passed over by one bit each.
+    constexpr uint64_t FILE_A = 0x0101010101010101ULL;
+    constexpr uint64_t FILE_H = FILE_A << 7;
+    const uint64_t pawns = e.kind_set[PAWN] & e.occupied_by[side];
+    const uint64_t takers = side == WHITE ? ((targets >> 7) & ~FILE_A) | ((targets >> 9) & ~FILE_H)
+                                          : ((targets << 9) & ~FILE_A) | ((targets << 7) & ~FILE_H);
+    const uint64_t idle_pawns = pawns & ~takers & ~(uint64_t{0xFF} << (8 * seventh_row[side]));
     for (int i = 0; i <= e.piece_count[side]; ++i) {
         const int sq = e.piece_list[side][i];
+        if ((idle_pawns >> sq) & 1) continue;
         const PieceKind p = e.piece_on[sq];
         uint64_t reach;
         if (p == PAWN) {
@@ -267,6 +294,16 @@ void GenerateCaptures(Engine& e, Side side, int ply) {
                 out.Write(sq, u, piece_value[e.piece_on[u]] + e.square_score[u] - p, FLAG_CAPTURE);
     }
     e.tree_start[ply + 1] = I16(out.next - e.tree);
+}
+
+}  // namespace
+
+void GenerateCaptures(Engine& e, Side side, int ply) {
+    assert(ply >= 1 && ply < MAX_PLY);
+    if (TREE_SIZE - e.tree_start[ply] >= LONGEST_LIST)
+        GenerateCapturesInto<false>(e, side, ply);
+    else
+        GenerateCapturesInto<true>(e, side, ply);
 }
 
 }  // namespace brisane
