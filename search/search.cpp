@@ -142,7 +142,9 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
     int16_t best = depth > 0 ? I16(-INFINITE_SCORE) : score;
     if (best > alpha) alpha = best;
     int best_index = e.tree_start[ply];
-    Move next_line[MAX_PLY + 2] = {};
+    // The children's line: each child writes its line from ply + 1 on and ends it with a 0, and
+    // the entry at ply + 1 is cleared before each child, so nothing is read unwritten.
+    Move next_line[MAX_PLY + 2];
 
     // 11. The move loop.
     for (int i = e.tree_start[ply]; i < e.tree_start[ply + 1] && best <= beta; ++i) {
