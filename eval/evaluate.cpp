@@ -133,60 +133,15 @@ void ScoreBareKing(Engine& e, Side side, int16_t& score) {
     score = side == w ? s : I16(-s);
 }
 
-int16_t Evaluate(Engine& e, Side side, int ply, int16_t alpha, int16_t beta, int16_t incremental,
-                 int16_t& lone_king, int16_t& in_check) {
-    assert(ply >= 1);
-    // 1. The estimate: material plus the parent's positional part, less the last move's gain.
+bool ScoreNodeInFull(Engine& e, Side side, int16_t& score, int16_t& in_check) {
     const Side x = opponent_of[side];
-    const int16_t balance = I16(e.material[side] - e.material[x]);
-    // Beyond the per-ply arrays (deeper than the search ever goes) the last entry stands in.
-    const int parent = ply - 1 < MAX_PLY ? ply - 1 : MAX_PLY - 1;
-    int16_t s = I16(balance - e.positional_score[parent] - incremental);
-    // 2. No piece is hung until the full scoring finds one.
-    e.hung_count[WHITE] = e.hung_count[BLACK] = 0;
-    // 3. One side has only its king, the other no pawns or no pieces.
-    const auto only_king = [&e](Side c) { return e.material[c] == 1200; };
-    const auto pawns_or_pieces_only = [&e](Side c) {
-        return e.pawn_material[c] == 0 || e.material[c] - e.pawn_material[c] - 1200 == 0;
-    };
-    lone_king = (only_king(WHITE) && pawns_or_pieces_only(BLACK)) ||
-                (only_king(BLACK) && pawns_or_pieces_only(WHITE));
-    // 4. Full scoring near the root, and beyond the horizon close to the window.
-    const int depth = e.search_depth;
-    bool full = false;
-    if (lone_king == 0) {
-        if (ply == 1 || ply < depth) {
-            full = true;
-        } else if (ply == depth + 1 || ply == depth + 2) {
-            full = I16(alpha - e.lazy_margin) < s && s < I16(beta + e.lazy_margin);
-        } else if (ply > depth + 2) {
-            full = I16(alpha - 25) <= s && s <= I16(beta + 25);
-        }
-    }
-    const Square own_king = e.piece_list[side][0];
-    const Square enemy_king = e.piece_list[x][0];
-    if (full) {
-        // 5. Full scoring: a king capture first, then the check and every piece.
-        e.eval_count += 1;
-        BuildAttackMap(e, side, e.attack_map[side].data());
-        if (e.attack_map[side][enemy_king] != 0) return I16(KING_CAPTURE_SCORE - ply);
-        BuildAttackMap(e, x, e.attack_map[x].data());
-        in_check = e.attack_map[x][own_king] != 0;
-        ScoreInFull(e, side, s);
-    } else {
-        // 6. The estimate stands: the king capture and the check tested, a lone king scored.
-        if (IsSquareAttacked(e, enemy_king, side)) return I16(KING_CAPTURE_SCORE - ply);
-        in_check = I16(IsSquareAttacked(e, own_king, x));
-        if (lone_king == 1) ScoreBareKing(e, side, s);
-    }
-    // 7-8. Plies beyond the per-ply arrays are scored but leave nothing behind. With no last
-    // move known (the root of a move selection) the check counts as given by the king.
-    if (ply < MAX_PLY) {
-        e.positional_score[ply] = I16(s - balance);
-        e.check_marker[ply] =
-            in_check == 1 && e.last_move_to >= 0 ? e.piece_index[e.last_move_to] : int16_t{0};
-    }
-    return s;
+    e.eval_count += 1;
+    BuildAttackMap(e, side, e.attack_map[side].data());
+    if (e.attack_map[side][e.piece_list[x][0]] != 0) return false;
+    BuildAttackMap(e, x, e.attack_map[x].data());
+    in_check = e.attack_map[x][e.piece_list[side][0]] != 0;
+    ScoreInFull(e, side, score);
+    return true;
 }
 
 }  // namespace brisane

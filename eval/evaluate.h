@@ -4,15 +4,11 @@
 
 #include <cstdint>
 
+#include "mechanics/attacks.h"
 #include "state/engine.h"
+#include "state/scores.h"
 
 namespace brisane {
-
-// Score from the view of `side` (to move) at `ply` (root 1) for the window alpha..beta;
-// `incremental` is last_move_gain. Returns KING_CAPTURE_SCORE - ply when side can take the enemy
-// king (then in_check is left as it was). Sets lone_king to 0 or 1 and in_check to 0 or 1.
-int16_t Evaluate(Engine& e, Side side, int ply, int16_t alpha, int16_t beta, int16_t incremental,
-                 int16_t& lone_king, int16_t& in_check);
 
 // Full score of the position from the view of `side` (to move). Both attack maps must be built
 // for the position.
@@ -26,5 +22,63 @@ int16_t PawnRaceValue(const Engine& e, Side side, Side winner, Side loser, Squar
                       Square loser_king, Square square);
 // King, bishop and knight against king: drive the lone king to a corner of the bishop's colour.
 int16_t ScoreBishopKnightMate(const Engine& e, Side winner, Square winner_king, Square loser_king);
+
+// The full scoring of a node: the side to move's attack map, then (unless it can take the enemy
+// king: false, score untouched) the other side's, the check and every piece.
+bool ScoreNodeInFull(Engine& e, Side side, int16_t& score, int16_t& in_check);
+
+// Score from the view of `side` (to move) at `ply` (root 1) for the window alpha..beta;
+// `incremental` is last_move_gain. Returns KING_CAPTURE_SCORE - ply when side can take the enemy
+// king (then in_check is left as it was). Sets lone_king to 0 or 1 and in_check to 0 or 1.
+// Inline: the search calls it at every node.
+[[gnu::always_inline]] inline int16_t Evaluate(Engine& e, Side side, int ply, int16_t alpha,
+                                               int16_t beta, int16_t incremental,
+                                               int16_t& lone_king, int16_t& in_check) {
+    assert(ply >= 1);
+    // 1. The estimate: material plus the parent's positional part, less the last move's gain.
+    const Side x = opponent_of[side];
+    const int16_t balance = I16(e.material[side] - e.material[x]);
+    // Beyond the per-ply arrays (deeper than the search ever goes) the last entry stands in.
+    const int parent = ply - 1 < MAX_PLY ? ply - 1 : MAX_PLY - 1;
+    int16_t s = I16(balance - e.positional_score[parent] - incremental);
+    // 2. No piece is hung until the full scoring finds one.
+    e.hung_count[WHITE] = e.hung_count[BLACK] = 0;
+    // 3. One side has only its king, the other no pawns or no pieces.
+    const auto only_king = [&e](Side c) { return e.material[c] == 1200; };
+    const auto pawns_or_pieces_only = [&e](Side c) {
+        return e.pawn_material[c] == 0 || e.material[c] - e.pawn_material[c] - 1200 == 0;
+    };
+    lone_king = (only_king(WHITE) && pawns_or_pieces_only(BLACK)) ||
+                (only_king(BLACK) && pawns_or_pieces_only(WHITE));
+    // 4. Full scoring near the root, and beyond the horizon close to the window.
+    const int depth = e.search_depth;
+    bool full = false;
+    if (lone_king == 0) {
+        if (ply == 1 || ply < depth) {
+            full = true;
+        } else if (ply == depth + 1 || ply == depth + 2) {
+            full = I16(alpha - e.lazy_margin) < s && s < I16(beta + e.lazy_margin);
+        } else if (ply > depth + 2) {
+            full = I16(alpha - 25) <= s && s <= I16(beta + 25);
+        }
+    }
+    if (full) {
+        // 5. Full scoring: a king capture first, then the check and every piece.
+        if (!ScoreNodeInFull(e, side, s, in_check)) return I16(KING_CAPTURE_SCORE - ply);
+    } else {
+        // 6. The estimate stands: the king capture and the check tested, a lone king scored.
+        if (IsSquareAttacked(e, e.piece_list[x][0], side)) return I16(KING_CAPTURE_SCORE - ply);
+        in_check = I16(IsSquareAttacked(e, e.piece_list[side][0], x));
+        if (lone_king == 1) ScoreBareKing(e, side, s);
+    }
+    // 7-8. Plies beyond the per-ply arrays are scored but leave nothing behind. With no last
+    // move known (the root of a move selection) the check counts as given by the king.
+    if (ply < MAX_PLY) {
+        e.positional_score[ply] = I16(s - balance);
+        e.check_marker[ply] =
+            in_check == 1 && e.last_move_to >= 0 ? e.piece_index[e.last_move_to] : int16_t{0};
+    }
+    return s;
+}
 
 }  // namespace brisane
