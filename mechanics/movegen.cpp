@@ -66,38 +66,16 @@ inline bool CandidateFrom(const Candidates& cand, int sq) {
     return (cand.from >> sq) & 1;
 }
 
+// Castling: a king move to an empty square, with the candidate bonus and the king's history.
 template <class Sink>
-inline void AppendMove(const Engine& e, Sink& sink, int from, int to, uint16_t flags) {
-    // 1. Candidate bonus.
-    int s = CandidateBonus(sink.cand, MakeMove(from, to));
-    // 2. History of the mover.
-    s += sink.history[from * 64 + to];
-    // 3. Captures: recapture bonus, then victim value less the attacker's kind number.
-    if (e.side_on[to] != NEUTRAL) {
-        if (to == e.last_move_to) s += 500;
-        s += piece_value[e.piece_on[to]] - e.piece_on[from];
-    }
-    // 4. Pawn moves to the last row promote; to the row before it they earn a bonus.
-    if (e.piece_on[from] == PAWN) {
-        const int row = to >> 3;
-        if (row == 0 || row == 7) {
-            sink.out.Write(from, to, s + 800 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | QUEEN);
-            sink.out.Write(from, to, s + 600 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | KNIGHT);
-            sink.out.Write(from, to, s + 550 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | ROOK);
-            sink.out.Write(from, to, s + 500 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | BISHOP);
-            return;
-        }
-        if (row == 1 || row == 6) {
-            flags |= FLAG_PAWN_TO_SEVENTH;
-            s += 600;
-        }
-    }
-    // 5. An ordinary move.
-    sink.out.Write(from, to, s - UNSEARCHED_OFFSET, flags);
+inline void AppendCastling(Sink& sink, int from, int to) {
+    const int s = CandidateBonus(sink.cand, MakeMove(from, to)) + sink.history[from * 64 + to];
+    sink.out.Write(from, to, s - UNSEARCHED_OFFSET, FLAG_CASTLE);
 }
 
-// A move of a piece other than a pawn, scored as AppendMove scores it: the caller knows whether
-// it captures, and whether any candidate moves this piece.
+// A move of a piece other than a pawn: the candidate bonus, the mover's history, and for a
+// capture the recapture bonus and the victim's value less the attacker's kind number. The caller
+// knows whether it captures, and whether any candidate moves this piece.
 template <bool CAPTURE, class Sink>
 inline void AppendPieceMove(const Engine& e, Sink& sink, int from, int to, PieceKind kind,
                             bool candidate_from) {
@@ -110,8 +88,9 @@ inline void AppendPieceMove(const Engine& e, Sink& sink, int from, int to, Piece
     sink.out.Write(from, to, s - UNSEARCHED_OFFSET, CAPTURE ? FLAG_CAPTURE : 0);
 }
 
-// A pawn move, scored as AppendMove scores it: the caller knows whether it captures a piece (en
-// passant takes none on the target square), and whether any candidate moves this pawn.
+// A pawn move, scored as a piece move; to the last row it becomes four promotions, to the row
+// before it earns a bonus. The caller knows whether it captures a piece (en passant takes none on
+// the target square), and whether any candidate moves this pawn.
 template <bool CAPTURE, class Sink>
 inline void AppendPawnMove(const Engine& e, Sink& sink, int from, int to, uint16_t flags,
                            bool candidate_from) {
@@ -198,8 +177,8 @@ void GenerateAllMovesInto(Engine& e, Side side, int ply) {
     // 4. Castling, king side first.
     if (e.castled[side] == 0) {
         const int k = e.piece_list[side][0];
-        if (CastlingAllowed(e, side, k, k + 2)) AppendMove(e, sink, k, k + 2, FLAG_CASTLE);
-        if (CastlingAllowed(e, side, k, k - 2)) AppendMove(e, sink, k, k - 2, FLAG_CASTLE);
+        if (CastlingAllowed(e, side, k, k + 2)) AppendCastling(sink, k, k + 2);
+        if (CastlingAllowed(e, side, k, k - 2)) AppendCastling(sink, k, k - 2);
     }
     e.tree_start[ply + 1] = I16(sink.out.next - e.tree);
 }
