@@ -9,26 +9,25 @@ namespace brisane {
 
 bool IsSquareAttacked(const Engine& e, Square sq, Side side) {
     assert(OnBoard(sq));
-    // 1. Pawns of the side that stand where a pawn attacks sq from.
-    if (pawn_targets[opponent_of[side]][sq] & e.occupied_by[side] & e.kind_set[PAWN]) return true;
-    // 2. King.
-    if (e.distance[sq][e.piece_list[side][0]] == 1) return true;
+    // 1-2, 5. Pawns, the king and knights of the side that stand where they attack sq from.
+    const uint64_t mine = e.occupied_by[side];
+    if (((pawn_targets[opponent_of[side]][sq] & e.kind_set[PAWN]) |
+         (king_steps[sq] & e.kind_set[KING]) | (knight_jumps[sq] & e.kind_set[KNIGHT])) &
+        mine)
+        return true;
     // 3-4. A rook or queen on a line through sq, a bishop or queen on a diagonal, with nothing
     // between (the ray opposite to d is d ^ 1).
-    const uint64_t mine = e.occupied_by[side];
     const uint64_t queens = e.kind_set[QUEEN];
     uint64_t sliders = mine & (((e.kind_set[ROOK] | queens) & line_rays[sq]) |
                                ((e.kind_set[BISHOP] | queens) & diagonal_rays[sq]));
-    if (sliders != 0) {
-        const uint64_t occupied = mine | e.occupied_by[opponent_of[side]];
-        for (; sliders != 0; sliders &= sliders - 1) {
-            const int u = __builtin_ctzll(sliders);
-            const int d = ray_through[sq][u];
-            if ((rays[d][sq] & rays[d ^ 1][u] & occupied) == 0) return true;
-        }
+    if (sliders == 0) return false;
+    const uint64_t occupied = mine | e.occupied_by[opponent_of[side]];
+    for (; sliders != 0; sliders &= sliders - 1) {
+        const int u = __builtin_ctzll(sliders);
+        const int d = ray_through[sq][u];
+        if ((rays[d][sq] & rays[d ^ 1][u] & occupied) == 0) return true;
     }
-    // 5. Knights.
-    return (knight_jumps[sq] & mine & e.kind_set[KNIGHT]) != 0;
+    return false;
 }
 
 void BuildAttackMap(const Engine& e, Side side, uint16_t map[64]) {
