@@ -10,20 +10,23 @@ void PickBest(Engine& e, int first, int last) {
     // The first strictly higher score wins a tie, as a scan from the front finds it.
     TreeEntry* best = e.tree + first;
     int16_t best_score = best->score;
-    // Two entries a step (the loop's own work halved); the same order of comparisons.
+    // Four entries a step (the loop's own work divided), then the rest; the same order of
+    // comparisons as one at a time.
     TreeEntry* p = best + 1;
     TreeEntry* const end = e.tree + last + 1;
-    for (; p + 1 < end; p += 2) {
-        if (p[0].score > best_score) {
-            best_score = p[0].score;
-            best = p;
+    const auto look = [&](TreeEntry* q) {
+        if (q->score > best_score) {
+            best_score = q->score;
+            best = q;
         }
-        if (p[1].score > best_score) {
-            best_score = p[1].score;
-            best = p + 1;
-        }
+    };
+    for (; p + 3 < end; p += 4) {
+        look(p);
+        look(p + 1);
+        look(p + 2);
+        look(p + 3);
     }
-    if (p < end && p->score > best_score) best = p;
+    for (; p < end; ++p) look(p);
     if (best != e.tree + first) std::swap(e.tree[first], *best);
 }
 
