@@ -42,8 +42,6 @@ void BuildAttackMap(const Engine& e, Side side, uint16_t map[64]) {
     };
     const uint64_t mine = e.occupied_by[side];
     // 1. The pawns together, one diagonal at a time (a square two pawns attack counts twice).
-    constexpr uint64_t FILE_A = 0x0101010101010101ULL;
-    constexpr uint64_t FILE_H = FILE_A << 7;
     const uint64_t pawns = e.kind_set[PAWN] & mine;
     if (side == WHITE) {
         add((pawns & ~FILE_A) << 7, attack_bits[PAWN]);

@@ -28,14 +28,8 @@ void ApplyMoveInFull(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo&
     const int f = entry.from;
     const int t = entry.to;
     const Side opponent = opponent_of[side];
-    assert(OnBoard(f) && OnBoard(t) && e.game_count + 1 < GAME_RECORD_SIZE);
     // 1-2. Clear en passant, note the target square, and record the move in the game.
-    e.ep_square = -1;
-    e.last_move_to = I16(t);
-    last_move_gain = 0;
-    e.game_count += 1;
-    GameRecordEntry& record = e.game_record[e.game_count];
-    record.move = MakeMove(f, t);
+    GameRecordEntry& record = BeginMove(e, f, t, last_move_gain);
     // 3. Castling.
     if (entry.flags & FLAG_CASTLE) {
         record.captured_kind = NO_PIECE;

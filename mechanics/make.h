@@ -26,6 +26,20 @@ inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
     e.hash_check ^= p.check;
 }
 
+// The start of every move: en passant cleared, the target square noted, the move gain reset and
+// the move entered in the game record.
+[[gnu::always_inline]] inline GameRecordEntry& BeginMove(Engine& e, int f, int t,
+                                                         int16_t& last_move_gain) {
+    assert(OnBoard(f) && OnBoard(t) && e.game_count + 1 < GAME_RECORD_SIZE);
+    e.ep_square = -1;
+    e.last_move_to = I16(t);
+    last_move_gain = 0;
+    e.game_count += 1;
+    GameRecordEntry& record = e.game_record[e.game_count];
+    record.move = MakeMove(f, t);
+    return record;
+}
+
 [[gnu::always_inline]] inline void ApplyMove(Engine& e, Side side, const TreeEntry& entry,
                                              MoveUndoInfo& undo, int16_t& last_move_gain) {
     const int f = entry.from;
@@ -34,14 +48,8 @@ inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
         ApplyMoveInFull(e, side, entry, undo, last_move_gain);
         return;
     }
-    assert(OnBoard(f) && OnBoard(t) && e.game_count + 1 < GAME_RECORD_SIZE);
     // 1. En passant cleared, the target noted, the move recorded.
-    e.ep_square = -1;
-    e.last_move_to = I16(t);
-    last_move_gain = 0;
-    e.game_count += 1;
-    GameRecordEntry& record = e.game_record[e.game_count];
-    record.move = MakeMove(f, t);
+    GameRecordEntry& record = BeginMove(e, f, t, last_move_gain);
     record.captured_kind = e.piece_on[t];
     record.captured_side = NEUTRAL;
     // 2. A piece move counts for repetitions, at the hash before the move.

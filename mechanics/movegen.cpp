@@ -66,25 +66,33 @@ inline bool CandidateFrom(const Candidates& cand, int sq) {
     return (cand.from >> sq) & 1;
 }
 
-// Castling: a king move to an empty square, with the candidate bonus and the king's history.
-template <class Sink>
-inline void AppendCastling(Sink& sink, int from, int to) {
-    const int s = CandidateBonus(sink.cand, MakeMove(from, to)) + sink.history[from * 64 + to];
-    sink.out.Write(from, to, s - UNSEARCHED_OFFSET, FLAG_CASTLE);
-}
-
-// A move of a piece other than a pawn: the candidate bonus, the mover's history, and for a
-// capture the recapture bonus and the victim's value less the attacker's kind number. The caller
-// knows whether it captures, and whether any candidate moves this piece.
+// The ordering score of a move: the candidate bonus, the mover's history, and for a capture the
+// recapture bonus and the victim's value less the attacker's kind number. The caller knows
+// whether it captures, and whether any candidate moves this piece.
 template <bool CAPTURE, class Sink>
-inline void AppendPieceMove(const Engine& e, Sink& sink, int from, int to, PieceKind kind,
-                            bool candidate_from) {
+inline int OrderingScore(const Engine& e, const Sink& sink, int from, int to, PieceKind mover,
+                         bool candidate_from) {
     int s = candidate_from ? CandidateBonus(sink.cand, MakeMove(from, to)) : 0;
     s += sink.history[from * 64 + to];
     if (CAPTURE) {
         if (to == e.last_move_to) s += 500;
-        s += piece_value[e.piece_on[to]] - kind;
+        s += piece_value[e.piece_on[to]] - mover;
     }
+    return s;
+}
+
+// Castling: a king move to an empty square.
+template <class Sink>
+inline void AppendCastling(const Engine& e, Sink& sink, int from, int to) {
+    const int s = OrderingScore<false>(e, sink, from, to, KING, true);
+    sink.out.Write(from, to, s - UNSEARCHED_OFFSET, FLAG_CASTLE);
+}
+
+// A move of a piece other than a pawn.
+template <bool CAPTURE, class Sink>
+inline void AppendPieceMove(const Engine& e, Sink& sink, int from, int to, PieceKind kind,
+                            bool candidate_from) {
+    const int s = OrderingScore<CAPTURE>(e, sink, from, to, kind, candidate_from);
     sink.out.Write(from, to, s - UNSEARCHED_OFFSET, CAPTURE ? FLAG_CAPTURE : 0);
 }
 
@@ -94,12 +102,7 @@ inline void AppendPieceMove(const Engine& e, Sink& sink, int from, int to, Piece
 template <bool CAPTURE, class Sink>
 inline void AppendPawnMove(const Engine& e, Sink& sink, int from, int to, uint16_t flags,
                            bool candidate_from) {
-    int s = candidate_from ? CandidateBonus(sink.cand, MakeMove(from, to)) : 0;
-    s += sink.history[from * 64 + to];
-    if (CAPTURE) {
-        if (to == e.last_move_to) s += 500;
-        s += piece_value[e.piece_on[to]] - PAWN;
-    }
+    int s = OrderingScore<CAPTURE>(e, sink, from, to, PAWN, candidate_from);
     const int row = to >> 3;
     if (row == 0 || row == 7) {
         sink.out.Write(from, to, s + 800 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | QUEEN);
@@ -177,8 +180,8 @@ void GenerateAllMovesInto(Engine& e, Side side, int ply) {
     // 4. Castling, king side first.
     if (e.castled[side] == 0) {
         const int k = e.piece_list[side][0];
-        if (CastlingAllowed(e, side, k, k + 2)) AppendCastling(sink, k, k + 2);
-        if (CastlingAllowed(e, side, k, k - 2)) AppendCastling(sink, k, k - 2);
+        if (CastlingAllowed(e, side, k, k + 2)) AppendCastling(e, sink, k, k + 2);
+        if (CastlingAllowed(e, side, k, k - 2)) AppendCastling(e, sink, k, k - 2);
     }
     e.tree_start[ply + 1] = I16(sink.out.next - e.tree);
 }
@@ -224,8 +227,6 @@ void GenerateCapturesInto(Engine& e, Side side, int ply) {
     const uint64_t occupied = e.occupied_by[WHITE] | e.occupied_by[BLACK];
     TreeWriter<CHECKED> out{e.tree + e.tree_start[ply], e.tree + TREE_SIZE};
     // Pawns with nothing to take and not about to promote are passed over by one bit each.
-    constexpr uint64_t FILE_A = 0x0101010101010101ULL;
-    constexpr uint64_t FILE_H = FILE_A << 7;
     const uint64_t pawns = e.kind_set[PAWN] & e.occupied_by[side];
     const uint64_t takers = side == WHITE ? ((targets >> 7) & ~FILE_A) | ((targets >> 9) & ~FILE_H)
                                           : ((targets << 9) & ~FILE_A) | ((targets << 7) & ~FILE_H);

@@ -14,6 +14,10 @@ constexpr uint64_t SquareBit(int sq) {
     return uint64_t{1} << sq;
 }
 
+// The squares of the a-file and of the h-file.
+constexpr uint64_t FILE_A = 0x0101010101010101ULL;
+constexpr uint64_t FILE_H = FILE_A << 7;
+
 // The eight rays: 0-3 along rows and columns, 4-7 along diagonals. Even rays run to higher
 // squares, odd rays to lower ones.
 constexpr int RAY_ROW_STEP[8] = {1, -1, 0, 0, 1, -1, 1, -1};
