@@ -63,15 +63,6 @@ bool IsTrapped(const Engine& e, Square sq) {
 
 namespace {
 
-// Squares on ray d from sq to the edge of the board.
-constexpr std::array<std::array<int8_t, 64>, 8> ray_length = [] {
-    std::array<std::array<int8_t, 64>, 8> n{};
-    for (int d = 0; d < 8; ++d)
-        for (int sq = 0; sq < 64; ++sq)
-            for (uint64_t r = rays[d][sq]; r; r &= r - 1) ++n[d][sq];
-    return n;
-}();
-
 // The nearest square of `hit` along ray D (hit not empty).
 template <int D>
 inline int Nearest(uint64_t hit) {

@@ -1,6 +1,8 @@
 // Move generation: every pseudo-legal move with its ordering score, and the capture list.
 #include "mechanics/movegen.h"
 
+#include <limits>
+
 #include "mechanics/attacks.h"
 #include "mechanics/rays.h"
 #include "state/scores.h"
@@ -18,10 +20,6 @@ struct Candidates {
     Move c[5];
     uint64_t from;  // the squares the candidates move from
 };
-
-// More entries than one generator call can write: at most 16 pieces of at most 27 moves each
-// (a pawn's promotions make 12 at most), and two castlings.
-constexpr int LONGEST_LIST = 16 * 27 + 2;
 
 // Where one generator call writes: the next free entry and the tree's end. A pathological line
 // of lists must never run past the end; the entries that do not fit are dropped. With room for
@@ -42,14 +40,44 @@ struct TreeWriter {
     }
 };
 
+// In place of writing a list: the entries counted, and the first of the highest score (as
+// PickBest finds it) among those scoring above best_score when it started.
+struct PickWriter {
+    TreeEntry best{};
+    int best_score = std::numeric_limits<int>::min();
+    int count = 0;
+
+    inline void Write(int from, int to, int score, uint16_t flags) {
+        ++count;
+        if (score > best_score) {
+            best_score = score;
+            best = TreeEntry{I16(from), I16(to), I16(score), 0, flags};
+        }
+    }
+};
+
 // The generator's view of one call: the writer, the side and the ordering candidates.
-template <bool CHECKED>
+template <class Writer>
 struct MoveSink {
-    TreeWriter<CHECKED> out;
-    const uint8_t* history;  // the mover's history row
+    Writer out;
+    const uint8_t* history;  // the mover's history table
     Side opponent;
     Candidates cand;
 };
+
+// The ordering candidates of a list at ply: `first` (the table move or the earlier principal
+// move), the three killers of the ply and the first killer two plies up.
+inline Candidates CandidatesAt(const Engine& e, int ply, Move first) {
+    Candidates cand;
+    cand.c[0] = first;
+    cand.c[1] = e.killer1[ply];
+    cand.c[2] = e.killer2[ply];
+    cand.c[3] = e.killer3[ply];
+    cand.c[4] = ply > 2 ? e.killer1[ply - 2] : 0;
+    cand.from = 0;
+    for (const Move m : cand.c) cand.from |= uint64_t{1} << (MoveFrom(m) & 63);
+    return cand;
+}
 
 // The candidate bonus of a move, first match wins.
 inline int CandidateBonus(const Candidates& cand, Move m) {
@@ -161,19 +189,12 @@ void GeneratePieceMoves(const Engine& e, Sink& sink, int sq, Side side) {
 }
 
 template <bool CHECKED>
-void GenerateAllMovesInto(Engine& e, Side side, int ply) {
-    // 1. The list starts where the ply's list starts.
-    MoveSink<CHECKED> sink{
-        {e.tree + e.tree_start[ply], e.tree + TREE_SIZE}, e.history[side], opponent_of[side], {}};
-    // 2. The ordering candidates of this call.
-    Candidates& cand = sink.cand;
-    cand.c[0] = e.ttable_move != 0 ? e.ttable_move : e.prior_pv[ply];
-    cand.c[1] = e.killer1[ply];
-    cand.c[2] = e.killer2[ply];
-    cand.c[3] = e.killer3[ply];
-    cand.c[4] = ply > 2 ? e.killer1[ply - 2] : 0;
-    cand.from = 0;
-    for (const Move m : cand.c) cand.from |= uint64_t{1} << (MoveFrom(m) & 63);
+void GenerateAllMovesInto(Engine& e, Side side, int ply, const uint8_t* history, Move first) {
+    // 1-2. The list starts where the ply's list starts; the ordering candidates of this call.
+    MoveSink<TreeWriter<CHECKED>> sink{{e.tree + e.tree_start[ply], e.tree + TREE_SIZE},
+                                       history,
+                                       opponent_of[side],
+                                       CandidatesAt(e, ply, first)};
     // 3. From the last piece of the list to the king.
     for (int i = e.piece_count[side]; i >= 0; --i)
         GeneratePieceMoves(e, sink, e.piece_list[side][i], side);
@@ -186,14 +207,209 @@ void GenerateAllMovesInto(Engine& e, Side side, int ply) {
     e.tree_start[ply + 1] = I16(sink.out.next - e.tree);
 }
 
+void GenerateAllMovesWith(Engine& e, Side side, int ply, const uint8_t* history, Move first) {
+    assert(ply >= 1 && ply < MAX_PLY);
+    if (TREE_SIZE - e.tree_start[ply] >= LONGEST_LIST)
+        GenerateAllMovesInto<false>(e, side, ply, history, first);
+    else
+        GenerateAllMovesInto<true>(e, side, ply, history, first);
+}
+
+// The rows from which a pawn's move earns more than its history and candidate bonus (a move to
+// the row before the last, or a promotion), by side; a set-up position may hold a pawn on either
+// last row.
+constexpr uint64_t PAWN_BONUS_ROWS[2] = {0xFFFFFF00000000FFULL, 0xFF00000000FFFFFFULL};
+// Where a pawn's double step lands from its first row, by side: the row after the first step.
+constexpr uint64_t PAWN_FIRST_STEP_ROW[2] = {0x0000000000FF0000ULL, 0x0000FF0000000000ULL};
+
+// One ray of a sliding piece for the first pick: the empty squares up to its first piece
+// counted, and that piece scored as a capture when it is the enemy's.
+template <int D, class Sink>
+inline void RayCapturesAndCount(const Engine& e, Sink& sink, int sq, PieceKind kind,
+                                uint64_t occupied, bool candidate_from, int& quiet) {
+    const uint64_t hit = rays[D][sq] & occupied;
+    if (hit == 0) {
+        quiet += ray_length[D][sq];
+        return;
+    }
+    const int u = D & 1 ? 63 - __builtin_clzll(hit) : __builtin_ctzll(hit);
+    quiet += ray_length[D][sq] - ray_length[D][u] - 1;
+    if (e.side_on[u] == sink.opponent) AppendPieceMove<true>(e, sink, sq, u, kind, candidate_from);
+}
+
+// A knight's or the king's captures scored, in move order, and its moves to empty squares
+// counted.
+template <class Sink>
+inline void StepCapturesAndCount(const Engine& e, Sink& sink, int sq, PieceKind kind, Side side,
+                                 uint64_t reach, uint64_t occupied, bool candidate_from,
+                                 int& quiet) {
+    quiet += SetSize(reach & ~occupied);
+    if ((reach & e.occupied_by[sink.opponent]) == 0) return;
+    const uint8_t* nd = e.next_direction[move_type[side][kind]][sq];
+    for (int u = nd[sq]; u != sq; u = nd[u])
+        if (e.side_on[u] == sink.opponent)
+            AppendPieceMove<true>(e, sink, sq, u, kind, candidate_from);
+}
+
+// A pawn's captures scored, in move order; en passant (scored as a move to an empty square) is
+// counted. Its steps ahead are counted with the other pawns'.
+template <class Sink>
+inline void PawnCapturesAndCount(const Engine& e, Sink& sink, int sq, Side side,
+                                 bool candidate_from, int& quiet) {
+    const Side opponent = sink.opponent;
+    const uint8_t* nd = e.next_direction[move_type[side][PAWN]][sq];
+    const int c = nd[sq];
+    if (e.side_on[c] == opponent)
+        AppendPawnMove<true>(e, sink, sq, c, FLAG_CAPTURE, candidate_from);
+    else if (c == e.ep_square)
+        quiet += 1;
+    const int d = nd[c];
+    if (e.side_on[d] == opponent)
+        AppendPawnMove<true>(e, sink, sq, d, FLAG_CAPTURE, candidate_from);
+    else if (d == e.ep_square)
+        quiet += 1;
+}
+
 }  // namespace
 
 void GenerateAllMoves(Engine& e, Side side, int ply) {
+    GenerateAllMovesWith(e, side, ply, e.history[side],
+                         e.ttable_move != 0 ? e.ttable_move : e.prior_pv[ply]);
+}
+
+void GenerateListWithoutFirstCandidate(Engine& e, Side side, int ply, const uint8_t* history) {
+    GenerateAllMovesWith(e, side, ply, history, 0);
+}
+
+bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& length) {
     assert(ply >= 1 && ply < MAX_PLY);
-    if (TREE_SIZE - e.tree_start[ply] >= LONGEST_LIST)
-        GenerateAllMovesInto<false>(e, side, ply);
-    else
-        GenerateAllMovesInto<true>(e, side, ply);
+    constexpr int NONE = std::numeric_limits<int>::min();
+    MoveSink<PickWriter> sink{{}, e.history[side], opponent_of[side], CandidatesAt(e, ply, 0)};
+    const uint64_t own = e.occupied_by[side];
+    const uint64_t occupied = own | e.occupied_by[opponent_of[side]];
+    const uint64_t empty = ~occupied;
+
+    // 1. Piece by piece (in any order: each keeps its own), the captures scored and the best of
+    // each kept (a pawn near its last row: all its moves), the other moves counted. The floor is
+    // the best of them all.
+    TreeEntry kept[64];
+    int kept_score[64];
+    uint64_t has_kept = 0, scored_in_full = 0;
+    int quiet = 0, floor = NONE;
+    const auto keep = [&](int sq) {
+        if (sink.out.best_score == NONE) return;
+        has_kept |= SquareBit(sq);
+        kept[sq] = sink.out.best;
+        kept_score[sq] = sink.out.best_score;
+        if (sink.out.best_score > floor) floor = sink.out.best_score;
+        sink.out.best_score = NONE;
+    };
+    // Pawns: the steps ahead counted all at once; captures (en passant counted) for those with
+    // anything to take; every move of a pawn near its last row.
+    const uint64_t pawns = e.kind_set[PAWN] & own;
+    const uint64_t bonus_pawns = pawns & PAWN_BONUS_ROWS[side];
+    const uint64_t walkers = pawns & ~bonus_pawns;
+    const uint64_t one = (side == WHITE ? walkers << 8 : walkers >> 8) & empty;
+    const uint64_t first_row = one & PAWN_FIRST_STEP_ROW[side];
+    const uint64_t two = (side == WHITE ? first_row << 8 : first_row >> 8) & empty;
+    quiet += SetSize(one) + SetSize(two);
+    const uint64_t prey =
+        e.occupied_by[opponent_of[side]] | (e.ep_square >= 0 ? SquareBit(e.ep_square) : 0);
+    const uint64_t takers = side == WHITE ? ((prey >> 7) & ~FILE_A) | ((prey >> 9) & ~FILE_H)
+                                          : ((prey << 9) & ~FILE_A) | ((prey << 7) & ~FILE_H);
+    for (uint64_t set = walkers & takers; set != 0; set &= set - 1) {
+        const int sq = __builtin_ctzll(set);
+        PawnCapturesAndCount(e, sink, sq, side, CandidateFrom(sink.cand, sq), quiet);
+        keep(sq);
+    }
+    for (uint64_t set = bonus_pawns; set != 0; set &= set - 1) {
+        const int sq = __builtin_ctzll(set);
+        GeneratePieceMoves(e, sink, sq, side);
+        keep(sq);
+    }
+    scored_in_full = bonus_pawns;
+    for (uint64_t set = e.kind_set[KNIGHT] & own; set != 0; set &= set - 1) {
+        const int sq = __builtin_ctzll(set);
+        StepCapturesAndCount(e, sink, sq, KNIGHT, side, knight_jumps[sq], occupied,
+                             CandidateFrom(sink.cand, sq), quiet);
+        keep(sq);
+    }
+    for (uint64_t set = e.kind_set[BISHOP] & own; set != 0; set &= set - 1) {
+        const int sq = __builtin_ctzll(set);
+        const bool cf = CandidateFrom(sink.cand, sq);
+        RayCapturesAndCount<6>(e, sink, sq, BISHOP, occupied, cf, quiet);
+        RayCapturesAndCount<4>(e, sink, sq, BISHOP, occupied, cf, quiet);
+        RayCapturesAndCount<7>(e, sink, sq, BISHOP, occupied, cf, quiet);
+        RayCapturesAndCount<5>(e, sink, sq, BISHOP, occupied, cf, quiet);
+        keep(sq);
+    }
+    for (uint64_t set = e.kind_set[ROOK] & own; set != 0; set &= set - 1) {
+        const int sq = __builtin_ctzll(set);
+        const bool cf = CandidateFrom(sink.cand, sq);
+        RayCapturesAndCount<2>(e, sink, sq, ROOK, occupied, cf, quiet);
+        RayCapturesAndCount<0>(e, sink, sq, ROOK, occupied, cf, quiet);
+        RayCapturesAndCount<3>(e, sink, sq, ROOK, occupied, cf, quiet);
+        RayCapturesAndCount<1>(e, sink, sq, ROOK, occupied, cf, quiet);
+        keep(sq);
+    }
+    for (uint64_t set = e.kind_set[QUEEN] & own; set != 0; set &= set - 1) {
+        const int sq = __builtin_ctzll(set);
+        const bool cf = CandidateFrom(sink.cand, sq);
+        RayCapturesAndCount<2>(e, sink, sq, QUEEN, occupied, cf, quiet);
+        RayCapturesAndCount<0>(e, sink, sq, QUEEN, occupied, cf, quiet);
+        RayCapturesAndCount<3>(e, sink, sq, QUEEN, occupied, cf, quiet);
+        RayCapturesAndCount<1>(e, sink, sq, QUEEN, occupied, cf, quiet);
+        RayCapturesAndCount<6>(e, sink, sq, QUEEN, occupied, cf, quiet);
+        RayCapturesAndCount<4>(e, sink, sq, QUEEN, occupied, cf, quiet);
+        RayCapturesAndCount<7>(e, sink, sq, QUEEN, occupied, cf, quiet);
+        RayCapturesAndCount<5>(e, sink, sq, QUEEN, occupied, cf, quiet);
+        keep(sq);
+    }
+    const int king = e.piece_list[side][0];
+    StepCapturesAndCount(e, sink, king, KING, side, king_steps[king], occupied,
+                         CandidateFrom(sink.cand, king), quiet);
+    keep(king);
+    // Castling, last in the list (only from the king's home square).
+    int castling_score = NONE;
+    TreeEntry castling{};
+    if (e.castled[side] == 0 && king == king_home_square[side]) {
+        if (CastlingAllowed(e, side, king, king + 2)) AppendCastling(e, sink, king, king + 2);
+        if (CastlingAllowed(e, side, king, king - 2)) AppendCastling(e, sink, king, king - 2);
+        castling_score = sink.out.best_score;
+        castling = sink.out.best;
+        if (castling_score > floor) floor = castling_score;
+    }
+    length = quiet + sink.out.count;
+    if (length == 0) return false;
+
+    // 2. In the generator's order. The first pick scores at least the floor, and a later entry
+    // is picked only when it scores strictly higher: a piece's moves to empty squares, which
+    // score at most its largest history and a killer's bonus, are scored only when that bound
+    // reaches the floor and beats the best so far.
+    const uint8_t* history_max = e.history_max[side];
+    int best = NONE;
+    for (int i = e.piece_count[side]; i >= 0; --i) {
+        const int sq = e.piece_list[side][i];
+        if (!((scored_in_full >> sq) & 1)) {
+            const int bound =
+                history_max[sq] + (CandidateFrom(sink.cand, sq) ? 60 : 0) - UNSEARCHED_OFFSET;
+            if (bound >= floor && bound > best) {
+                sink.out.best_score = best;
+                GeneratePieceMoves(e, sink, sq, side);
+                if (sink.out.best_score > best) {
+                    best = sink.out.best_score;
+                    first = sink.out.best;
+                }
+                continue;
+            }
+        }
+        if (((has_kept >> sq) & 1) && kept_score[sq] > best) {
+            best = kept_score[sq];
+            first = kept[sq];
+        }
+    }
+    if (castling_score > best) first = castling;
+    return true;
 }
 
 void GenerateRootMoves(Engine& e, Side side) {

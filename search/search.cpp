@@ -3,6 +3,7 @@
 #include "search/search.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "eval/evaluate.h"
 #include "mechanics/make.h"
@@ -67,7 +68,15 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
         StoreInTTable(e, side, best, depth, alpha, beta, mv);
     if (depth <= 0) return;
     uint8_t& h = e.history[side][chosen.from * 64 + chosen.to];
-    if (h < HISTORY_LIMIT) h = static_cast<uint8_t>(h + 2 * depth);
+    if (h < HISTORY_LIMIT) {
+        if (e.first_pick_watch[side] == WATCH_ARMED) {
+            std::memcpy(e.history_at_first_pick[side], e.history[side], 4096);
+            e.first_pick_watch[side] = WATCH_SAVED;
+        }
+        h = static_cast<uint8_t>(h + 2 * depth);
+        uint8_t& most = e.history_max[side][chosen.from];
+        if (h > most) most = h;
+    }
     // A recapture on the square just moved to is no killer.
     if (MoveTo(mv) != MoveTo(e.game_record[e.game_count].move)) {
         if (best > beta) {
@@ -80,6 +89,47 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
         }
     }
     e.prior_pv[ply] = best > MATE_BOUND ? mv : 0;
+}
+
+// A node whose first pick was found alone, its list not yet written: what the list is written
+// from once the first move is searched. The take-back leaves no en passant square and the
+// deepest target square, and a piece taken and given back returns at the end of its list.
+// Only `pending` is set at every node; the rest is written before it is read.
+struct FirstPickNode {
+    bool pending = false;
+    bool history_saved;  // the history changed meanwhile: its former state is saved
+    int16_t ep_square;
+    int16_t last_move_to;
+    int16_t pieces[16];
+
+    void Remember(const Engine& e, Side side) {
+        ep_square = e.ep_square;
+        last_move_to = e.last_move_to;
+        std::memcpy(pieces, e.piece_list[side], sizeof pieces);
+    }
+};
+
+// The list of a node whose first pick was searched alone, written as it would have been before
+// that search and ordered by PickBest; the searched entry keeps its place in front.
+void WriteRestOfList(Engine& e, Side side, int ply, FirstPickNode& node) {
+    TreeEntry& front = e.tree[e.tree_start[ply]];
+    const TreeEntry searched = front;
+    const int16_t ep = e.ep_square, last_to = e.last_move_to;
+    int16_t pieces[16];
+    std::memcpy(pieces, e.piece_list[side], sizeof pieces);
+    std::memcpy(e.piece_list[side], node.pieces, sizeof pieces);
+    e.ep_square = node.ep_square;
+    e.last_move_to = node.last_move_to;
+    GenerateListWithoutFirstCandidate(
+        e, side, ply, node.history_saved ? e.history_at_first_pick[side] : e.history[side]);
+    e.ep_square = ep;
+    e.last_move_to = last_to;
+    std::memcpy(e.piece_list[side], pieces, sizeof pieces);
+    PickBest(e, e.tree_start[ply], e.tree_start[ply + 1] - 1);
+    assert(front.from == searched.from && front.to == searched.to &&
+           front.flags == (searched.flags & ~(FLAG_EXACT | FLAG_DRAW)));
+    front = searched;
+    node.pending = false;
 }
 
 }  // namespace
@@ -124,12 +174,24 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
     // 7. Stand pat.
     if (depth < 1 && score > beta) return score;
 
-    // 8. Moves (the driver generates and sorts the root list).
+    // 8. Moves (the driver generates and sorts the root list). Most lists of the last full-width
+    // ply end at their first move: when no table or principal move is known, the first pick is
+    // found alone and the list written only if the search goes on (its place in the tree and
+    // its order those it would have had).
+    FirstPickNode first_pick;
     if (ply > 1) {
-        if (depth > 0)
+        const int start = e.tree_start[ply];
+        if (depth == 1 && score >= alpha && e.ttable_move == 0 && e.prior_pv[ply] == 0 &&
+            e.first_pick_watch[side] == WATCH_NONE && TREE_SIZE - start >= LONGEST_LIST) {
+            int length = 0;
+            first_pick.pending = FindFirstPick(e, side, ply, e.tree[start], length);
+            e.tree_start[ply + 1] = I16(start + length);
+            first_pick.Remember(e, side);
+        } else if (depth > 0) {
             GenerateAllMoves(e, side, ply);
-        else
+        } else {
             GenerateCaptures(e, side, ply);
+        }
     }
     if (e.tree_start[ply] == e.tree_start[ply + 1]) return score;
 
@@ -151,8 +213,12 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
         // 11.1 Keep the user interface alive: one message per move tried.
         if (e.stop_search == 0) e.display->PumpOneMessage(e);
         // 11.2-11.3 Bring the best-ordered remaining move forward (the root list is sorted
-        // already).
-        if (ply > 1) PickBest(e, i, e.tree_start[ply + 1] - 1);
+        // already; a first pick found alone stands in front, the rest of its list unwritten).
+        if (ply > 1) {
+            if (first_pick.pending && i > e.tree_start[ply])
+                WriteRestOfList(e, side, ply, first_pick);
+            if (!first_pick.pending) PickBest(e, i, e.tree_start[ply + 1] - 1);
+        }
         TreeEntry& entry = e.tree[i];
         const Move mv = MakeMove(entry.from, entry.to);
         next_line[ply + 1] = 0;
@@ -173,8 +239,13 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
             e.move_score_at_ply[ply] = entry.score;
             e.ttable_move = entry.reply;
             int16_t child_repetitions = 0;
+            if (first_pick.pending) e.first_pick_watch[side] = WATCH_ARMED;
             entry.score = I16(-Search(e, opponent_of[side], ply + 1, depth > 0 ? depth - 1 : 0,
                                       I16(-beta), I16(-alpha), next_line, child_repetitions));
+            if (first_pick.pending) {
+                first_pick.history_saved = e.first_pick_watch[side] == WATCH_SAVED;
+                e.first_pick_watch[side] = WATCH_NONE;
+            }
             // A mate is exact: it is never searched again.
             if (std::abs(entry.score) > MATE_BOUND) entry.flags |= FLAG_EXACT;
             // A third repetition, the fifty-move rule, or a stalemate (no reply and no check).

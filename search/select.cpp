@@ -73,6 +73,7 @@ void EnsureLegalChoice(Engine& e, Side side) {
 // the root list generated and sorted, a book move taken when the book has one, the counts reset.
 void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
     std::memset(e.history, 0, 2 * 4096);
+    std::memset(e.history_max, 0, sizeof e.history_max);
     e.last_move_to = -1;
     e.ttable_move = 0;
     if (mode != MODE_PONDER) e.hint_move = 0;

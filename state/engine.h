@@ -85,6 +85,11 @@ struct GameState {
     int16_t game_count = 0;
 };
 
+// What a node searching its first pick alone knows of its side's history meanwhile.
+constexpr uint8_t WATCH_NONE = 0;   // no such node for the side
+constexpr uint8_t WATCH_ARMED = 1;  // one, and its history unchanged so far
+constexpr uint8_t WATCH_SAVED = 2;  // one, and the table as it stood is saved
+
 // The move tree and the per-ply arrays of the search.
 struct TreeState {
     TreeEntry* tree = nullptr;  // block of 2000
@@ -100,7 +105,12 @@ struct TreeState {
     std::array<int16_t, MAX_PLY> check_marker{};
     std::array<int16_t, MAX_PLY> positional_score{};
     Move ttable_move = 0;
-    uint8_t (*history)[4096] = nullptr;             // block [2][4096], WHITE's half first
+    uint8_t (*history)[4096] = nullptr;  // block [2][4096], WHITE's half first
+    uint8_t history_max[2][64]{};        // at least the largest history of a move from each square
+    // A node that searches its first pick before its list is written watches its side's history
+    // meanwhile: the first change saves the table as the list must be ordered.
+    uint8_t first_pick_watch[2]{};  // WATCH_NONE, WATCH_ARMED or WATCH_SAVED
+    uint8_t history_at_first_pick[2][4096]{};
     TTableEntry (*ttable)[TTABLE_SLOTS] = nullptr;  // block [2][2048], WHITE's table first
 };
 

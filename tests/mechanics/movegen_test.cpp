@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "../support/board_text.h"
+#include "mechanics/pick_best.h"
 
 namespace brisane {
 namespace {
@@ -244,6 +247,77 @@ TEST(GenerateCaptures, SameCapturesInTheSameOrderAsTheFullListThroughoutPerftTre
         });
         if (HasFatalFailure()) return;
     }
+}
+
+// The first pick found without writing the list is the entry the written list brings to its
+// front, and the list's length is the written one's: through perft trees, with histories of
+// every size (their largest per square kept as the search keeps it), killers and recaptures.
+TEST(FindFirstPick, SameAsTheWrittenListsFirstPickThroughoutPerftTrees) {
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    int visited = 0;
+    for (const std::string& fen : PerftFens()) {
+        auto e = NewEngine(fen);
+        VisitTree(*e, e->side_to_move, 2, 1, [&](Engine& en, Side side, int ply) {
+            const int at = ply + 1;
+            // History: none, sparse or dense, up to the limit and a little beyond.
+            const unsigned density = next() % 3;
+            std::memset(en.history_max, 0, sizeof en.history_max);
+            for (int s = 0; s < 2; ++s)
+                for (int k = 0; k < 4096; ++k) {
+                    uint8_t v = 0;
+                    if (density == 2 || (density == 1 && next() % 8 == 0))
+                        v = static_cast<uint8_t>(next() % 170);
+                    en.history[s][k] = v;
+                    uint8_t& most = en.history_max[s][k / 64];
+                    if (v > most) most = v;
+                }
+            // Killers and a last target square taken from the position's moves, or none.
+            en.tree_start[at] = 1000;
+            GenerateAllMoves(en, side, at);
+            const int n = en.tree_start[at + 1] - en.tree_start[at];
+            const auto some_entry = [&]() -> const TreeEntry* {
+                if (n == 0 || next() % 3 == 0) return nullptr;
+                return &en.tree[en.tree_start[at] + next() % n];
+            };
+            const auto some_move = [&]() -> Move {
+                const TreeEntry* t = some_entry();
+                return t ? MakeMove(t->from, t->to) : 0;
+            };
+            en.ttable_move = 0;
+            en.prior_pv[at] = 0;
+            en.killer1[at] = some_move();
+            en.killer2[at] = some_move();
+            en.killer3[at] = some_move();
+            en.killer1[at - 2] = some_move();
+            const int16_t last_to = en.last_move_to;
+            if (const TreeEntry* t = some_entry()) en.last_move_to = t->to;
+
+            GenerateAllMoves(en, side, at);
+            const int first = en.tree_start[at], end = en.tree_start[at + 1];
+            TreeEntry pick{};
+            int length = -1;
+            const bool found = FindFirstPick(en, side, at, pick, length);
+            ASSERT_EQ(length, end - first) << fen << BoardText(en);
+            ASSERT_EQ(found, end > first) << fen;
+            if (found) {
+                PickBest(en, first, end - 1);
+                const TreeEntry& want = en.tree[first];
+                ASSERT_EQ(pick.from, want.from) << fen << BoardText(en);
+                ASSERT_EQ(pick.to, want.to) << fen;
+                ASSERT_EQ(pick.score, want.score) << fen;
+                ASSERT_EQ(pick.flags, want.flags) << fen;
+                ASSERT_EQ(pick.reply, 0) << fen;
+            }
+            en.last_move_to = last_to;
+            ++visited;
+        });
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(visited, 5000);
 }
 
 }  // namespace
