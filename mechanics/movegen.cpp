@@ -237,6 +237,13 @@ inline void RayCapturesAndCount(const Engine& e, Sink& sink, int sq, PieceKind k
     if (e.side_on[u] == sink.opponent) AppendPieceMove<true>(e, sink, sq, u, kind, candidate_from);
 }
 
+// A sliding piece's rays in its move order.
+template <int... D, class Sink>
+inline void SlideCapturesAndCount(const Engine& e, Sink& sink, int sq, PieceKind kind,
+                                  uint64_t occupied, bool candidate_from, int& quiet) {
+    (RayCapturesAndCount<D>(e, sink, sq, kind, occupied, candidate_from, quiet), ...);
+}
+
 // A knight's or the king's captures scored, in move order, and its moves to empty squares
 // counted.
 template <class Sink>
@@ -317,54 +324,30 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
         e.occupied_by[opponent_of[side]] | (e.ep_square >= 0 ? SquareBit(e.ep_square) : 0);
     const uint64_t takers = side == WHITE ? ((prey >> 7) & ~FILE_A) | ((prey >> 9) & ~FILE_H)
                                           : ((prey << 9) & ~FILE_A) | ((prey << 7) & ~FILE_H);
-    for (uint64_t set = walkers & takers; set != 0; set &= set - 1) {
-        const int sq = __builtin_ctzll(set);
-        PawnCapturesAndCount(e, sink, sq, side, CandidateFrom(sink.cand, sq), quiet);
-        keep(sq);
-    }
-    for (uint64_t set = bonus_pawns; set != 0; set &= set - 1) {
-        const int sq = __builtin_ctzll(set);
-        GeneratePieceMoves(e, sink, sq, side);
-        keep(sq);
-    }
+    // Each piece of a set: its part, then its best kept.
+    const auto each = [&](uint64_t set, auto&& part) {
+        for (; set != 0; set &= set - 1) {
+            const int sq = __builtin_ctzll(set);
+            part(sq, CandidateFrom(sink.cand, sq));
+            keep(sq);
+        }
+    };
+    each(walkers & takers,
+         [&](int sq, bool cf) { PawnCapturesAndCount(e, sink, sq, side, cf, quiet); });
+    each(bonus_pawns, [&](int sq, bool) { GeneratePieceMoves(e, sink, sq, side); });
     scored_in_full = bonus_pawns;
-    for (uint64_t set = e.kind_set[KNIGHT] & own; set != 0; set &= set - 1) {
-        const int sq = __builtin_ctzll(set);
-        StepCapturesAndCount(e, sink, sq, KNIGHT, side, knight_jumps[sq], occupied,
-                             CandidateFrom(sink.cand, sq), quiet);
-        keep(sq);
-    }
-    for (uint64_t set = e.kind_set[BISHOP] & own; set != 0; set &= set - 1) {
-        const int sq = __builtin_ctzll(set);
-        const bool cf = CandidateFrom(sink.cand, sq);
-        RayCapturesAndCount<6>(e, sink, sq, BISHOP, occupied, cf, quiet);
-        RayCapturesAndCount<4>(e, sink, sq, BISHOP, occupied, cf, quiet);
-        RayCapturesAndCount<7>(e, sink, sq, BISHOP, occupied, cf, quiet);
-        RayCapturesAndCount<5>(e, sink, sq, BISHOP, occupied, cf, quiet);
-        keep(sq);
-    }
-    for (uint64_t set = e.kind_set[ROOK] & own; set != 0; set &= set - 1) {
-        const int sq = __builtin_ctzll(set);
-        const bool cf = CandidateFrom(sink.cand, sq);
-        RayCapturesAndCount<2>(e, sink, sq, ROOK, occupied, cf, quiet);
-        RayCapturesAndCount<0>(e, sink, sq, ROOK, occupied, cf, quiet);
-        RayCapturesAndCount<3>(e, sink, sq, ROOK, occupied, cf, quiet);
-        RayCapturesAndCount<1>(e, sink, sq, ROOK, occupied, cf, quiet);
-        keep(sq);
-    }
-    for (uint64_t set = e.kind_set[QUEEN] & own; set != 0; set &= set - 1) {
-        const int sq = __builtin_ctzll(set);
-        const bool cf = CandidateFrom(sink.cand, sq);
-        RayCapturesAndCount<2>(e, sink, sq, QUEEN, occupied, cf, quiet);
-        RayCapturesAndCount<0>(e, sink, sq, QUEEN, occupied, cf, quiet);
-        RayCapturesAndCount<3>(e, sink, sq, QUEEN, occupied, cf, quiet);
-        RayCapturesAndCount<1>(e, sink, sq, QUEEN, occupied, cf, quiet);
-        RayCapturesAndCount<6>(e, sink, sq, QUEEN, occupied, cf, quiet);
-        RayCapturesAndCount<4>(e, sink, sq, QUEEN, occupied, cf, quiet);
-        RayCapturesAndCount<7>(e, sink, sq, QUEEN, occupied, cf, quiet);
-        RayCapturesAndCount<5>(e, sink, sq, QUEEN, occupied, cf, quiet);
-        keep(sq);
-    }
+    each(e.kind_set[KNIGHT] & own, [&](int sq, bool cf) {
+        StepCapturesAndCount(e, sink, sq, KNIGHT, side, knight_jumps[sq], occupied, cf, quiet);
+    });
+    each(e.kind_set[BISHOP] & own, [&](int sq, bool cf) {
+        SlideCapturesAndCount<6, 4, 7, 5>(e, sink, sq, BISHOP, occupied, cf, quiet);
+    });
+    each(e.kind_set[ROOK] & own, [&](int sq, bool cf) {
+        SlideCapturesAndCount<2, 0, 3, 1>(e, sink, sq, ROOK, occupied, cf, quiet);
+    });
+    each(e.kind_set[QUEEN] & own, [&](int sq, bool cf) {
+        SlideCapturesAndCount<2, 0, 3, 1, 6, 4, 7, 5>(e, sink, sq, QUEEN, occupied, cf, quiet);
+    });
     const int king = e.piece_list[side][0];
     StepCapturesAndCount(e, sink, king, KING, side, king_steps[king], occupied,
                          CandidateFrom(sink.cand, king), quiet);
