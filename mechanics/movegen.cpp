@@ -2,6 +2,7 @@
 #include "mechanics/movegen.h"
 
 #include <limits>
+#include <type_traits>
 
 #include "mechanics/attacks.h"
 #include "mechanics/rays.h"
@@ -11,9 +12,24 @@ namespace brisane {
 
 namespace {
 
-// The rays of each sliding kind in the order its moves are generated; -1 ends a list.
-constexpr int8_t capture_rays[7][8] = {
-    {-1}, {-1}, {-1}, {6, 4, 7, 5, -1}, {2, 0, 3, 1, -1}, {2, 0, 3, 1, 6, 4, 7, 5}, {-1}};
+// Calls visit(std::integral_constant<int, d>{}) for each ray d of a sliding piece of the kind,
+// in the order its moves are generated: along rows and columns, then along diagonals.
+template <class Visit>
+inline void ForEachRayInMoveOrder(PieceKind kind, Visit&& visit) {
+    using std::integral_constant;
+    if (kind != BISHOP) {
+        visit(integral_constant<int, 2>{});
+        visit(integral_constant<int, 0>{});
+        visit(integral_constant<int, 3>{});
+        visit(integral_constant<int, 1>{});
+    }
+    if (kind != ROOK) {
+        visit(integral_constant<int, 6>{});
+        visit(integral_constant<int, 4>{});
+        visit(integral_constant<int, 7>{});
+        visit(integral_constant<int, 5>{});
+    }
+}
 
 // The ordering candidates of one GenerateAllMoves call.
 struct Candidates {
@@ -238,10 +254,12 @@ inline void RayCapturesAndCount(const Engine& e, Sink& sink, int sq, PieceKind k
 }
 
 // A sliding piece's rays in its move order.
-template <int... D, class Sink>
-inline void SlideCapturesAndCount(const Engine& e, Sink& sink, int sq, PieceKind kind,
-                                  uint64_t occupied, bool candidate_from, int& quiet) {
-    (RayCapturesAndCount<D>(e, sink, sq, kind, occupied, candidate_from, quiet), ...);
+template <PieceKind KIND, class Sink>
+inline void SlideCapturesAndCount(const Engine& e, Sink& sink, int sq, uint64_t occupied,
+                                  bool candidate_from, int& quiet) {
+    ForEachRayInMoveOrder(KIND, [&](auto d) {
+        RayCapturesAndCount<decltype(d)::value>(e, sink, sq, KIND, occupied, candidate_from, quiet);
+    });
 }
 
 // A knight's or the king's captures scored, in move order, and its moves to empty squares
@@ -339,15 +357,12 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
     each(e.kind_set[KNIGHT] & own, [&](int sq, bool cf) {
         StepCapturesAndCount(e, sink, sq, KNIGHT, side, knight_jumps[sq], occupied, cf, quiet);
     });
-    each(e.kind_set[BISHOP] & own, [&](int sq, bool cf) {
-        SlideCapturesAndCount<6, 4, 7, 5>(e, sink, sq, BISHOP, occupied, cf, quiet);
-    });
-    each(e.kind_set[ROOK] & own, [&](int sq, bool cf) {
-        SlideCapturesAndCount<2, 0, 3, 1>(e, sink, sq, ROOK, occupied, cf, quiet);
-    });
-    each(e.kind_set[QUEEN] & own, [&](int sq, bool cf) {
-        SlideCapturesAndCount<2, 0, 3, 1, 6, 4, 7, 5>(e, sink, sq, QUEEN, occupied, cf, quiet);
-    });
+    each(e.kind_set[BISHOP] & own,
+         [&](int sq, bool cf) { SlideCapturesAndCount<BISHOP>(e, sink, sq, occupied, cf, quiet); });
+    each(e.kind_set[ROOK] & own,
+         [&](int sq, bool cf) { SlideCapturesAndCount<ROOK>(e, sink, sq, occupied, cf, quiet); });
+    each(e.kind_set[QUEEN] & own,
+         [&](int sq, bool cf) { SlideCapturesAndCount<QUEEN>(e, sink, sq, occupied, cf, quiet); });
     const int king = e.piece_list[side][0];
     StepCapturesAndCount(e, sink, king, KING, side, king_steps[king], occupied,
                          CandidateFrom(sink.cand, king), quiet);
@@ -430,8 +445,10 @@ void GenerateCapturesInto(Engine& e, Side side, int ply) {
     const uint64_t takers = side == WHITE ? ((targets >> 7) & ~FILE_A) | ((targets >> 9) & ~FILE_H)
                                           : ((targets << 9) & ~FILE_A) | ((targets << 7) & ~FILE_H);
     const uint64_t idle_pawns = pawns & ~takers & ~(uint64_t{0xFF} << (8 * seventh_row[side]));
-    for (int i = 0; i <= e.piece_count[side]; ++i) {
-        const int sq = e.piece_list[side][i];
+    const int16_t* list = e.piece_list[side];
+    const int count = e.piece_count[side];
+    for (int i = 0; i <= count; ++i) {
+        const int sq = list[i];
         if ((idle_pawns >> sq) & 1) continue;
         const PieceKind p = e.piece_on[sq];
         uint64_t reach;
@@ -454,13 +471,12 @@ void GenerateCapturesInto(Engine& e, Side side, int ply) {
                                    : p == ROOK ? line_rays[sq]
                                                : queen_rays[sq];
             if ((lines & targets) == 0) continue;
-            for (const int8_t d : capture_rays[p]) {
-                if (d < 0) break;
-                const int u = FirstOnRay(d, sq, occupied);
+            ForEachRayInMoveOrder(p, [&](auto d) {
+                const int u = FirstOnRay(d(), sq, occupied);
                 if (u >= 0 && e.side_on[u] == opponent)
                     out.Write(sq, u, piece_value[e.piece_on[u]] + e.square_score[u] - p,
                               FLAG_CAPTURE);
-            }
+            });
             continue;
         } else {
             reach = p == KNIGHT ? knight_jumps[sq] : king_steps[sq];
