@@ -217,7 +217,9 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
         if (ply > 1) {
             if (first_pick.pending && i > e.tree_start[ply])
                 WriteRestOfList(e, side, ply, first_pick);
-            if (!first_pick.pending) PickBest(e, i, e.tree_start[ply + 1] - 1);
+            // (The last entry of a list is its own best.)
+            if (!first_pick.pending && i + 1 < e.tree_start[ply + 1])
+                PickBest(e, i, e.tree_start[ply + 1] - 1);
         }
         TreeEntry& entry = e.tree[i];
         const Move mv = MakeMove(entry.from, entry.to);
