@@ -177,7 +177,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
     // 8. Moves (the driver generates and sorts the root list). Most lists of the last full-width
     // ply end at their first move: when no table or principal move is known, the first pick is
     // found alone and the list written only if the search goes on (its place in the tree and
-    // its order those it would have had).
+    // its order those it would have had). Not below alpha: such a node mostly tries every move.
     FirstPickNode first_pick;
     if (ply > 1) {
         const int start = e.tree_start[ply];
