@@ -380,7 +380,29 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
     length = quiet + sink.out.count;
     if (length == 0) return false;
 
-    // 2. In the generator's order. The first pick scores at least the floor, and a later entry
+    // 2. When no move to an empty square can reach the floor (its score is at most the side's
+    // largest history and a killer's bonus), the first pick is the first piece's kept entry at
+    // the floor, in the generator's order.
+    if (e.history_top[side] + 60 - UNSEARCHED_OFFSET < floor) {
+        uint64_t at_floor = 0;
+        for (uint64_t k = has_kept; k != 0; k &= k - 1) {
+            const int sq = __builtin_ctzll(k);
+            if (kept_score[sq] == floor) at_floor |= SquareBit(sq);
+        }
+        if (at_floor != 0 && (at_floor & (at_floor - 1)) == 0) {
+            first = kept[__builtin_ctzll(at_floor)];
+            return true;
+        }
+        for (int i = e.piece_count[side]; i >= 0 && at_floor != 0; --i) {
+            const int sq = e.piece_list[side][i];
+            if ((at_floor >> sq) & 1) {
+                first = kept[sq];
+                return true;
+            }
+        }
+    }
+
+    // 3. In the generator's order. The first pick scores at least the floor, and a later entry
     // is picked only when it scores strictly higher: a piece's moves to empty squares, which
     // score at most its largest history and a killer's bonus, are scored only when that bound
     // reaches the floor and beats the best so far.

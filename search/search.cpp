@@ -75,7 +75,10 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
         }
         h = static_cast<uint8_t>(h + 2 * depth);
         uint8_t& most = e.history_max[side][chosen.from];
-        if (h > most) most = h;
+        if (h > most) {
+            most = h;
+            if (h > e.history_top[side]) e.history_top[side] = h;
+        }
     }
     // A recapture on the square just moved to is no killer.
     if (MoveTo(mv) != MoveTo(e.game_record[e.game_count].move)) {

@@ -74,6 +74,7 @@ void EnsureLegalChoice(Engine& e, Side side) {
 void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
     std::memset(e.history, 0, 2 * 4096);
     std::memset(e.history_max, 0, sizeof e.history_max);
+    std::memset(e.history_top, 0, sizeof e.history_top);
     e.last_move_to = -1;
     e.ttable_move = 0;
     if (mode != MODE_PONDER) e.hint_move = 0;

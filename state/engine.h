@@ -107,6 +107,7 @@ struct TreeState {
     Move ttable_move = 0;
     uint8_t (*history)[4096] = nullptr;  // block [2][4096], WHITE's half first
     uint8_t history_max[2][64]{};        // at least the largest history of a move from each square
+    uint8_t history_top[2]{};            // at least the largest history of the side
     // A node that searches its first pick before its list is written watches its side's history
     // meanwhile: the first change saves the table as the list must be ordered.
     uint8_t first_pick_watch[2]{};  // WATCH_NONE, WATCH_ARMED or WATCH_SAVED

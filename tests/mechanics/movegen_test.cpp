@@ -266,6 +266,7 @@ TEST(FindFirstPick, SameAsTheWrittenListsFirstPickThroughoutPerftTrees) {
             // History: none, sparse or dense, up to the limit and a little beyond.
             const unsigned density = next() % 3;
             std::memset(en.history_max, 0, sizeof en.history_max);
+            std::memset(en.history_top, 0, sizeof en.history_top);
             for (int s = 0; s < 2; ++s)
                 for (int k = 0; k < 4096; ++k) {
                     uint8_t v = 0;
@@ -274,6 +275,7 @@ TEST(FindFirstPick, SameAsTheWrittenListsFirstPickThroughoutPerftTrees) {
                     en.history[s][k] = v;
                     uint8_t& most = en.history_max[s][k / 64];
                     if (v > most) most = v;
+                    if (v > en.history_top[s]) en.history_top[s] = v;
                 }
             // Killers and a last target square taken from the position's moves, or none.
             en.tree_start[at] = 1000;
