@@ -132,6 +132,15 @@ inline void AppendCastling(const Engine& e, Sink& sink, int from, int to) {
     sink.out.Write(from, to, s - UNSEARCHED_OFFSET, FLAG_CASTLE);
 }
 
+// Both castlings of the side, king side first, where allowed (the king on its home square).
+template <class Sink>
+inline void AppendCastlings(const Engine& e, Sink& sink, Side side) {
+    const int k = e.piece_list[side][0];
+    if (e.castled[side] != 0 || k != king_home_square[side]) return;
+    if (CastlingAllowed(e, side, k, k + 2)) AppendCastling(e, sink, k, k + 2);
+    if (CastlingAllowed(e, side, k, k - 2)) AppendCastling(e, sink, k, k - 2);
+}
+
 // A move of a piece other than a pawn.
 template <bool CAPTURE, class Sink>
 inline void AppendPieceMove(const Engine& e, Sink& sink, int from, int to, PieceKind kind,
@@ -214,12 +223,8 @@ void GenerateAllMovesInto(Engine& e, Side side, int ply, const uint8_t* history,
     // 3. From the last piece of the list to the king.
     for (int i = e.piece_count[side]; i >= 0; --i)
         GeneratePieceMoves(e, sink, e.piece_list[side][i], side);
-    // 4. Castling, king side first.
-    if (e.castled[side] == 0) {
-        const int k = e.piece_list[side][0];
-        if (CastlingAllowed(e, side, k, k + 2)) AppendCastling(e, sink, k, k + 2);
-        if (CastlingAllowed(e, side, k, k - 2)) AppendCastling(e, sink, k, k - 2);
-    }
+    // 4. Castling.
+    AppendCastlings(e, sink, side);
     e.tree_start[ply + 1] = I16(sink.out.next - e.tree);
 }
 
@@ -319,7 +324,7 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
     // the best of them all.
     TreeEntry kept[64];
     int kept_score[64];
-    uint64_t has_kept = 0, scored_in_full = 0;
+    uint64_t has_kept = 0;
     int quiet = 0, floor = NONE;
     const auto keep = [&](int sq) {
         if (sink.out.best_score == NONE) return;
@@ -340,8 +345,7 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
     quiet += SetSize(one) + SetSize(two);
     const uint64_t prey =
         e.occupied_by[opponent_of[side]] | (e.ep_square >= 0 ? SquareBit(e.ep_square) : 0);
-    const uint64_t takers = side == WHITE ? ((prey >> 7) & ~FILE_A) | ((prey >> 9) & ~FILE_H)
-                                          : ((prey << 9) & ~FILE_A) | ((prey << 7) & ~FILE_H);
+    const uint64_t takers = PawnAttacks(opponent_of[side], prey);  // where a pawn attacks prey
     // Each piece of a set: its part, then its best kept.
     const auto each = [&](uint64_t set, auto&& part) {
         for (; set != 0; set &= set - 1) {
@@ -353,7 +357,6 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
     each(walkers & takers,
          [&](int sq, bool cf) { PawnCapturesAndCount(e, sink, sq, side, cf, quiet); });
     each(bonus_pawns, [&](int sq, bool) { GeneratePieceMoves(e, sink, sq, side); });
-    scored_in_full = bonus_pawns;
     each(e.kind_set[KNIGHT] & own, [&](int sq, bool cf) {
         StepCapturesAndCount(e, sink, sq, KNIGHT, side, knight_jumps[sq], occupied, cf, quiet);
     });
@@ -367,16 +370,11 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
     StepCapturesAndCount(e, sink, king, KING, side, king_steps[king], occupied,
                          CandidateFrom(sink.cand, king), quiet);
     keep(king);
-    // Castling, last in the list (only from the king's home square).
-    int castling_score = NONE;
-    TreeEntry castling{};
-    if (e.castled[side] == 0 && king == king_home_square[side]) {
-        if (CastlingAllowed(e, side, king, king + 2)) AppendCastling(e, sink, king, king + 2);
-        if (CastlingAllowed(e, side, king, king - 2)) AppendCastling(e, sink, king, king - 2);
-        castling_score = sink.out.best_score;
-        castling = sink.out.best;
-        if (castling_score > floor) floor = castling_score;
-    }
+    // Castling, last in the list.
+    AppendCastlings(e, sink, side);
+    const int castling_score = sink.out.best_score;
+    const TreeEntry castling = sink.out.best;
+    if (castling_score > floor) floor = castling_score;
     length = quiet + sink.out.count;
     if (length == 0) return false;
 
@@ -410,7 +408,7 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
     int best = NONE;
     for (int i = e.piece_count[side]; i >= 0; --i) {
         const int sq = e.piece_list[side][i];
-        if (!((scored_in_full >> sq) & 1)) {
+        if (!((bonus_pawns >> sq) & 1)) {  // a pawn near its last row is scored in full
             const int bound =
                 history_max[sq] + (CandidateFrom(sink.cand, sq) ? 60 : 0) - UNSEARCHED_OFFSET;
             if (bound >= floor && bound > best) {
@@ -464,8 +462,7 @@ void GenerateCapturesInto(Engine& e, Side side, int ply) {
     TreeWriter<CHECKED> out{e.tree + e.tree_start[ply], e.tree + TREE_SIZE};
     // Pawns with nothing to take and not about to promote are passed over by one bit each.
     const uint64_t pawns = e.kind_set[PAWN] & e.occupied_by[side];
-    const uint64_t takers = side == WHITE ? ((targets >> 7) & ~FILE_A) | ((targets >> 9) & ~FILE_H)
-                                          : ((targets << 9) & ~FILE_A) | ((targets << 7) & ~FILE_H);
+    const uint64_t takers = PawnAttacks(opponent, targets);  // where a pawn attacks a target
     const uint64_t idle_pawns = pawns & ~takers & ~(uint64_t{0xFF} << (8 * seventh_row[side]));
     const int16_t* list = e.piece_list[side];
     const int count = e.piece_count[side];

@@ -62,15 +62,6 @@ constexpr std::array<std::array<uint64_t, 64>, 8> rays = [] {
     return r;
 }();
 
-// Squares on ray d from sq to the edge of the board.
-constexpr std::array<std::array<int8_t, 64>, 8> ray_length = [] {
-    std::array<std::array<int8_t, 64>, 8> n{};
-    for (int d = 0; d < 8; ++d)
-        for (int sq = 0; sq < 64; ++sq)
-            for (uint64_t r = rays[d][sq]; r; r &= r - 1) ++n[d][sq];
-    return n;
-}();
-
 // The number of squares in a set, by halves, quarters and bytes (the baseline x86-64 has no
 // population-count instruction).
 constexpr int SetSize(uint64_t x) {
@@ -78,6 +69,20 @@ constexpr int SetSize(uint64_t x) {
     x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
     x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
     return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
+// Squares on ray d from sq to the edge of the board.
+constexpr std::array<std::array<int8_t, 64>, 8> ray_length = [] {
+    std::array<std::array<int8_t, 64>, 8> n{};
+    for (int d = 0; d < 8; ++d)
+        for (int sq = 0; sq < 64; ++sq) n[d][sq] = static_cast<int8_t>(SetSize(rays[d][sq]));
+    return n;
+}();
+
+// The squares the pawns of `side` standing on `pawns` attack.
+constexpr uint64_t PawnAttacks(Side side, uint64_t pawns) {
+    return side == WHITE ? ((pawns & ~FILE_A) << 7) | ((pawns & ~FILE_H) << 9)
+                         : ((pawns & ~FILE_H) >> 7) | ((pawns & ~FILE_A) >> 9);
 }
 
 // Every square on a line or diagonal through sq.
