@@ -236,115 +236,127 @@ bool PgnReader::ReadSymbol(std::string& symbol) {
 bool PgnReader::NextGame(PgnGame& game, std::string& error) {
     game = PgnGame{};
     error.clear();
-    auto failed = [&] {
+    if (spent_ || !SkipSpaceAndComments(nullptr, nullptr)) {
         error = error_;
         return false;
-    };
-    if (spent_ || !SkipSpaceAndComments(nullptr, nullptr)) return failed();
+    }
     const int first = Peek();
-    if (first < 0) return spent_ ? failed() : false;
+    if (first < 0) {
+        if (spent_) error = error_;
+        return false;
+    }
     game.line = line_;
-    // 1. The tags.
-    if (first != '[') {
-        Fail(OnLine(line_) + "a game starts with its tags ([Event \"...\"] and so on), not " +
-             Shown(first));
-        return failed();
+    if (!ReadTags(game) || !ReadMainLine(game)) {
+        error = error_;
+        return false;
     }
+    return true;
+}
+
+bool PgnReader::ReadTags(PgnGame& game) {
+    const int first = Peek();
+    if (first != '[')
+        return Fail(OnLine(line_) +
+                    "a game starts with its tags ([Event \"...\"] and so on), not " + Shown(first));
     while (Peek() == '[') {
-        if (game.tags.size() == MAX_TAGS) {
-            Fail(OnLine(line_) + "more than " + std::to_string(MAX_TAGS) + " tags in one game");
-            return failed();
-        }
-        if (!ReadTag(game) || !SkipSpaceAndComments(nullptr, nullptr)) return failed();
+        if (game.tags.size() == MAX_TAGS)
+            return Fail(OnLine(line_) + "more than " + std::to_string(MAX_TAGS) +
+                        " tags in one game");
+        if (!ReadTag(game) || !SkipSpaceAndComments(nullptr, nullptr)) return false;
     }
-    // 2. The moves of the main line; variations are passed over whole, however deep.
+    return true;
+}
+
+// The moves of the main line up to the result; variations are passed over whole, however deep.
+bool PgnReader::ReadMainLine(PgnGame& game) {
     std::vector<int> open_variations;  // the lines they opened on
     int noted_move = -1;               // the move the next comment may note
     for (;;) {
         std::string comment;
         bool got_comment = false;
-        if (!SkipSpaceAndComments(noted_move >= 0 ? &comment : nullptr, &got_comment))
-            return failed();
+        if (!SkipSpaceAndComments(noted_move >= 0 ? &comment : nullptr, &got_comment)) return false;
         if (got_comment) ParseNote(comment, game.moves[noted_move]);
         noted_move = -1;
         const int c = Peek();
         const int line = line_;
-        if (c < 0) {
-            if (spent_) return failed();
-            if (!open_variations.empty())
-                Fail(OnLine(line) + "the variation opened on line " +
-                     std::to_string(open_variations.back()) + " is not closed");
-            else
-                Fail(OnLine(line) + "the game that starts on line " + std::to_string(game.line) +
-                     " ends without its result (1-0, 0-1, 1/2-1/2 or *): the file is cut short");
-            return failed();
-        }
-        if (c == '(') {
-            if (open_variations.size() == MAX_NESTING) {
-                Fail(OnLine(line) + "variations nested more than " + std::to_string(MAX_NESTING) +
-                     " deep");
-                return failed();
-            }
-            Get();
-            open_variations.push_back(line);
-            continue;
-        }
-        if (c == ')') {
-            if (open_variations.empty()) Fail(OnLine(line) + "')' closes no variation");
-            if (spent_) return failed();
-            Get();
-            open_variations.pop_back();
-            continue;
-        }
-        if (c == '$') {
-            Get();
-            std::string glyph;
-            if (!ReadSymbol(glyph)) return failed();
-            if (!AllDigits(glyph)) {
-                Fail(OnLine(line) + "'$' is not followed by the number of an annotation glyph");
-                return failed();
-            }
-            continue;
-        }
-        if (c == '.') {
-            Get();
-            continue;
-        }
-        if (c == '[') {
-            Fail(OnLine(line) + "a tag among the moves: the game that starts on line " +
-                 std::to_string(game.line) + " has no result");
-            return failed();
-        }
-        if (c == '!' || c == '?') {
-            Get();  // an annotation mark apart from its move
-            continue;
-        }
-        if (c != '*' && !IsSymbolChar(c)) {
-            Fail(OnLine(line) + "unexpected " + Shown(c) + " among the moves");
-            return failed();
-        }
+        if (c < 0) return spent_ ? false : FailCutShort(game, open_variations, line);
+        bool passed = false;
+        if (!PassPunctuation(c, line, open_variations, passed)) return false;
+        if (passed) continue;
+        if (c == '[')
+            return Fail(OnLine(line) + "a tag among the moves: the game that starts on line " +
+                        std::to_string(game.line) + " has no result");
+        if (c != '*' && !IsSymbolChar(c))
+            return Fail(OnLine(line) + "unexpected " + Shown(c) + " among the moves");
         std::string symbol;
         if (c == '*') {
             Get();
             symbol.push_back('*');
         } else if (!ReadSymbol(symbol)) {
-            return failed();
+            return false;
         }
         if (!open_variations.empty() || AllDigits(symbol)) continue;  // a move number
         if (IsResult(symbol)) {
             game.result = symbol;
             return true;
         }
-        if (static_cast<int>(game.moves.size()) == PGN_MAX_PLIES) {
-            Fail(OnLine(line) + "the game is longer than the " + std::to_string(PGN_MAX_PLIES) +
-                 " moves the game record holds");
-            return failed();
-        }
+        if (static_cast<int>(game.moves.size()) == PGN_MAX_PLIES)
+            return Fail(OnLine(line) + "the game is longer than the " +
+                        std::to_string(PGN_MAX_PLIES) + " moves the game record holds");
         PgnMoveText move;
         move.san = symbol;
         move.line = line;
         game.moves.push_back(move);
         noted_move = static_cast<int>(game.moves.size()) - 1;
+    }
+}
+
+// The input ended inside a game: inside a variation, or before the result.
+bool PgnReader::FailCutShort(const PgnGame& game, const std::vector<int>& open_variations,
+                             int line) {
+    if (!open_variations.empty())
+        return Fail(OnLine(line) + "the variation opened on line " +
+                    std::to_string(open_variations.back()) + " is not closed");
+    return Fail(OnLine(line) + "the game that starts on line " + std::to_string(game.line) +
+                " ends without its result (1-0, 0-1, 1/2-1/2 or *): the file is cut short");
+}
+
+// Takes what stands between the moves: a variation opened or closed, an annotation glyph
+// ($n), a move number's dots, an annotation mark apart from its move. passed tells whether c
+// was such a token; false on a fault.
+bool PgnReader::PassPunctuation(int c, int line, std::vector<int>& open_variations, bool& passed) {
+    passed = true;
+    switch (c) {
+        case '(':
+            if (open_variations.size() == MAX_NESTING)
+                return Fail(OnLine(line) + "variations nested more than " +
+                            std::to_string(MAX_NESTING) + " deep");
+            Get();
+            open_variations.push_back(line);
+            return true;
+        case ')':
+            if (open_variations.empty()) Fail(OnLine(line) + "')' closes no variation");
+            if (spent_) return false;
+            Get();
+            open_variations.pop_back();
+            return true;
+        case '$': {
+            Get();
+            std::string glyph;
+            if (!ReadSymbol(glyph)) return false;
+            if (!AllDigits(glyph))
+                return Fail(OnLine(line) +
+                            "'$' is not followed by the number of an annotation glyph");
+            return true;
+        }
+        case '.':
+        case '!':
+        case '?':
+            Get();
+            return true;
+        default:
+            passed = false;
+            return true;
     }
 }
 

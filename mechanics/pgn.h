@@ -64,6 +64,10 @@ class PgnReader {
     // Passes over white space and comments; the first comment met goes to *comment.
     bool SkipSpaceAndComments(std::string* comment, bool* got_comment);
     bool ReadTag(PgnGame& game);
+    bool ReadTags(PgnGame& game);
+    bool ReadMainLine(PgnGame& game);
+    bool FailCutShort(const PgnGame& game, const std::vector<int>& open_variations, int line);
+    bool PassPunctuation(int c, int line, std::vector<int>& open_variations, bool& passed);
     bool ReadSymbol(std::string& symbol);
 
     std::istream& in_;
