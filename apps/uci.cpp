@@ -193,7 +193,8 @@ class UciEngine {
     void Info(const std::string& text) { Say(out_, "info string " + text); }
 
     void Identify(std::istringstream&, const std::string&) {
-        out_ << "id name Brisane\nid author the Brisane developers\n"
+        out_ << "id name Brisane " BRISANE_VERSION
+                "\nid author the Brisane developers\n"
                 "option name Hash type check default true\n"
                 "option name OwnBook type check default true\n"
                 "option name Contempt type spin default 0 min -1000 max 1000\n"

@@ -1,5 +1,7 @@
 // brisane-uci: the engine on the command line. With no arguments it speaks UCI on standard input
 // and output; the subcommands perft, divide and bench measure the move generator and the search.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include "apps/bench.h"
 #include "apps/uci.h"
 #include "apps/uci_pgn.h"
+#include "mechanics/book.h"
 #include "mechanics/fen.h"
 #include "mechanics/perft.h"
 #include "state/engine.h"
@@ -19,14 +22,37 @@ namespace {
 
 constexpr int MAX_PERFT_DEPTH = 20;
 
-int Usage() {
+void PrintUsage(FILE* out) {
     std::fprintf(
-        stderr,
-        "usage: brisane-uci [perft DEPTH [FEN] | divide DEPTH [FEN] | bench [DEPTH] | pgn FILE]\n"
-        "       DEPTH is 1 to %d; FEN defaults to the initial position; with no\n"
-        "       arguments the engine speaks UCI on standard input and output\n",
-        MAX_PERFT_DEPTH);
+        out,
+        "usage: brisane-uci                      speak UCI on standard input and output\n"
+        "       brisane-uci perft DEPTH [FEN]    count the leaves of the move tree\n"
+        "       brisane-uci divide DEPTH [FEN]   the same, under each root move\n"
+        "       brisane-uci bench [DEPTH]        search fixed positions; \"Nodes searched: N\"\n"
+        "       brisane-uci pgn FILE             the FEN after each game of a PGN file\n"
+        "       brisane-uci --help               show this text\n"
+        "       brisane-uci --version            show the program's version\n"
+        "DEPTH is 1 to %d (bench: 1 to %d, default %d); FEN defaults to the initial position.\n"
+        "files:\n"
+        "  brisane.boo  the opening book, beside the program or in the installed data\n"
+        "               directory (share/games/brisane or share/brisane)\n"
+        "  *.pgn        the games read by the pgn command\n"
+        "environment: none is read; BRISANE_SCALE, BRISANE_BACKEND, BRISANE_CONFIG_DIR and\n"
+        "  XDG_CONFIG_HOME belong to the game window, brisane (see brisane(6)).\n",
+        MAX_PERFT_DEPTH, MAX_SEARCH_DEPTH, BENCH_DEPTH);
+}
+
+int Usage() {
+    PrintUsage(stderr);
     return 2;
+}
+
+// UCI mode with the book where it should be; a missing book is named by its full path.
+int RunUciMode() {
+    const std::string book = DefaultBookPath();
+    if (access(book.c_str(), R_OK) != 0)
+        std::fprintf(stderr, "brisane-uci: cannot find %s\n", book.c_str());
+    return RunUci();
 }
 
 // Parses DEPTH and the optional FEN (the remaining arguments joined); sets up the engine.
@@ -104,11 +130,26 @@ int RunBenchCommand(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using namespace brisane;
-    if (argc < 2) return RunUci();
+    if (argc < 2) return RunUciMode();
     const std::string command = argv[1];
     if (command == "perft") return RunPerft(argc, argv, false);
     if (command == "divide") return RunPerft(argc, argv, true);
     if (command == "bench") return RunBenchCommand(argc, argv);
     if (command == "pgn") return RunPgnCommand(argc == 3 ? argv[2] : nullptr, std::cout);
+    if (command == "--help" || command == "-h" || command == "--version") {
+        if (argc > 2) {
+            std::fprintf(stderr, "brisane-uci: unexpected argument '%s'\n", argv[2]);
+            return Usage();
+        }
+        if (command == "--version")
+            std::printf("brisane-uci %s\n", BRISANE_VERSION);
+        else
+            PrintUsage(stdout);
+        return 0;
+    }
+    if (command[0] == '-')
+        std::fprintf(stderr, "brisane-uci: unknown option '%s'\n", command.c_str());
+    else
+        std::fprintf(stderr, "brisane-uci: unknown command '%s'\n", command.c_str());
     return Usage();
 }

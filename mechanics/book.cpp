@@ -1,13 +1,10 @@
 // The opening book.
 //
 //   the block          BookAllocate, the 8-byte line nodes, FreeOpeningBook
-//   the file           ProgramDirectory, ReadBookToken, LoadOpeningBook
+//   the file           BookFilePath, ReadBookToken, LoadOpeningBook
 //   the choice         ChooseBookMove
 #include "mechanics/book.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstring>
 
 #include "mechanics/notation.h"
@@ -69,18 +66,6 @@ const Move* BookLineMoves(const Engine& e, uint32_t line) {
 }
 
 // The file -------------------------------------------------------------------------------------
-
-std::string ProgramDirectory() {
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return ".";
-    path[length] = '\0';
-    char* slash = std::strrchr(path, '/');
-    if (!slash) return ".";
-    if (slash == path) return "/";
-    *slash = '\0';
-    return path;
-}
 
 std::string BookFilePath(const std::string& directory) {
     if (directory.empty()) return "brisane.boo";
@@ -264,11 +249,7 @@ int LoadOpeningBook(Engine& e, const char* path) {
 }
 
 std::string DefaultBookPath() {
-    // Beside the program, or where an installed program keeps it (PREFIX/share/brisane).
-    const std::string beside = BookFilePath(ProgramDirectory());
-    const std::string installed = BookFilePath(ProgramDirectory() + "/../share/brisane");
-    if (access(beside.c_str(), F_OK) != 0 && access(installed.c_str(), R_OK) == 0) return installed;
-    return beside;
+    return FindDataFile("brisane.boo");
 }
 
 int LoadOpeningBook(Engine& e) {

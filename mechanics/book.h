@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "mechanics/shipped_files.h"
 #include "state/engine.h"
 
 namespace brisane {
@@ -24,10 +25,8 @@ constexpr long BOOK_MAX_FILE_BYTES = 1L << 20;
 constexpr int BOOK_TEXT_TOO_LONG = -2;
 
 // Where the book lives ------------------------------------------------------------------------
-// The directory of the running program ("." when it cannot be found).
-std::string ProgramDirectory();
-// The book beside the running program, or in PREFIX/share/brisane when the program is
-// installed in PREFIX/bin and has none beside it.
+// The book beside the running program, or in the data directory of its installation
+// (FindDataFile): the full path where it should be when it is in neither.
 std::string DefaultBookPath();
 // directory joined with the book's name, brisane.boo.
 std::string BookFilePath(const std::string& directory);
@@ -36,8 +35,7 @@ std::string BookFilePath(const std::string& directory);
 // Reads the book file at path into a new block; frees a book still loaded first. Warns when the
 // file is missing or does not fit. Returns 1 when a book is in use afterwards.
 int LoadOpeningBook(Engine& e, const char* path);
-// The same with brisane.boo beside the running program, or in PREFIX/share/brisane when the
-// program is installed in PREFIX/bin.
+// The same with the book of DefaultBookPath.
 int LoadOpeningBook(Engine& e);
 void FreeOpeningBook(Engine& e);
 // The next token of the book file: 1 with move set, 0 at the end of a book line, -1 at the end

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the Release build with the full perft table (warnings are
-# errors), the unit tests once more under AddressSanitizer + UndefinedBehaviorSanitizer and once
-# more built by clang, a short run of every fuzz target, and last the formatting check.
+# errors), the Debian package made from it (checked, installed, run and removed), the unit tests
+# once more under AddressSanitizer + UndefinedBehaviorSanitizer and once more built by clang, a
+# short run of every fuzz target, and last the formatting check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -12,6 +13,7 @@ fuzz_seconds=${BRISANE_FUZZ_SECONDS:-20}
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBRISANE_WERROR=ON >/dev/null
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure --no-tests=error -j"$jobs"
+tests/package_test.sh build/release
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DBRISANE_SANITIZE=ON -DBRISANE_BENCH=OFF \
     -DBRISANE_WERROR=ON >/dev/null

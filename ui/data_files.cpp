@@ -1,50 +1,49 @@
 #include "ui/data_files.h"
 
 #include <cstring>
-#include <filesystem>
 
-#include "mechanics/book.h"
 #include "platform/win.h"
 #include "ui/ui_state.h"
 
 namespace brisane {
 
-std::string FindDataFile(const char* name) {
-    namespace fs = std::filesystem;
-    const fs::path beside = fs::path(ProgramDirectory()) / name;
-    std::error_code error;
-    if (fs::exists(beside, error)) return beside.string();
-    const fs::path installed = fs::path(ProgramDirectory()) / ".." / "share" / "brisane" / name;
-    if (fs::exists(installed, error)) return installed.lexically_normal().string();
-    return beside.string();
+namespace {
+
+// The size of the help path's buffer, and the room the rule keeps for the name after the
+// directory's last separator.
+constexpr size_t HELP_PATH_SIZE = 128;
+constexpr size_t HELP_NAME_ROOM = 13;
+
+}  // namespace
+
+void HelpPathInBuffer(const std::string& path, char* buffer) {
+    const size_t slash = path.rfind('/');
+    // A path whose directory leaves room for the name is kept whole.
+    if (slash == std::string::npos || slash + HELP_NAME_ROOM < HELP_PATH_SIZE) {
+        if (path.size() < HELP_PATH_SIZE) {
+            std::memcpy(buffer, path.c_str(), path.size() + 1);
+            return;
+        }
+    }
+    // Else the directory, cut where "?" and the terminator still fit: a name of no file.
+    size_t keep = slash == std::string::npos ? 0 : slash + 1;
+    if (keep > HELP_PATH_SIZE - 2) keep = HELP_PATH_SIZE - 2;
+    std::memcpy(buffer, path.data(), keep);
+    buffer[keep] = '?';
+    buffer[keep + 1] = '\0';
 }
 
 void HelpPathBesideModule(char* buffer) {
-    constexpr int SIZE = 128;
     // Cut the module name after its directory; a name without one leaves just the help file's
     // name (the current directory), not the two names run together.
-    int p = static_cast<int>(std::strlen(buffer));
-    while (p > 0 && buffer[p] != '/') --p;
-    if (buffer[p] == '/')
-        buffer[p + 1] = '\0';
-    else
-        buffer[0] = '\0';
-    // A directory too long for the buffer names no help file.
-    if (p + 13 >= SIZE)
-        std::strcat(buffer, "?");
-    else
-        std::strcat(buffer, "chess.hlp");
+    const std::string module(buffer, strnlen(buffer, HELP_PATH_SIZE - 1));
+    const size_t slash = module.rfind('/');
+    const std::string directory = slash == std::string::npos ? "" : module.substr(0, slash + 1);
+    HelpPathInBuffer(directory + "chess.hlp", buffer);
 }
 
 void GetHelpFilePath(char* buffer) {
-    GetModuleFileName(ui.app_instance, buffer, 128);
-    HelpPathBesideModule(buffer);
-    // An installed game keeps its help in the share directory.
-    std::error_code error;
-    if (std::filesystem::exists(buffer, error)) return;
-    const std::string installed = FindDataFile("chess.hlp");
-    if (installed.size() < 128 && std::filesystem::exists(installed, error))
-        std::strcpy(buffer, installed.c_str());
+    HelpPathInBuffer(FindDataFile("chess.hlp"), buffer);
 }
 
 }  // namespace brisane

@@ -52,7 +52,7 @@ std::string WithoutTimes(const std::string& out) {
 
 TEST(UciSession, Handshake) {
     const Session s = RunSession("uci\nisready\nquit\n");
-    EXPECT_TRUE(s.Has("id name Brisane\n"));
+    EXPECT_TRUE(s.Has("id name Brisane " BRISANE_VERSION "\n"));
     EXPECT_TRUE(s.Has("id author "));
     for (const char* option : {"option name Hash type check", "option name OwnBook type check",
                                "option name Contempt type spin", "option name Random type check"})
