@@ -20,8 +20,8 @@ int16_t ScoreSide(Engine& e, Side side) {
     const uint64_t mine = e.occupied_by[C];
     int16_t total = 0;
     const auto each = [&](PieceKind kind, auto score) {
-        for (uint64_t b = e.kind_set[kind] & mine; b != 0;) {
-            const Square sq = static_cast<Square>(PopLowest(b));
+        for (const int q : SquaresOf(e.kind_set[kind] & mine)) {
+            const Square sq = static_cast<Square>(q);
             const int16_t v = score(sq);
             total = I16(total + v);
             e.square_score[sq] = v;

@@ -150,8 +150,8 @@ inline void ScanLinesOf(Engine& e, Square sq, int16_t& score, int16_t& mobility)
     }
     // Every square looked at near the enemy king adds its zone value.
     const SquareTable& zone = e.king_zone_value[c];
-    for (uint64_t z = scan.seen & e.king_zone_squares[c]; z != 0;)
-        scan.score = I16(scan.score + zone[PopLowest(z)]);
+    for (const int z : SquaresOf(scan.seen & e.king_zone_squares[c]))
+        scan.score = I16(scan.score + zone[z]);
     score = scan.score;
     mobility = I16(scan.mobility);
 }

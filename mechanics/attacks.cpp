@@ -22,8 +22,7 @@ bool IsSquareAttacked(const Engine& e, Square sq, Side side) {
                                ((e.kind_set[BISHOP] | queens) & diagonal_rays[sq]));
     if (sliders == 0) return false;
     const uint64_t occupied = mine | e.occupied_by[opponent_of[side]];
-    while (sliders != 0) {
-        const int u = PopLowest(sliders);
+    for (const int u : SquaresOf(sliders)) {
         const int d = ray_through[sq][u];
         if ((rays[d][sq] & rays[OppositeRay(d)][u] & occupied) == 0) return true;
     }
@@ -35,10 +34,7 @@ void BuildAttackMap(const Engine& e, Side side, uint16_t map[64]) {
     // Each attacker adds one to the count of a square and its kind's bit: the order of the
     // attackers does not matter.
     const auto add = [map](uint64_t squares, uint16_t bits) {
-        while (squares != 0) {
-            const int u = PopLowest(squares);
-            map[u] = static_cast<uint16_t>((map[u] + 1) | bits);
-        }
+        for (const int u : SquaresOf(squares)) map[u] = static_cast<uint16_t>((map[u] + 1) | bits);
     };
     const uint64_t mine = e.occupied_by[side];
     // 1. The pawns together, one diagonal at a time (a square two pawns attack counts twice).
@@ -51,13 +47,12 @@ void BuildAttackMap(const Engine& e, Side side, uint16_t map[64]) {
         add((pawns & ~FILE_A) >> 9, PAWN_CLASS);
     }
     // 2. Knights and the king.
-    for (uint64_t n = e.kind_set[KNIGHT] & mine; n != 0;)
-        add(knight_jumps[PopLowest(n)], attack_bits[KNIGHT]);
+    for (const int n : SquaresOf(e.kind_set[KNIGHT] & mine))
+        add(knight_jumps[n], attack_bits[KNIGHT]);
     add(king_steps[e.piece_list[side][0]], attack_bits[KING]);
     // 3. Bishops, rooks and queens: along each line up to the first piece.
     const auto walk = [&](PieceKind k) {
-        for (uint64_t s = e.kind_set[k] & mine; s != 0;) {
-            const int q = PopLowest(s);
+        for (const int q : SquaresOf(e.kind_set[k] & mine)) {
             const uint8_t* ns = e.next_square[k][q];
             const uint8_t* nd = e.next_direction[k][q];
             int u = ns[q];

@@ -349,8 +349,7 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
     const uint64_t takers = PawnAttacks(opponent_of[side], prey);  // where a pawn attacks prey
     // Each piece of a set: its part, then its best kept.
     const auto each = [&](uint64_t set, auto&& part) {
-        while (set != 0) {
-            const int sq = PopLowest(set);
+        for (const int sq : SquaresOf(set)) {
             part(sq, CandidateFrom(sink.cand, sq));
             keep(sq);
         }
@@ -384,10 +383,8 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
     // the floor, in the generator's order.
     if (e.history_top[side] + LARGEST_KILLER_BONUS - UNSEARCHED_OFFSET < floor) {
         uint64_t at_floor = 0;
-        for (uint64_t k = has_kept; k != 0;) {
-            const int sq = PopLowest(k);
+        for (const int sq : SquaresOf(has_kept))
             if (kept_score[sq] == floor) at_floor |= SquareBit(sq);
-        }
         if (at_floor != 0 && (at_floor & (at_floor - 1)) == 0) {
             first = kept[LowestSquare(at_floor)];
             return true;

@@ -19,12 +19,26 @@ constexpr int HighestSquare(uint64_t set) {
     return 63 - __builtin_clzll(set);
 }
 
-// Takes the lowest square out of a set that is not empty and returns it.
-constexpr int PopLowest(uint64_t& set) {
-    const int sq = LowestSquare(set);
-    set &= set - 1;
-    return sq;
-}
+// The squares of a set, lowest first: for (const int sq : SquaresOf(set)).
+class SquaresOf {
+  public:
+    constexpr explicit SquaresOf(uint64_t set) : set_(set) {}
+
+    struct Iterator {
+        uint64_t rest;  // the squares not yet visited
+        constexpr int operator*() const { return LowestSquare(rest); }
+        constexpr Iterator& operator++() {
+            rest &= rest - 1;
+            return *this;
+        }
+        constexpr bool operator!=(const Iterator& end) const { return rest != end.rest; }
+    };
+    constexpr Iterator begin() const { return {set_}; }
+    constexpr Iterator end() const { return {0}; }
+
+  private:
+    uint64_t set_;
+};
 
 // The number of squares in a set, by halves, quarters and bytes (the baseline x86-64 has no
 // population-count instruction).
