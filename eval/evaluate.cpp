@@ -20,8 +20,8 @@ int16_t ScoreSide(Engine& e, Side side) {
     const uint64_t mine = e.occupied_by[C];
     int16_t total = 0;
     const auto each = [&](PieceKind kind, auto score) {
-        for (uint64_t b = e.kind_set[kind] & mine; b != 0; b &= b - 1) {
-            const Square sq = static_cast<Square>(__builtin_ctzll(b));
+        for (const int q : SquaresOf(e.kind_set[kind] & mine)) {
+            const Square sq = static_cast<Square>(q);
             const int16_t v = score(sq);
             total = I16(total + v);
             e.square_score[sq] = v;
@@ -68,8 +68,8 @@ void ScoreInFull(Engine& e, Side side, int16_t& score) {
             s = I16(s / 2);
     }
     // 8. A bare king against mating material.
-    if (e.material[x] == 1200 && e.nonpawn_material[side] > 355) s = I16(s + 200);
-    if (e.material[side] == 1200 && e.nonpawn_material[x] > 355) s = I16(s - 200);
+    if (e.material[x] == KING_MATERIAL && e.nonpawn_material[side] > 355) s = I16(s + 200);
+    if (e.material[side] == KING_MATERIAL && e.nonpawn_material[x] > 355) s = I16(s - 200);
     score = s;
 }
 

@@ -10,6 +10,10 @@
 
 namespace brisane {
 
+// Two plies and more beyond the horizon a node is scored in full only when its estimate lies
+// within this of the window (nearer the horizon, within lazy_margin).
+constexpr int16_t DEEP_LAZY_MARGIN = 25;
+
 // Full score of the position from the view of `side` (to move). Both attack maps must be built
 // for the position.
 void ScoreInFull(Engine& e, Side side, int16_t& score);
@@ -44,9 +48,9 @@ bool ScoreNodeInFull(Engine& e, Side side, int16_t& score, int16_t& in_check);
     // 2. No piece is hung until the full scoring finds one.
     e.hung_count[WHITE] = e.hung_count[BLACK] = 0;
     // 3. One side has only its king, the other no pawns or no pieces.
-    const auto only_king = [&e](Side c) { return e.material[c] == 1200; };
+    const auto only_king = [&e](Side c) { return e.material[c] == KING_MATERIAL; };
     const auto pawns_or_pieces_only = [&e](Side c) {
-        return e.pawn_material[c] == 0 || e.material[c] - e.pawn_material[c] - 1200 == 0;
+        return e.pawn_material[c] == 0 || e.material[c] - e.pawn_material[c] - KING_MATERIAL == 0;
     };
     lone_king = (only_king(WHITE) && pawns_or_pieces_only(BLACK)) ||
                 (only_king(BLACK) && pawns_or_pieces_only(WHITE));
@@ -59,7 +63,7 @@ bool ScoreNodeInFull(Engine& e, Side side, int16_t& score, int16_t& in_check);
         } else if (ply == depth + 1 || ply == depth + 2) {
             full = I16(alpha - e.lazy_margin) < s && s < I16(beta + e.lazy_margin);
         } else if (ply > depth + 2) {
-            full = I16(alpha - 25) <= s && s <= I16(beta + 25);
+            full = I16(alpha - DEEP_LAZY_MARGIN) <= s && s <= I16(beta + DEEP_LAZY_MARGIN);
         }
     }
     if (full) {
@@ -67,8 +71,8 @@ bool ScoreNodeInFull(Engine& e, Side side, int16_t& score, int16_t& in_check);
         if (!ScoreNodeInFull(e, side, s, in_check)) return I16(KING_CAPTURE_SCORE - ply);
     } else {
         // 6. The estimate stands: the king capture and the check tested, a lone king scored.
-        if (IsSquareAttacked(e, e.piece_list[x][0], side)) return I16(KING_CAPTURE_SCORE - ply);
-        in_check = I16(IsSquareAttacked(e, e.piece_list[side][0], x));
+        if (InCheck(e, x)) return I16(KING_CAPTURE_SCORE - ply);
+        in_check = I16(InCheck(e, side));
         if (lone_king == 1) ScoreBareKing(e, side, s);
     }
     // 7-8. Plies beyond the per-ply arrays are scored but leave nothing behind. With no last

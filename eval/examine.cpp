@@ -4,12 +4,11 @@
 #include "eval/eval_tables.h"
 #include "mechanics/attacks.h"
 #include "mechanics/make.h"
+#include "state/square_set.h"
 
 namespace brisane {
 
 namespace {
-
-constexpr uint16_t PAWN_ATTACK = 0x4000;
 
 void AssignWeights(Engine& e) {
     const int16_t st = e.stage;
@@ -75,7 +74,7 @@ int CollectPawnPulls(const Engine& e, PawnPulls& pulls) {
             const bool one_step = s == WHITE ? row == 6 : row == 1;
             bool free = true;
             for (int q = p + step; q >= 0 && q < 64; q += step) {
-                if ((enemy[q] & PAWN_ATTACK) != 0 || e.piece_on[q] == PAWN) {
+                if ((enemy[q] & PAWN_CLASS) != 0 || e.piece_on[q] == PAWN) {
                     free = false;
                     break;
                 }
@@ -105,10 +104,10 @@ void FindOutposts(const Engine& e, RootContext& c) {
     const AttackMap& black_map = e.attack_map[BLACK];
     for (int sq = 63; sq >= 0; --sq)
         c.white_outpost[sq] =
-            (black_map[sq] & PAWN_ATTACK) == 0 && (sq >= 56 || c.white_outpost[sq + 8]);
+            (black_map[sq] & PAWN_CLASS) == 0 && (sq >= 56 || c.white_outpost[sq + 8]);
     for (int sq = 0; sq < 64; ++sq)
         c.black_outpost[sq] =
-            (white_map[sq] & PAWN_ATTACK) == 0 && (sq < 8 || c.black_outpost[sq - 8]);
+            (white_map[sq] & PAWN_CLASS) == 0 && (sq < 8 || c.black_outpost[sq - 8]);
 }
 
 // 7.2-7.5 Both sides' pawn tables on one square.
@@ -185,7 +184,7 @@ void SetKingSquare(Engine& e, const RootContext& ctx, int sq) {
     e.king_zone_value[WHITE][sq] = db == 1 ? e.king_zone_bonus : int16_t{0};
     e.king_zone_value[BLACK][sq] = dw == 1 ? e.king_zone_bonus : int16_t{0};
     for (const Side c : {WHITE, BLACK}) {
-        const uint64_t bit = uint64_t{1} << sq;
+        const uint64_t bit = SquareBit(sq);
         e.king_zone_squares[c] = e.king_zone_value[c][sq] != 0 ? e.king_zone_squares[c] | bit
                                                                : e.king_zone_squares[c] & ~bit;
     }
@@ -206,7 +205,7 @@ void SetKingSquare(Engine& e, const RootContext& ctx, int sq) {
 void UpdateStage(Engine& e) {
     // 1. Material without pawns and kings, per side.
     for (Side s = WHITE; s <= BLACK; ++s)
-        e.nonpawn_material[s] = I16(e.material[s] - e.pawn_material[s] - 1200);
+        e.nonpawn_material[s] = I16(e.material[s] - e.pawn_material[s] - KING_MATERIAL);
     const int16_t total = I16(e.nonpawn_material[WHITE] + e.nonpawn_material[BLACK]);
     // 2-3. Nothing else changes while the stage stays.
     const int16_t new_stage = total > 6600 ? 0 : total < 1400 ? 10 : I16((6600 - total) / 520);

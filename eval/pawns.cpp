@@ -15,7 +15,7 @@ inline void PawnHungRule(Engine& e, Square sq, int16_t& score) {
     if (enemy == 0) return;
     const uint16_t own = e.attack_map[c][sq] & ATTACK_CLASS_MASK;
     // Undefended, or attacked by two when the cheapest attacker is a pawn.
-    if (own == 0 || enemy > PAWN_CLASS + 1) {
+    if (own == 0 || enemy > OneAttacker(PAWN_CLASS)) {
         score = I16(score + e.hung_penalty);
         e.hung_count[c] += 1;
         if (IsTrapped(e, sq)) e.hung_count[c] += 1;

@@ -63,12 +63,6 @@ bool IsTrapped(const Engine& e, Square sq) {
 
 namespace {
 
-// The nearest square of `hit` along ray D (hit not empty).
-template <int D>
-inline int Nearest(uint64_t hit) {
-    return D & 1 ? 63 - __builtin_clzll(hit) : __builtin_ctzll(hit);
-}
-
 // What a line scan gathers over its rays.
 struct LineScan {
     uint64_t seen;  // every square looked at: up to the first piece, and past it to the second
@@ -88,7 +82,7 @@ inline void ScanRay(Engine& e, int sq, PieceKind k, Side x, uint64_t occupied, L
         scan.mobility += ray_length[D][sq];
         return;
     }
-    const int first = Nearest<D>(hit);
+    const int first = NearestOnRay(D, hit);
     const uint64_t beyond = rays[D][first];
     scan.seen |= ray & ~beyond;
     scan.mobility += e.distance[sq][first] - 1;
@@ -100,7 +94,7 @@ inline void ScanRay(Engine& e, int sq, PieceKind k, Side x, uint64_t occupied, L
         scan.mobility += ray_length[D][first];
         return;
     }
-    const int second = Nearest<D>(hit2);
+    const int second = NearestOnRay(D, hit2);
     scan.seen |= beyond & ~rays[D][second];
     scan.mobility += e.distance[first][second] - 1;
     const AttackMap& E = e.attack_map[x];
@@ -108,7 +102,7 @@ inline void ScanRay(Engine& e, int sq, PieceKind k, Side x, uint64_t occupied, L
         if (e.side_on[first] == x) {
             scan.score = I16(scan.score + e.pin_bonus);
             const AttackMap& A = e.attack_map[opponent_of[x]];
-            if (E[first] == 0 || A[first] > attack_bits[e.piece_on[first]] + 1)
+            if (E[first] == 0 || A[first] > OneAttacker(attack_bits[e.piece_on[first]]))
                 e.hung_count[x] += 1;
         } else {
             scan.score = I16(scan.score + e.xray_bonus);
@@ -125,7 +119,7 @@ inline void HungRule(Engine& e, Square sq, uint16_t piece_class, int16_t& score)
     const uint16_t own_word = e.attack_map[c][sq];
     const uint16_t own = own_word & ATTACK_CLASS_MASK;
     // 2. Undefended, attacked by a cheaper class, or by two of its own class or more.
-    if (own == 0 || enemy > piece_class + 1) {
+    if (own == 0 || enemy > OneAttacker(piece_class)) {
         score = I16(score + e.hung_penalty);
         e.hung_count[c] += 1;
         if (piece_class != KING_CLASS && IsTrapped(e, sq)) e.hung_count[c] += 1;
@@ -144,20 +138,20 @@ inline void ScanLinesOf(Engine& e, Square sq, int16_t& score, int16_t& mobility)
     const uint64_t occupied = e.occupied_by[WHITE] | e.occupied_by[BLACK];
     LineScan scan{0, 0, score};
     if (k == BISHOP) {
-        ScanRay<4>(e, sq, k, x, occupied, scan);
-        ScanRay<5>(e, sq, k, x, occupied, scan);
-        ScanRay<6>(e, sq, k, x, occupied, scan);
-        ScanRay<7>(e, sq, k, x, occupied, scan);
+        ScanRay<RAY_NORTH_EAST>(e, sq, k, x, occupied, scan);
+        ScanRay<RAY_SOUTH_WEST>(e, sq, k, x, occupied, scan);
+        ScanRay<RAY_NORTH_WEST>(e, sq, k, x, occupied, scan);
+        ScanRay<RAY_SOUTH_EAST>(e, sq, k, x, occupied, scan);
     } else {
-        ScanRay<0>(e, sq, k, x, occupied, scan);
-        ScanRay<1>(e, sq, k, x, occupied, scan);
-        ScanRay<2>(e, sq, k, x, occupied, scan);
-        ScanRay<3>(e, sq, k, x, occupied, scan);
+        ScanRay<RAY_NORTH>(e, sq, k, x, occupied, scan);
+        ScanRay<RAY_SOUTH>(e, sq, k, x, occupied, scan);
+        ScanRay<RAY_EAST>(e, sq, k, x, occupied, scan);
+        ScanRay<RAY_WEST>(e, sq, k, x, occupied, scan);
     }
     // Every square looked at near the enemy king adds its zone value.
     const SquareTable& zone = e.king_zone_value[c];
-    for (uint64_t z = scan.seen & e.king_zone_squares[c]; z != 0; z &= z - 1)
-        scan.score = I16(scan.score + zone[__builtin_ctzll(z)]);
+    for (const int z : SquaresOf(scan.seen & e.king_zone_squares[c]))
+        scan.score = I16(scan.score + zone[z]);
     score = scan.score;
     mobility = I16(scan.mobility);
 }
@@ -187,9 +181,9 @@ inline void KingSafetyOf(Engine& e, Square sq, int16_t& score) {
             u = e.piece_on[u] == NO_PIECE ? next_sq[u] : next_dir[u];
         }
     };
-    if (e.bishop_count[x] != 0 || e.queen_count[x] != 0) scan(BISHOP, 0x1200);
-    if (e.rook_count[x] != 0 || e.queen_count[x] != 0) scan(ROOK, 0x0600);
-    if (e.knight_count[x] != 0) scan(KNIGHT, 0x2000);
+    if (e.bishop_count[x] != 0 || e.queen_count[x] != 0) scan(BISHOP, BISHOP_ONLY | QUEEN_CLASS);
+    if (e.rook_count[x] != 0 || e.queen_count[x] != 0) scan(ROOK, ROOK_CLASS | QUEEN_CLASS);
+    if (e.knight_count[x] != 0) scan(KNIGHT, KNIGHT_ONLY);
 
     // 5. The count of dangerous squares, weighted by the stage.
     s = I16(s + KING_ATTACK_PENALTY[count] * e.king_safety_weight / 16);
@@ -204,7 +198,7 @@ inline void KingSafetyOf(Engine& e, Square sq, int16_t& score) {
         if (e.piece_on[u] == PAWN) pawn_near = true;
         if (A[u] < E[u]) {
             ++count2;
-            if ((E[u] & QUEEN_CLASS) != 0 && E[u] > 0x0201 && A[u] < 0x0200)
+            if ((E[u] & QUEEN_CLASS) != 0 && E[u] > OneAttacker(QUEEN_CLASS) && A[u] < QUEEN_CLASS)
                 s = I16(s - 4 * e.king_safety_weight);
         }
         u = e.piece_on[u] == NO_PIECE ? next_sq[u] : next_dir[u];

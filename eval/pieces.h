@@ -10,15 +10,6 @@
 
 namespace brisane {
 
-// Masking out the knight-only and bishop-only bits leaves one bit per attacker class, so
-// masked words compare by the cheapest attacking class first.
-constexpr uint16_t ATTACK_CLASS_MASK = 0x4FFF;
-constexpr uint16_t PAWN_CLASS = 0x4000;
-constexpr uint16_t MINOR_CLASS = 0x0800;
-constexpr uint16_t ROOK_CLASS = 0x0400;
-constexpr uint16_t QUEEN_CLASS = 0x0200;
-constexpr uint16_t KING_CLASS = 0x0100;
-
 // Scorers ---------------------------------------------------------------------------------------
 int16_t ScoreKnight(Engine& e, Square square);
 int16_t ScoreBishop(Engine& e, Square square);

@@ -16,16 +16,15 @@ bool IsSquareAttacked(const Engine& e, Square sq, Side side) {
         mine)
         return true;
     // 3-4. A rook or queen on a line through sq, a bishop or queen on a diagonal, with nothing
-    // between (the ray opposite to d is d ^ 1).
+    // between.
     const uint64_t queens = e.kind_set[QUEEN];
     uint64_t sliders = mine & (((e.kind_set[ROOK] | queens) & line_rays[sq]) |
                                ((e.kind_set[BISHOP] | queens) & diagonal_rays[sq]));
     if (sliders == 0) return false;
     const uint64_t occupied = mine | e.occupied_by[opponent_of[side]];
-    for (; sliders != 0; sliders &= sliders - 1) {
-        const int u = __builtin_ctzll(sliders);
+    for (const int u : SquaresOf(sliders)) {
         const int d = ray_through[sq][u];
-        if ((rays[d][sq] & rays[d ^ 1][u] & occupied) == 0) return true;
+        if ((rays[d][sq] & rays[OppositeRay(d)][u] & occupied) == 0) return true;
     }
     return false;
 }
@@ -35,29 +34,25 @@ void BuildAttackMap(const Engine& e, Side side, uint16_t map[64]) {
     // Each attacker adds one to the count of a square and its kind's bit: the order of the
     // attackers does not matter.
     const auto add = [map](uint64_t squares, uint16_t bits) {
-        for (; squares != 0; squares &= squares - 1) {
-            const int u = __builtin_ctzll(squares);
-            map[u] = static_cast<uint16_t>((map[u] + 1) | bits);
-        }
+        for (const int u : SquaresOf(squares)) map[u] = static_cast<uint16_t>((map[u] + 1) | bits);
     };
     const uint64_t mine = e.occupied_by[side];
     // 1. The pawns together, one diagonal at a time (a square two pawns attack counts twice).
     const uint64_t pawns = e.kind_set[PAWN] & mine;
     if (side == WHITE) {
-        add((pawns & ~FILE_A) << 7, attack_bits[PAWN]);
-        add((pawns & ~FILE_H) << 9, attack_bits[PAWN]);
+        add((pawns & ~FILE_A) << 7, PAWN_CLASS);
+        add((pawns & ~FILE_H) << 9, PAWN_CLASS);
     } else {
-        add((pawns & ~FILE_H) >> 7, attack_bits[PAWN]);
-        add((pawns & ~FILE_A) >> 9, attack_bits[PAWN]);
+        add((pawns & ~FILE_H) >> 7, PAWN_CLASS);
+        add((pawns & ~FILE_A) >> 9, PAWN_CLASS);
     }
     // 2. Knights and the king.
-    for (uint64_t n = e.kind_set[KNIGHT] & mine; n != 0; n &= n - 1)
-        add(knight_jumps[__builtin_ctzll(n)], attack_bits[KNIGHT]);
+    for (const int n : SquaresOf(e.kind_set[KNIGHT] & mine))
+        add(knight_jumps[n], attack_bits[KNIGHT]);
     add(king_steps[e.piece_list[side][0]], attack_bits[KING]);
     // 3. Bishops, rooks and queens: along each line up to the first piece.
     const auto walk = [&](PieceKind k) {
-        for (uint64_t s = e.kind_set[k] & mine; s != 0; s &= s - 1) {
-            const int q = __builtin_ctzll(s);
+        for (const int q : SquaresOf(e.kind_set[k] & mine)) {
             const uint8_t* ns = e.next_square[k][q];
             const uint8_t* nd = e.next_direction[k][q];
             int u = ns[q];

@@ -158,37 +158,15 @@ FenResult SetPositionFromFen(Engine& e, const std::string& fen) {
                         std::to_string(FEN_COUNTER_MAX));
     }
 
-    // The side that just moved must not have left its king attacked. Check on a scratch copy of
-    // the board so that a refused FEN leaves the engine as it was.
-    const auto saved_piece_on = e.piece_on;
-    const auto saved_side_on = e.side_on;
-    const auto saved_occupied_by = e.occupied_by;
-    const auto saved_kind_set = e.kind_set;
-    int16_t saved_king = e.piece_list[opponent_of[to_move]][0];
-    e.piece_on = pieces;
-    e.side_on = sides;
-    RebuildSquareSets(e);
-    int king_sq = 0;
-    for (int q = 0; q < 64; ++q)
-        if (pieces[q] == KING && sides[q] == opponent_of[to_move]) king_sq = q;
-    int own_king = 0;
-    for (int q = 0; q < 64; ++q)
-        if (pieces[q] == KING && sides[q] == to_move) own_king = q;
-    const int16_t saved_own_king = e.piece_list[to_move][0];
-    e.piece_list[to_move][0] = static_cast<int16_t>(own_king);
-    const bool illegal = IsSquareAttacked(e, static_cast<Square>(king_sq), to_move);
-    e.piece_list[to_move][0] = saved_own_king;
-    e.piece_list[opponent_of[to_move]][0] = saved_king;
-    if (illegal) {
-        e.piece_on = saved_piece_on;
-        e.side_on = saved_side_on;
-        e.occupied_by = saved_occupied_by;
-        e.kind_set = saved_kind_set;
+    // The side that just moved must not have left its king attacked (tested on the new board
+    // without taking it over, so that a refused FEN leaves the engine as it was).
+    if (KingAttackedOnBoard(e, pieces.data(), sides.data(), opponent_of[to_move]))
         return Fail(std::string("FEN position is illegal: the side not to move (") +
                     (to_move == WHITE ? "Black" : "White") + ") is in check");
-    }
 
     // Sound: take it over.
+    e.piece_on = pieces;
+    e.side_on = sides;
     e.moved_count.fill(0);
     for (Side s = WHITE; s <= BLACK; ++s) {
         const int king = king_home_square[s];

@@ -20,9 +20,11 @@
 
 #include "mechanics/attacks.h"
 #include "mechanics/game_file_record.h"
+#include "mechanics/legal.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
 #include "mechanics/notation.h"
+#include "state/scores.h"
 
 namespace brisane {
 
@@ -36,10 +38,9 @@ Side SideFromCode(int code) {
     return code == 0 ? NEUTRAL : static_cast<Side>(code - 1);
 }
 
-// The longest game the program plays: the computer may answer the user's 471st move, and then
+// The longest game the program plays: the computer may answer the user's last move, and then
 // the game is over. A longer record leaves a search no room behind the game's last move.
 constexpr int MAX_SAVED_MOVES = MAX_GAME_MOVES + 1;
-constexpr int LAST_MOVE_BEFORE_GAME_OVER = 470;
 
 // The bounds of the numbers a saved game holds: what the program writes, with room to spare
 // where a count can grow. Within them the time budget (a clock shared out over the moves left,
@@ -322,9 +323,10 @@ bool WalkBackRecord(const Engine& e, SavedGame& g, std::string& error) {
         const bool flipped = (r.captured_kind & FILE_PROMOTION_FLIP) != 0;
         r.captured_kind = static_cast<int16_t>((r.captured_kind & RECORD_KIND_MASK) |
                                                (looks != flipped ? RECORD_PROMOTION : 0));
-        const bool pawn_after = piece_on[t] == PAWN;
+        const PieceKind on_target_after = piece_on[t];
         if (!TakeBackOnBoard(board, g.record, i, error)) return false;
-        if (pawn_after || r.captured_side != NEUTRAL) counting = false;
+        // The record notes castling as a capture of the mover's own side.
+        if (IsIrreversibleMove(on_target_after, r.captured_side != NEUTRAL)) counting = false;
         if (counting && piece_on[f] != PAWN)
             g.rep_count[mover][BoardHashKey(e, piece_on, side_on) & 0xFF] += 1;
     }
@@ -343,29 +345,11 @@ void RestoreEnPassantSquare(Engine& e) {
         e.ep_square = static_cast<int16_t>((f + t) / 2);
 }
 
-// Whether side has a legal move; ply 1 of the move tree serves as scratch space (its first
-// entry is where a move selection leaves its result).
-bool HasLegalMove(Engine& e, Side side) {
-    const int16_t ep_square = e.ep_square;
-    e.tree_start[1] = 0;
-    GenerateAllMoves(e, side, 1);
-    bool can_move = false;
-    for (int i = e.tree_start[1]; i < e.tree_start[2] && !can_move; ++i) {
-        const TreeEntry entry = e.tree[i];
-        MoveUndoInfo undo;
-        int16_t gain = 0;
-        ApplyMove(e, side, entry, undo, gain);
-        can_move = !IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]);
-        RetractMove(e, side, entry, undo);
-    }
-    e.ep_square = ep_square;
-    return can_move;
-}
-
 // A loaded game is over when its side to move has no legal move (the result is kept where a
-// move selection keeps it), or when it is as long as the program plays.
+// move selection keeps it: the root list serves as scratch space), or when it is as long as the
+// program plays.
 void DecideGameOver(Engine& e) {
-    const bool can_move = HasLegalMove(e, e.side_to_move);
+    const bool can_move = HasLegalMove(e, e.side_to_move, ROOT_PLY);
     TreeEntry& result = e.tree[0];
     result.flags &= static_cast<uint16_t>(~FLAG_DRAW);
     result.score = 0;
@@ -373,11 +357,11 @@ void DecideGameOver(Engine& e) {
     if (!can_move) {
         e.game_over = 1;
         const Side side = e.side_to_move;
-        if (!IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]))
+        if (!InCheck(e, side))
             result.flags |= FLAG_DRAW;
         else
-            result.score = side == e.opponent_side ? 9998 : -9999;
-    } else if (e.game_count > LAST_MOVE_BEFORE_GAME_OVER) {
+            result.score = side == e.opponent_side ? MATING_MOVE_SCORE : MATED_SCORE;
+    } else if (e.game_count > GAME_OVER_AFTER_MOVES) {
         e.game_over = 1;
         result.flags |= FLAG_DRAW;
     }

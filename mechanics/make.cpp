@@ -52,8 +52,8 @@ void ApplyMoveInFull(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo&
     // 6. An ordinary capture.
     if (undo.captured_side != NEUTRAL) {
         AdjustPieceList(e, undo.captured_side, static_cast<Square>(t), MODE_MAKE);
-        e.occupied_by[undo.captured_side] &= ~(uint64_t{1} << t);
-        e.kind_set[undo.captured_kind] &= ~(uint64_t{1} << t);
+        e.occupied_by[undo.captured_side] &= ~SquareBit(t);
+        e.kind_set[undo.captured_kind] &= ~SquareBit(t);
         if (undo.captured_kind == PAWN) e.pawn_count[undo.captured_side][t % 8] -= 1;
         if (e.piece_on[f] == PAWN) {
             // A pawn capture changes the pawn's file.
@@ -78,8 +78,8 @@ void ApplyMoveInFull(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo&
         e.moved_count[t] += 1;
     }
     // 7. Move the piece.
-    e.occupied_by[side] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
-    e.kind_set[e.piece_on[f]] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
+    e.occupied_by[side] ^= SquareBit(f) | SquareBit(t);
+    e.kind_set[e.piece_on[f]] ^= SquareBit(f) | SquareBit(t);
     e.side_on[t] = e.side_on[f];
     e.piece_on[t] = e.piece_on[f];
     e.square_score[t] = e.square_score[f];
@@ -96,8 +96,8 @@ void ApplyMoveInFull(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo&
     if (entry.flags & FLAG_PROMOTION) {
         const PieceKind k = PromotedKind(entry.flags);
         e.piece_on[t] = k;
-        e.kind_set[PAWN] ^= uint64_t{1} << t;
-        e.kind_set[k] ^= uint64_t{1} << t;
+        e.kind_set[PAWN] ^= SquareBit(t);
+        e.kind_set[k] ^= SquareBit(t);
         KindCount(e, side, k) += 1;
         e.pawn_count[side][t % 8] -= 1;
         e.material[side] += piece_value[k] - 100;
@@ -129,11 +129,11 @@ void RetractMoveInFull(Engine& e, Side side, const TreeEntry& entry, const MoveU
         return;
     }
     // 3-4. The piece goes home and the captured piece (or nothing) returns.
-    e.occupied_by[side] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
-    e.kind_set[e.piece_on[t]] ^= (uint64_t{1} << f) | (uint64_t{1} << t);
+    e.occupied_by[side] ^= SquareBit(f) | SquareBit(t);
+    e.kind_set[e.piece_on[t]] ^= SquareBit(f) | SquareBit(t);
     if (undo.captured_side != NEUTRAL) {
-        e.occupied_by[undo.captured_side] |= uint64_t{1} << t;
-        e.kind_set[undo.captured_kind] |= uint64_t{1} << t;
+        e.occupied_by[undo.captured_side] |= SquareBit(t);
+        e.kind_set[undo.captured_kind] |= SquareBit(t);
     }
     e.side_on[f] = e.side_on[t];
     e.piece_on[f] = e.piece_on[t];
@@ -147,8 +147,8 @@ void RetractMoveInFull(Engine& e, Side side, const TreeEntry& entry, const MoveU
     if (entry.flags & FLAG_PROMOTION) {
         const PieceKind k = PromotedKind(entry.flags);
         e.piece_on[f] = PAWN;
-        e.kind_set[k] ^= uint64_t{1} << f;
-        e.kind_set[PAWN] ^= uint64_t{1} << f;
+        e.kind_set[k] ^= SquareBit(f);
+        e.kind_set[PAWN] ^= SquareBit(f);
         e.pawn_count[side][t % 8] += 1;
         e.material[side] += 100 - piece_value[k];
         e.pawn_material[side] += 100;
@@ -180,7 +180,8 @@ void RetractMoveInFull(Engine& e, Side side, const TreeEntry& entry, const MoveU
 }
 
 void RestartRepetitionCount(Engine& e, const TreeEntry& entry) {
-    if (e.piece_on[entry.to] == PAWN || (entry.flags & (FLAG_CAPTURE | FLAG_CASTLE))) {
+    if (IsIrreversibleMove(e.piece_on[entry.to],
+                           (entry.flags & (FLAG_CAPTURE | FLAG_CASTLE)) != 0)) {
         e.repetition_start = e.game_count;
         ClearRepetitionCounts(e);
     }
@@ -223,10 +224,9 @@ void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, 
     e.piece_list[side][0] = I16(kt);
     e.piece_list[side][e.piece_index[rt]] = I16(rt);
     // 4. The occupancy and the hash of both pieces.
-    e.occupied_by[side] ^=
-        (uint64_t{1} << kf) | (uint64_t{1} << kt) | (uint64_t{1} << rf) | (uint64_t{1} << rt);
-    e.kind_set[KING] ^= (uint64_t{1} << kf) | (uint64_t{1} << kt);
-    e.kind_set[ROOK] ^= (uint64_t{1} << rf) | (uint64_t{1} << rt);
+    e.occupied_by[side] ^= SquareBit(kf) | SquareBit(kt) | SquareBit(rf) | SquareBit(rt);
+    e.kind_set[KING] ^= SquareBit(kf) | SquareBit(kt);
+    e.kind_set[ROOK] ^= SquareBit(rf) | SquareBit(rt);
     ToggleHash(e, side, KING, kf);
     ToggleHash(e, side, KING, kt);
     ToggleHash(e, side, ROOK, rf);

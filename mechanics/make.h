@@ -62,7 +62,7 @@ inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
     undo.from_square_score = e.square_score[f];
     undo.to_square_score = e.square_score[t];
     // 4. The piece moves, a double step opens en passant, and the hash follows.
-    const uint64_t moved = (uint64_t{1} << f) | (uint64_t{1} << t);
+    const uint64_t moved = SquareBit(f) | SquareBit(t);
     e.occupied_by[side] ^= moved;
     e.kind_set[k] ^= moved;
     e.side_on[t] = e.side_on[f];
@@ -94,7 +94,7 @@ inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
     e.ep_square = -1;
     e.game_count -= 1;
     // 2. The piece goes home; the hash words are those before the move.
-    const uint64_t moved = (uint64_t{1} << f) | (uint64_t{1} << t);
+    const uint64_t moved = SquareBit(f) | SquareBit(t);
     const PieceKind k = e.piece_on[t];
     e.occupied_by[side] ^= moved;
     e.kind_set[k] ^= moved;
@@ -112,8 +112,14 @@ inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
     e.moved_count[f] -= 1;
     if (k != PAWN) e.rep_count[side][e.hash_key & 0xFF] -= 1;
 }
-// Called once a move is made for good: a pawn move, a capture or castling can never be undone,
-// so no earlier position can come again and the repetition count restarts behind the move.
+// A pawn move, a capture or castling can never be undone: no position before it can come again.
+// A move is known by the piece on its target square after it (a promotion's piece is no pawn)
+// and whether it captured or castled.
+constexpr bool IsIrreversibleMove(PieceKind on_target_after, bool capture_or_castling) {
+    return on_target_after == PAWN || capture_or_castling;
+}
+// Called once a move is made for good: after an irreversible move the repetition count restarts
+// behind it.
 void RestartRepetitionCount(Engine& e, const TreeEntry& entry);
 // Counts the knights, bishops, rooks and queens of both sides on the board: a move selection
 // counts them, the loader and undo recount them; only promotions change them in between.

@@ -18,16 +18,16 @@ template <class Visit>
 inline void ForEachRayInMoveOrder(PieceKind kind, Visit&& visit) {
     using std::integral_constant;
     if (kind != BISHOP) {
-        visit(integral_constant<int, 2>{});
-        visit(integral_constant<int, 0>{});
-        visit(integral_constant<int, 3>{});
-        visit(integral_constant<int, 1>{});
+        visit(integral_constant<int, RAY_EAST>{});
+        visit(integral_constant<int, RAY_NORTH>{});
+        visit(integral_constant<int, RAY_WEST>{});
+        visit(integral_constant<int, RAY_SOUTH>{});
     }
     if (kind != ROOK) {
-        visit(integral_constant<int, 6>{});
-        visit(integral_constant<int, 4>{});
-        visit(integral_constant<int, 7>{});
-        visit(integral_constant<int, 5>{});
+        visit(integral_constant<int, RAY_NORTH_WEST>{});
+        visit(integral_constant<int, RAY_NORTH_EAST>{});
+        visit(integral_constant<int, RAY_SOUTH_EAST>{});
+        visit(integral_constant<int, RAY_SOUTH_WEST>{});
     }
 }
 
@@ -91,17 +91,17 @@ inline Candidates CandidatesAt(const Engine& e, int ply, Move first) {
     cand.c[3] = e.killer3[ply];
     cand.c[4] = ply > 2 ? e.killer1[ply - 2] : 0;
     cand.from = 0;
-    for (const Move m : cand.c) cand.from |= uint64_t{1} << (MoveFrom(m) & 63);
+    for (const Move m : cand.c) cand.from |= SquareBit(MoveFrom(m) & 63);
     return cand;
 }
 
 // The candidate bonus of a move, first match wins.
 inline int CandidateBonus(const Candidates& cand, Move m) {
-    if (m == cand.c[0]) return 2000;
-    if (m == cand.c[1]) return 60;
-    if (m == cand.c[2]) return 50;
-    if (m == cand.c[3]) return 40;
-    if (m == cand.c[4]) return 30;
+    if (m == cand.c[0]) return FIRST_CANDIDATE_BONUS;
+    if (m == cand.c[1]) return KILLER1_BONUS;
+    if (m == cand.c[2]) return KILLER2_BONUS;
+    if (m == cand.c[3]) return KILLER3_BONUS;
+    if (m == cand.c[4]) return EARLIER_KILLER_BONUS;
     return 0;
 }
 
@@ -119,7 +119,7 @@ inline int OrderingScore(const Engine& e, const Sink& sink, int from, int to, Pi
     int s = candidate_from ? CandidateBonus(sink.cand, MakeMove(from, to)) : 0;
     s += sink.history[from * 64 + to];
     if (CAPTURE) {
-        if (to == e.last_move_to) s += 500;
+        if (to == e.last_move_to) s += RECAPTURE_BONUS;
         s += piece_value[e.piece_on[to]] - mover;
     }
     return s;
@@ -158,15 +158,16 @@ inline void AppendPawnMove(const Engine& e, Sink& sink, int from, int to, uint16
     int s = OrderingScore<CAPTURE>(e, sink, from, to, PAWN, candidate_from);
     const int row = to >> 3;
     if (row == 0 || row == 7) {
-        sink.out.Write(from, to, s + 800 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | QUEEN);
-        sink.out.Write(from, to, s + 600 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | KNIGHT);
-        sink.out.Write(from, to, s + 550 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | ROOK);
-        sink.out.Write(from, to, s + 500 - UNSEARCHED_OFFSET, flags | FLAG_PROMOTION | BISHOP);
+        const int base = s - UNSEARCHED_OFFSET;
+        sink.out.Write(from, to, base + PROMOTION_BONUS[QUEEN], flags | FLAG_PROMOTION | QUEEN);
+        sink.out.Write(from, to, base + PROMOTION_BONUS[KNIGHT], flags | FLAG_PROMOTION | KNIGHT);
+        sink.out.Write(from, to, base + PROMOTION_BONUS[ROOK], flags | FLAG_PROMOTION | ROOK);
+        sink.out.Write(from, to, base + PROMOTION_BONUS[BISHOP], flags | FLAG_PROMOTION | BISHOP);
         return;
     }
     if (row == 1 || row == 6) {
         flags |= FLAG_PAWN_TO_SEVENTH;
-        s += 600;
+        s += PAWN_TO_SEVENTH_BONUS;
     }
     sink.out.Write(from, to, s - UNSEARCHED_OFFSET, flags);
 }
@@ -253,7 +254,7 @@ inline void RayCapturesAndCount(const Engine& e, Sink& sink, int sq, PieceKind k
         quiet += ray_length[D][sq];
         return;
     }
-    const int u = D & 1 ? 63 - __builtin_clzll(hit) : __builtin_ctzll(hit);
+    const int u = NearestOnRay(D, hit);
     quiet += ray_length[D][sq] - ray_length[D][u] - 1;
     if (e.side_on[u] == sink.opponent) AppendPieceMove<true>(e, sink, sq, u, kind, candidate_from);
 }
@@ -348,8 +349,7 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
     const uint64_t takers = PawnAttacks(opponent_of[side], prey);  // where a pawn attacks prey
     // Each piece of a set: its part, then its best kept.
     const auto each = [&](uint64_t set, auto&& part) {
-        for (; set != 0; set &= set - 1) {
-            const int sq = __builtin_ctzll(set);
+        for (const int sq : SquaresOf(set)) {
             part(sq, CandidateFrom(sink.cand, sq));
             keep(sq);
         }
@@ -381,14 +381,12 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
     // 2. When no move to an empty square can reach the floor (its score is at most the side's
     // largest history and a killer's bonus), the first pick is the first piece's kept entry at
     // the floor, in the generator's order.
-    if (e.history_top[side] + 60 - UNSEARCHED_OFFSET < floor) {
+    if (e.history_top[side] + LARGEST_KILLER_BONUS - UNSEARCHED_OFFSET < floor) {
         uint64_t at_floor = 0;
-        for (uint64_t k = has_kept; k != 0; k &= k - 1) {
-            const int sq = __builtin_ctzll(k);
+        for (const int sq : SquaresOf(has_kept))
             if (kept_score[sq] == floor) at_floor |= SquareBit(sq);
-        }
         if (at_floor != 0 && (at_floor & (at_floor - 1)) == 0) {
-            first = kept[__builtin_ctzll(at_floor)];
+            first = kept[LowestSquare(at_floor)];
             return true;
         }
         for (int i = e.piece_count[side]; i >= 0 && at_floor != 0; --i) {
@@ -409,8 +407,9 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
     for (int i = e.piece_count[side]; i >= 0; --i) {
         const int sq = e.piece_list[side][i];
         if (!((bonus_pawns >> sq) & 1)) {  // a pawn near its last row is scored in full
-            const int bound =
-                history_max[sq] + (CandidateFrom(sink.cand, sq) ? 60 : 0) - UNSEARCHED_OFFSET;
+            const int bound = history_max[sq] +
+                              (CandidateFrom(sink.cand, sq) ? LARGEST_KILLER_BONUS : 0) -
+                              UNSEARCHED_OFFSET;
             if (bound >= floor && bound > best) {
                 sink.out.best_score = best;
                 GeneratePieceMoves(e, sink, sq, side);
@@ -463,7 +462,7 @@ void GenerateCapturesInto(Engine& e, Side side, int ply) {
     // Pawns with nothing to take and not about to promote are passed over by one bit each.
     const uint64_t pawns = e.kind_set[PAWN] & e.occupied_by[side];
     const uint64_t takers = PawnAttacks(opponent, targets);  // where a pawn attacks a target
-    const uint64_t idle_pawns = pawns & ~takers & ~(uint64_t{0xFF} << (8 * seventh_row[side]));
+    const uint64_t idle_pawns = pawns & ~takers & ~RowSquares(seventh_row[side]);
     const int16_t* list = e.piece_list[side];
     const int count = e.piece_count[side];
     for (int i = 0; i <= count; ++i) {
@@ -478,9 +477,11 @@ void GenerateCapturesInto(Engine& e, Side side, int ply) {
                 const uint8_t* nd = e.next_direction[t][sq];
                 for (int u = nd[sq]; u != sq; u = nd[u])
                     if (e.side_on[u] == opponent)
-                        out.Write(sq, u, 1100, FLAG_CAPTURE | FLAG_PROMOTION | QUEEN);
+                        out.Write(sq, u, CAPTURE_LIST_PROMOTION_SCORE,
+                                  FLAG_CAPTURE | FLAG_PROMOTION | QUEEN);
                 const int ahead = e.next_square[t][sq][sq];
-                if (e.side_on[ahead] == NEUTRAL) out.Write(sq, ahead, 1100, FLAG_PROMOTION | QUEEN);
+                if (e.side_on[ahead] == NEUTRAL)
+                    out.Write(sq, ahead, CAPTURE_LIST_PROMOTION_SCORE, FLAG_PROMOTION | QUEEN);
                 continue;
             }
             reach = pawn_targets[side][sq];

@@ -9,6 +9,30 @@ namespace brisane {
 // (a pawn's promotions make 12 at most), and two castlings.
 constexpr int LONGEST_LIST = 16 * 27 + 2;
 
+// Ordering scores -------------------------------------------------------------------------------
+// A generated move scores its mover's history, a capture also the victim's value less the
+// mover's kind number, and on top of that these bonuses.
+// The ordering candidates, the first that matches the move: the table move or the earlier
+// principal move, the three killers of the ply, and the first killer two plies up.
+constexpr int FIRST_CANDIDATE_BONUS = 2000;
+constexpr int KILLER1_BONUS = 60;
+constexpr int KILLER2_BONUS = 50;
+constexpr int KILLER3_BONUS = 40;
+constexpr int EARLIER_KILLER_BONUS = 30;
+// No killer earns more: with the history it bounds the score of a move to an empty square in a
+// list without a table or principal move, the list whose first pick is found alone.
+constexpr int LARGEST_KILLER_BONUS = KILLER1_BONUS;
+static_assert(LARGEST_KILLER_BONUS >= KILLER2_BONUS && LARGEST_KILLER_BONUS >= KILLER3_BONUS &&
+              LARGEST_KILLER_BONUS >= EARLIER_KILLER_BONUS);
+// A capture on the square the last move went to.
+constexpr int RECAPTURE_BONUS = 500;
+// A pawn's move to the row before the last.
+constexpr int PAWN_TO_SEVENTH_BONUS = 600;
+// A promotion, by the kind it makes (the queen first, then the knight).
+constexpr int PROMOTION_BONUS[KING + 1] = {0, 0, 600, 500, 550, 800, 0};
+// In the capture list a promotion to a queen scores as a capture of a queen.
+constexpr int CAPTURE_LIST_PROMOTION_SCORE = piece_value[QUEEN];
+
 // All pseudo-legal moves of `side` at `ply`: tree[tree_start[ply]] .. tree[tree_start[ply+1]-1].
 void GenerateAllMoves(Engine& e, Side side, int ply);
 // The list GenerateAllMoves writes when neither a table move nor an earlier principal move is

@@ -135,7 +135,7 @@ int EnterUserMove(Engine& e, const char* text, EnterMode mode, Move* move) {
     const TreeEntry& entry = pending.entry;
     const int16_t ep_square = e.ep_square;
     ApplyMove(e, e.opponent_side, entry, pending.undo, e.last_move_gain);
-    if (IsSquareAttacked(e, e.piece_list[e.opponent_side][0], e.computer_side)) {
+    if (InCheck(e, e.opponent_side)) {
         RetractMove(e, e.opponent_side, entry, pending.undo);
         e.ep_square = ep_square;
         e.display->ShowStringMessage(e, STR_ILLEGAL_MOVE, STR_CAPTION);

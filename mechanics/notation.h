@@ -20,9 +20,11 @@ constexpr int STR_BOOK_NOT_FOUND = 1003;
 constexpr int STR_CAPTION = 1006;
 constexpr int STR_LOAD_FAILED = 1018;
 
+// A game is over once its record holds more moves than this (a draw).
+constexpr int GAME_OVER_AFTER_MOVES = 470;
 // The longest game a user move may extend: the record must keep room for a search's line
 // (40 entries) behind the game's last move.
-constexpr int MAX_GAME_MOVES = 471;
+constexpr int MAX_GAME_MOVES = GAME_OVER_AFTER_MOVES + 1;
 
 // Fills move_text_long, move_text_short, move_text_rank and move_text_file. Only the promotion
 // bits and FLAG_CASTLE of flags are read; the piece letter is that of the piece on from.

@@ -18,14 +18,15 @@ uint64_t PerftAt(Engine& e, Side side, int depth, int ply);
 bool LeavesKingAttacked(const Engine& e, Side side, const TreeEntry& entry, int king,
                         bool in_check) {
     const Side enemy = opponent_of[side];
-    if (in_check || entry.from == king || (entry.flags & FLAG_EN_PASSANT))
-        return IsSquareAttacked(e, e.piece_list[side][0], enemy);
+    if (in_check || entry.from == king || (entry.flags & FLAG_EN_PASSANT)) return InCheck(e, side);
     const int dr = (entry.from >> 3) - (king >> 3);
     const int dc = (entry.from & 7) - (king & 7);
     const bool straight = dr == 0 || dc == 0;
     if (!straight && dr != dc && dr != -dc) return false;
     // The ray from the king through the from-square, by the signs of the row and column steps.
-    constexpr int RAY_BY_STEPS[3][3] = {{5, 1, 7}, {3, -1, 2}, {6, 0, 4}};
+    constexpr int RAY_BY_STEPS[3][3] = {{RAY_SOUTH_WEST, RAY_SOUTH, RAY_SOUTH_EAST},
+                                        {RAY_WEST, -1, RAY_EAST},
+                                        {RAY_NORTH_WEST, RAY_NORTH, RAY_NORTH_EAST}};
     const int ray = RAY_BY_STEPS[(dr > 0) - (dr < 0) + 1][(dc > 0) - (dc < 0) + 1];
     const int u = FirstOnRay(ray, king, e.occupied_by[WHITE] | e.occupied_by[BLACK]);
     if (u < 0 || e.side_on[u] != enemy) return false;
@@ -39,7 +40,7 @@ uint64_t CountLegalPaths(Engine& e, Side side, int depth, int ply) {
     const int last = e.tree_start[ply + 1];
     const int16_t ep = e.ep_square;
     const int king = e.piece_list[side][0];
-    const bool in_check = IsSquareAttacked(e, static_cast<Square>(king), opponent_of[side]);
+    const bool in_check = InCheck(e, side);
     uint64_t nodes = 0;
     for (int i = first; i < last; ++i) {
         const TreeEntry entry = e.tree[i];
@@ -80,7 +81,7 @@ uint64_t Divide(Engine& e, Side side, int depth,
         MoveUndoInfo undo;
         int16_t gain;
         ApplyMove(e, side, entry, undo, gain);
-        if (!IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side])) {
+        if (!InCheck(e, side)) {
             const uint64_t n = depth == 1 ? 1 : PerftAt(e, opponent_of[side], depth - 1, 2);
             report(entry, n);
             total += n;

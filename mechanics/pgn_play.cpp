@@ -1,7 +1,7 @@
 // PGN moves: standard algebraic notation written for a legal move and matched against the legal
 // moves of a position; a game's main line played on the engine, and the game written back.
 //
-//   LegalMoves, MakeMove          the engine's pseudo-legal moves less those that leave the king
+//   PlayMove                      a legal move into the record
 //   SanOf, CheckMark              a move in standard algebraic notation
 //   ParseSan, Matches             SAN as players write it, matched against one legal move
 //   PlayPgnGame                   a read game on the engine
@@ -16,6 +16,7 @@
 #include "mechanics/attacks.h"
 #include "mechanics/fen.h"
 #include "mechanics/game_file_record.h"
+#include "mechanics/legal.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
 #include "mechanics/pgn.h"
@@ -31,26 +32,7 @@ std::string SquareText(int square) {
     return {static_cast<char>('a' + square % 8), static_cast<char>('1' + square / 8)};
 }
 
-// Legal moves -----------------------------------------------------------------------------------
-// The moves of side that do not leave its king attacked. Ply 1 of the tree serves as scratch
-// space; the list is copied out, so the tree may be used again at once.
-std::vector<TreeEntry> LegalMoves(Engine& e, Side side) {
-    std::vector<TreeEntry> legal;
-    const int16_t ep_square = e.ep_square;
-    e.tree_start[1] = 0;
-    GenerateAllMoves(e, side, 1);
-    const std::vector<TreeEntry> candidates(e.tree + e.tree_start[1], e.tree + e.tree_start[2]);
-    for (const TreeEntry& entry : candidates) {
-        MoveUndoInfo undo;
-        int16_t gain = 0;
-        ApplyMove(e, side, entry, undo, gain);
-        if (!IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side])) legal.push_back(entry);
-        RetractMove(e, side, entry, undo);
-        e.ep_square = ep_square;
-    }
-    return legal;
-}
-
+// Playing moves ---------------------------------------------------------------------------------
 // Plays a legal move into the record; an irreversible one starts a new repetition window.
 void PlayMove(Engine& e, Side side, const TreeEntry& entry) {
     MoveUndoInfo undo;
@@ -58,10 +40,7 @@ void PlayMove(Engine& e, Side side, const TreeEntry& entry) {
     GameRecordEntry& r = e.game_record[e.game_count];
     r.score = r.depth = r.time = 0;
     r.nodes = 0;
-    if (e.piece_on[entry.to] == PAWN || (entry.flags & (FLAG_CAPTURE | FLAG_CASTLE))) {
-        e.repetition_start = e.game_count;
-        ClearRepetitionCounts(e);
-    }
+    RestartRepetitionCount(e, entry);
 }
 
 // Standard algebraic notation -------------------------------------------------------------------
@@ -100,7 +79,7 @@ std::string SanOf(const Engine& e, const std::vector<TreeEntry>& legal, const Tr
 // "+" or "#" after a move of side just made, "" when it gives no check.
 std::string CheckMark(Engine& e, Side side) {
     const Side other = opponent_of[side];
-    if (!IsSquareAttacked(e, e.piece_list[other][0], side)) return "";
+    if (!InCheck(e, other)) return "";
     return LegalMoves(e, other).empty() ? "#" : "+";
 }
 
@@ -345,9 +324,7 @@ bool WritePgnText(const Engine& e, const PgnTags& tags, const std::vector<uint8_
     // 3. The result: a mate or stalemate on the board, or a draw the engine declared.
     std::string result = "*";
     if (LegalMoves(s, side).empty())
-        result = !IsSquareAttacked(s, s.piece_list[side][0], opponent_of[side]) ? "1/2-1/2"
-                 : side == WHITE                                                ? "0-1"
-                                                                                : "1-0";
+        result = !InCheck(s, side) ? "1/2-1/2" : side == WHITE ? "0-1" : "1-0";
     else if (e.game_over && (e.root_best().flags & FLAG_DRAW))
         result = "1/2-1/2";
     // 4. Tags, then the moves in lines under 80 characters.

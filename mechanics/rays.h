@@ -1,28 +1,40 @@
-// Square sets of 64 bits (bit q: square q) for the attack tests and the capture generator: the
-// rays of the sliding pieces, knight jumps, king steps and pawn attacks, and the first occupied
-// square of a ray. The board keeps one such set per side (occupied_by), move by move.
+// Square-set tables for the attack tests and the generators: the rays of the sliding pieces,
+// knight jumps, king steps and pawn attacks, and the first occupied square of a ray.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "state/square_set.h"
 #include "state/types.h"
 
 namespace brisane {
 
-constexpr uint64_t SquareBit(int sq) {
-    return uint64_t{1} << sq;
+// The eight rays: first along columns and rows, then along diagonals. Each ray and its opposite
+// are a pair (ray ^ 1); the first of a pair runs to higher squares, the second to lower ones.
+enum Ray : int {
+    RAY_NORTH = 0,  // up the board, towards rank 8
+    RAY_SOUTH = 1,
+    RAY_EAST = 2,  // towards the h-file
+    RAY_WEST = 3,
+    RAY_NORTH_EAST = 4,
+    RAY_SOUTH_WEST = 5,
+    RAY_NORTH_WEST = 6,
+    RAY_SOUTH_EAST = 7,
+};
+constexpr int RAY_COUNT = 8;
+constexpr int FIRST_DIAGONAL_RAY = RAY_NORTH_EAST;
+constexpr int RAY_ROW_STEP[RAY_COUNT] = {1, -1, 0, 0, 1, -1, 1, -1};
+constexpr int RAY_COL_STEP[RAY_COUNT] = {0, 0, 1, -1, 1, -1, -1, 1};
+
+// Whether the ray runs to lower square numbers, where its first square is a set's highest.
+constexpr bool RunsToLowerSquares(int ray) {
+    return (ray & 1) != 0;
 }
-
-// The squares of the a-file and of the h-file.
-constexpr uint64_t FILE_A = 0x0101010101010101ULL;
-constexpr uint64_t FILE_H = FILE_A << 7;
-
-// The eight rays: 0-3 along rows and columns, 4-7 along diagonals. Even rays run to higher
-// squares, odd rays to lower ones.
-constexpr int RAY_ROW_STEP[8] = {1, -1, 0, 0, 1, -1, 1, -1};
-constexpr int RAY_COL_STEP[8] = {0, 0, 1, -1, 1, -1, -1, 1};
-constexpr int FIRST_DIAGONAL_RAY = 4;
+// The ray in the other direction along the same line.
+constexpr int OppositeRay(int ray) {
+    return ray ^ 1;
+}
 
 namespace detail {
 
@@ -52,9 +64,9 @@ constexpr int BLACK_PAWN_STEPS[2][2] = {{-1, -1}, {-1, 1}};
 }  // namespace detail
 
 // rays[d][sq]: every square of ray d from sq, sq itself not included.
-constexpr std::array<std::array<uint64_t, 64>, 8> rays = [] {
-    std::array<std::array<uint64_t, 64>, 8> r{};
-    for (int d = 0; d < 8; ++d)
+constexpr std::array<std::array<uint64_t, 64>, RAY_COUNT> rays = [] {
+    std::array<std::array<uint64_t, 64>, RAY_COUNT> r{};
+    for (int d = 0; d < RAY_COUNT; ++d)
         for (int sq = 0; sq < 64; ++sq)
             for (int row = (sq >> 3) + RAY_ROW_STEP[d], col = (sq & 7) + RAY_COL_STEP[d];
                  detail::OnBoard(row, col); row += RAY_ROW_STEP[d], col += RAY_COL_STEP[d])
@@ -62,19 +74,10 @@ constexpr std::array<std::array<uint64_t, 64>, 8> rays = [] {
     return r;
 }();
 
-// The number of squares in a set, by halves, quarters and bytes (the baseline x86-64 has no
-// population-count instruction).
-constexpr int SetSize(uint64_t x) {
-    x = x - ((x >> 1) & 0x5555555555555555ULL);
-    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
-}
-
 // Squares on ray d from sq to the edge of the board.
-constexpr std::array<std::array<int8_t, 64>, 8> ray_length = [] {
-    std::array<std::array<int8_t, 64>, 8> n{};
-    for (int d = 0; d < 8; ++d)
+constexpr std::array<std::array<int8_t, 64>, RAY_COUNT> ray_length = [] {
+    std::array<std::array<int8_t, 64>, RAY_COUNT> n{};
+    for (int d = 0; d < RAY_COUNT; ++d)
         for (int sq = 0; sq < 64; ++sq) n[d][sq] = static_cast<int8_t>(SetSize(rays[d][sq]));
     return n;
 }();
@@ -89,7 +92,7 @@ constexpr uint64_t PawnAttacks(Side side, uint64_t pawns) {
 constexpr std::array<uint64_t, 64> queen_rays = [] {
     std::array<uint64_t, 64> q{};
     for (int sq = 0; sq < 64; ++sq)
-        for (int d = 0; d < 8; ++d) q[sq] |= rays[d][sq];
+        for (int d = 0; d < RAY_COUNT; ++d) q[sq] |= rays[d][sq];
     return q;
 }();
 
@@ -110,7 +113,7 @@ constexpr std::array<uint64_t, 64> line_rays = [] {
 constexpr std::array<uint64_t, 64> diagonal_rays = [] {
     std::array<uint64_t, 64> g{};
     for (int sq = 0; sq < 64; ++sq)
-        for (int d = FIRST_DIAGONAL_RAY; d < 8; ++d) g[sq] |= rays[d][sq];
+        for (int d = FIRST_DIAGONAL_RAY; d < RAY_COUNT; ++d) g[sq] |= rays[d][sq];
     return g;
 }();
 
@@ -119,17 +122,22 @@ constexpr std::array<std::array<int8_t, 64>, 64> ray_through = [] {
     std::array<std::array<int8_t, 64>, 64> t{};
     for (auto& row : t) row.fill(-1);
     for (int from = 0; from < 64; ++from)
-        for (int d = 0; d < 8; ++d)
+        for (int d = 0; d < RAY_COUNT; ++d)
             for (int to = 0; to < 64; ++to)
                 if (rays[d][from] & SquareBit(to)) t[from][to] = static_cast<int8_t>(d);
     return t;
 }();
 
+// The square of `hit` (squares of ray d, not empty) that the ray meets first.
+constexpr int NearestOnRay(int d, uint64_t hit) {
+    return RunsToLowerSquares(d) ? HighestSquare(hit) : LowestSquare(hit);
+}
+
 // The first square of ray d from sq that is in `occupied`, or -1 when the ray is empty.
 inline int FirstOnRay(int d, int sq, uint64_t occupied) {
     const uint64_t hit = rays[d][sq] & occupied;
     if (hit == 0) return -1;
-    return d & 1 ? 63 - __builtin_clzll(hit) : __builtin_ctzll(hit);
+    return NearestOnRay(d, hit);
 }
 
 }  // namespace brisane

@@ -17,6 +17,10 @@ namespace brisane {
 
 namespace {
 
+// A hundred moves in a row (fifty of each side) since the last pawn move, capture or castling
+// make a draw.
+constexpr int FIFTY_MOVE_PLIES = 100;
+
 // The depth after the extensions: a check, a pawn to the seventh row or a recapture inside the
 // window deepen a full-width node; in the quiescence search a check, a pawn to the seventh row,
 // hung pieces beyond the horizon or checks given by two different pieces add a full-width ply.
@@ -70,7 +74,7 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
     uint8_t& h = e.history[side][chosen.from * 64 + chosen.to];
     if (h < HISTORY_LIMIT) {
         if (e.first_pick_watch[side] == WATCH_ARMED) {
-            std::memcpy(e.history_at_first_pick[side], e.history[side], 4096);
+            std::memcpy(e.history_at_first_pick[side], e.history[side], HISTORY_SIZE);
             e.first_pick_watch[side] = WATCH_SAVED;
         }
         h = static_cast<uint8_t>(h + 2 * depth);
@@ -254,7 +258,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
             // A mate is exact: it is never searched again.
             if (std::abs(entry.score) > MATE_BOUND) entry.flags |= FLAG_EXACT;
             // A third repetition, the fifty-move rule, or a stalemate (no reply and no check).
-            if (child_repetitions >= 2 || e.game_count - e.repetition_start > 99 ||
+            if (child_repetitions >= 2 || e.game_count - e.repetition_start >= FIFTY_MOVE_PLIES ||
                 (entry.score + ply == MATE_SCORE && e.check_marker[ply + 1] == 0)) {
                 entry.flags |= FLAG_EXACT | FLAG_DRAW;
                 entry.score = side == e.computer_side ? e.contempt : I16(-e.contempt);

@@ -7,6 +7,7 @@
 #include "eval/examine.h"
 #include "mechanics/attacks.h"
 #include "mechanics/book.h"
+#include "mechanics/legal.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
 #include "mechanics/notation.h"
@@ -28,16 +29,6 @@ bool SingleRootMove(const Engine& e) {
     return e.tree_start[2] - e.tree_start[1] < 2;
 }
 
-// Whether the move leaves the mover's king unattacked.
-bool LeavesKingSafe(Engine& e, Side side, const TreeEntry& entry) {
-    MoveUndoInfo undo;
-    int16_t gain = 0;
-    ApplyMove(e, side, entry, undo, gain);
-    const bool safe = !IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]);
-    RetractMove(e, side, entry, undo);
-    return safe;
-}
-
 // The move about to be played must be legal, and a legal move is always played. A search stopped
 // before its first root move had a result leaves the root list in generation order, whose first
 // entry may leave the king attacked: the first legal entry goes in front then, and a score that
@@ -47,11 +38,11 @@ void EnsureLegalChoice(Engine& e, Side side) {
     if (e.root_repetitions > 2) return;
     int legal = -1;
     for (int i = e.tree_start[1]; i < e.tree_start[2] && legal < 0; ++i)
-        if (LeavesKingSafe(e, side, e.tree[i])) legal = i;
+        if (IsLegalMove(e, side, e.tree[i])) legal = i;
     if (legal < 0) {
         e.tree[0].score = MATED_SCORE;
         e.root_score = MATED_SCORE;
-        if (IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]))
+        if (InCheck(e, side))
             e.tree[0].flags &= static_cast<uint16_t>(~FLAG_DRAW);
         else
             e.tree[0].flags |= FLAG_DRAW;
@@ -72,7 +63,7 @@ void EnsureLegalChoice(Engine& e, Side side) {
 // A fresh search: empty history, killers and lines, the window around the root's static score,
 // the root list generated and sorted, a book move taken when the book has one, the counts reset.
 void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
-    std::memset(e.history, 0, 2 * 4096);
+    std::memset(e.history, 0, 2 * HISTORY_SIZE);
     std::memset(e.history_max, 0, sizeof e.history_max);
     std::memset(e.history_top, 0, sizeof e.history_top);
     e.last_move_to = -1;
@@ -222,7 +213,7 @@ void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
     PlayChosenMove(e, side);
     // 17-18. A draw ends the game whoever plays which side.
     if (e.tree[0].flags & FLAG_DRAW) e.game_over = 1;
-    if (e.game_count > 470) e.game_over = 1;
+    if (e.game_count > GAME_OVER_AFTER_MOVES) e.game_over = 1;
     e.side_to_move = opponent;
     e.search_depth = 0;
 }

@@ -10,6 +10,7 @@
 #include "state/display.h"
 #include "state/eval_state.h"
 #include "state/mechanics_state.h"
+#include "state/square_set.h"
 #include "state/tables.h"
 #include "state/time_control.h"
 #include "state/types.h"
@@ -25,6 +26,7 @@ constexpr int TTABLE_SLOTS = 2048;  // per side to move
 constexpr int MAX_SEARCH_DEPTH = 29;
 constexpr int MAX_PLY = 48;  // size of the per-ply arrays (largest index used: 42)
 constexpr int HISTORY_LIMIT = 150;
+constexpr int HISTORY_SIZE = 64 * 64;  // a side's history: one entry per from and to square
 
 // Invariants checked in debug builds (assert is compiled out in Release) -----------------------
 constexpr bool OnBoard(int square) {
@@ -56,8 +58,8 @@ inline void RebuildSquareSets(BoardState& b) {
     b.kind_set = {};
     for (int q = 0; q < 64; ++q) {
         if (b.side_on[q] == NEUTRAL) continue;
-        b.occupied_by[b.side_on[q]] |= uint64_t{1} << q;
-        b.kind_set[b.piece_on[q]] |= uint64_t{1} << q;
+        b.occupied_by[b.side_on[q]] |= SquareBit(q);
+        b.kind_set[b.piece_on[q]] |= SquareBit(q);
     }
 }
 
@@ -105,13 +107,13 @@ struct TreeState {
     std::array<int16_t, MAX_PLY> check_marker{};
     std::array<int16_t, MAX_PLY> positional_score{};
     Move ttable_move = 0;
-    uint8_t (*history)[4096] = nullptr;  // block [2][4096], WHITE's half first
-    uint8_t history_max[2][64]{};        // at least the largest history of a move from each square
-    uint8_t history_top[2]{};            // at least the largest history of the side
+    uint8_t (*history)[HISTORY_SIZE] = nullptr;  // block [2][HISTORY_SIZE], WHITE's half first
+    uint8_t history_max[2][64]{};  // at least the largest history of a move from each square
+    uint8_t history_top[2]{};      // at least the largest history of the side
     // A node that searches its first pick before its list is written watches its side's history
     // meanwhile: the first change saves the table as the list must be ordered.
     uint8_t first_pick_watch[2]{};  // WATCH_NONE, WATCH_ARMED or WATCH_SAVED
-    uint8_t history_at_first_pick[2][4096]{};
+    uint8_t history_at_first_pick[2][HISTORY_SIZE]{};
     TTableEntry (*ttable)[TTABLE_SLOTS] = nullptr;  // block [2][2048], WHITE's table first
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "state/attack_word.h"
 #include "state/types.h"
 
 namespace brisane {
@@ -55,7 +56,7 @@ struct EvalState {
     int16_t hung_penalty = 0;
     int16_t multiple_hung_penalty = 0;
 
-    // Attack maps of the node being scored, per side (count in the low byte, kind bits above).
+    // Attack maps of the node being scored, per side (attack words: see state/attack_word.h).
     std::array<AttackMap, 2> attack_map{};
 
     // Scoring context: the side whose pieces are being scored. Its attack words (A) are

@@ -12,7 +12,7 @@ namespace {
 
 // Sizes of the nine blocks in the order they are obtained.
 constexpr std::array<size_t, 9> block_bytes = {
-    2 * 4096,                                    // history
+    2 * HISTORY_SIZE,                            // history
     8 * 64 * 64,                                 // next_direction
     8 * 64 * 64,                                 // next_square
     64 * 64 * sizeof(int16_t),                   // distance
@@ -24,7 +24,7 @@ constexpr std::array<size_t, 9> block_bytes = {
 };
 
 void BindBlocks(Engine& e) {
-    e.history = static_cast<uint8_t(*)[4096]>(e.blocks[0]);
+    e.history = static_cast<uint8_t(*)[HISTORY_SIZE]>(e.blocks[0]);
     e.next_direction = static_cast<uint8_t(*)[64][64]>(e.blocks[1]);
     e.next_square = static_cast<uint8_t(*)[64][64]>(e.blocks[2]);
     e.distance = static_cast<int16_t(*)[64]>(e.blocks[3]);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "state/attack_word.h"
 #include "state/types.h"
 
 namespace brisane {
@@ -11,6 +12,8 @@ namespace brisane {
 constexpr std::array<Side, 3> opponent_of = {BLACK, WHITE, NEUTRAL};
 
 constexpr std::array<int16_t, 7> piece_value = {0, 100, 350, 355, 550, 1100, 1200};
+// The material of a side that has only its king.
+constexpr int16_t KING_MATERIAL = piece_value[KING];
 
 // Move-table type of each kind per side: the kind itself, a Black pawn has type 7.
 constexpr int16_t move_type[2][8] = {{0, 1, 2, 3, 4, 5, 6, 0}, {0, 7, 2, 3, 4, 5, 6, 0}};
@@ -22,10 +25,6 @@ constexpr std::array<Square, 2> king_home_square = {4, 60};
 
 // Row from which a pawn of the side promotes.
 constexpr std::array<int16_t, 2> seventh_row = {6, 1};
-
-// Attack-map bits of each kind; knight and bishop share 0x0800 (a minor piece).
-constexpr std::array<uint16_t, 7> attack_bits = {0, 0x4000, 0x2800, 0x1800, 0x0400, 0x0200, 0x0100};
-constexpr uint16_t ATTACK_COUNT_MASK = 0x00FF;
 
 constexpr std::array<PieceKind, 64> initial_piece_on = {
     ROOK, KNIGHT, BISHOP, QUEEN, KING, BISHOP, KNIGHT, ROOK,  //
