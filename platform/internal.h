@@ -290,6 +290,8 @@ void PresentDirty();
 void MinimizedByHost(HWND top, bool minimized);
 // A top-level window's owner, its owner's owner and so on: true when owner is among them.
 bool IsOwnedBy(HWND top, HWND owner);
+// The host gives a shown top-level window the keyboard focus (nothing when it has it).
+void ActivateOnHost(HWND top);
 LRESULT CallWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 HWND WindowAtPoint(HWND top, int fb_x, int fb_y);
 void DestroyAllWindows();
