@@ -223,7 +223,8 @@ struct ControlState {
     // ListBox.
     std::vector<std::string> items;
     int cursel = -1, top = 0;
-    std::vector<int> tabs;  // pixels
+    std::vector<int> tabs;   // pixels
+    HGDIOBJ font = nullptr;  // WM_SETFONT; none: the system font
 };
 // State of a dialog box.
 struct DialogState {
