@@ -74,6 +74,10 @@ class Backend {
     virtual void SetTitle(uint32_t surface, const std::string& title) = 0;
     virtual void SetGeometry(uint32_t surface, int x, int y, int width, int height) = 0;
     virtual void Show(uint32_t surface, SurfaceShow how) = 0;
+    // The layer made this surface's window the active one: the host gives it the keyboard
+    // focus, unless it has it already (nothing else hands the focus back when a host window
+    // closes and no window manager runs).
+    virtual void Activate(uint32_t surface) = 0;
     // Shows the framebuffer; only the area has changed since the last call (the whole
     // framebuffer must be shown when the host has lost what it showed).
     virtual void Present(uint32_t surface, const Framebuffer& fb, const PixelRect& area) = 0;

@@ -22,12 +22,25 @@ class HeadlessBackend : public Backend {
         hosts[next_] = Host{0, info.decorated, info.owner};
         return next_++;
     }
-    void DestroySurface(uint32_t s) override { hosts.erase(s); }
+    void DestroySurface(uint32_t s) override {
+        hosts.erase(s);
+        if (focus == s) focus = 0;
+    }
     void SetTitle(uint32_t, const std::string&) override {}
     void SetGeometry(uint32_t, int, int, int, int) override {}
+    // The host plays an X display without a window manager: a window shown and raised gets
+    // the keyboard focus, and when the focused window goes the focus goes nowhere.
     void Show(uint32_t s, SurfaceShow how) override {
-        if (auto it = hosts.find(s); it != hosts.end())
-            it->second.state = how == SurfaceShow::Hide ? 0 : how == SurfaceShow::Minimize ? 2 : 1;
+        auto it = hosts.find(s);
+        if (it == hosts.end()) return;
+        it->second.state = how == SurfaceShow::Hide ? 0 : how == SurfaceShow::Minimize ? 2 : 1;
+        if (how == SurfaceShow::ShowAndRaise)
+            focus = s;
+        else if (it->second.state != 1 && focus == s)
+            focus = 0;
+    }
+    void Activate(uint32_t s) override {
+        if (auto it = hosts.find(s); it != hosts.end() && it->second.state == 1) focus = s;
     }
     void Present(uint32_t, const Framebuffer&, const PixelRect&) override { ++presents; }
     bool PollEvent(Event* ev) override {
@@ -71,6 +84,7 @@ class HeadlessBackend : public Backend {
     std::deque<Event> events;
     std::deque<std::function<void()>> steps;
     std::map<uint32_t, Host> hosts;
+    uint32_t focus = 0;  // the surface with the host's keyboard focus
     int beeps = 0, presents = 0;
     bool exhausted = false;
 
@@ -244,6 +258,16 @@ int HostState(HWND top) {
 bool HostFramed(HWND top) {
     const auto* h = HostOf(top);
     return h && h->framed;
+}
+
+HWND HostFocus() {
+    for (HWND t : S().top_levels)
+        if (Window* w = Win(t); w && w->surface && w->surface == B().focus) return t;
+    return nullptr;
+}
+
+void TakeHostFocus() {
+    B().focus = 0;
 }
 
 HWND HostOwner(HWND top) {

@@ -2,6 +2,7 @@
 // whole factor (from the display size, or $BRISANE_SCALE), input turned into events, and a
 // short tone for the beep.
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,20 @@ uint32_t KeyToChar(SDL_Keycode k, bool shift, bool ctrl) {
     return 0;
 }
 
+// ALSA writes every failed look for a sound card to stderr, eight lines on a machine without
+// one. Its error handler is global to the library: the one in the copy SDL will load is replaced
+// by a silent one before SDL looks for sound. The library stays loaded for the handler's sake.
+extern "C" void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(QuietAlsaError);
+}
+
 class SdlBackend : public Backend {
   public:
     explicit SdlBackend(int scale) : scale_(scale) {}
@@ -169,6 +184,18 @@ class SdlBackend : public Backend {
             if (how == SurfaceShow::ShowAndRaise) SDL_RaiseWindow(w);
         }
     }
+    // Without a window manager nobody else gives the keyboard to a window: SDL focuses a window
+    // when it shows it, and when that window goes the focus goes nowhere. With one, the raise
+    // asks it to activate the window and the focus request agrees with it.
+    void Activate(uint32_t s) override {
+        SDL_Window* w = Find(s);
+        if (!w || SDL_GetKeyboardFocus() == w || minimized_.count(s)) return;
+        const Uint32 flags = SDL_GetWindowFlags(w);
+        if (!(flags & SDL_WINDOW_SHOWN) || (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)))
+            return;
+        SDL_RaiseWindow(w);
+        SDL_SetWindowInputFocus(w);
+    }
     void Present(uint32_t s, const Framebuffer& fb, const PixelRect& area) override {
         SDL_Window* w = Find(s);
         if (!w || fb.width <= 0 || fb.height <= 0) return;
@@ -233,6 +260,8 @@ class SdlBackend : public Backend {
     void Beep() override {
         if (!audio_tried_) {
             audio_tried_ = true;
+            // No sound device: the beep is silent, and nothing is said about it.
+            QuietAlsa();
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
                 SDL_AudioSpec want{}, have{};
                 want.freq = 22050;
@@ -401,6 +430,9 @@ std::unique_ptr<Backend> MakeSdlBackend() {
     // rectangle; a GL texture would cost a context per window and could wait for the screen's
     // refresh on every present.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    // A click on one of the program's windows that another had the focus acts as well as
+    // activating: SDL would drop the press that arrives with the focus.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // No display is no error of ours to explain in SDL's words: the caller says it in one line.
     const bool asked_for = std::getenv("SDL_VIDEODRIVER") != nullptr;
     const char* x11 = std::getenv("DISPLAY");

@@ -35,6 +35,11 @@ void RestoreFromHost(HWND top);
 int HostState(HWND top);
 bool HostFramed(HWND top);
 HWND HostOwner(HWND top);
+// The window the host gives the keyboard to (null for none). The host is a display without a
+// window manager: a window shown and raised takes the focus, and it goes nowhere when the
+// focused window is hidden or destroyed. TakeHostFocus leaves the focus with none.
+HWND HostFocus();
+void TakeHostFocus();
 
 // A step run when the program next waits for input with nothing queued. When no steps and no
 // input are left, waiting ends the loops with a quit request (see InputExhausted).

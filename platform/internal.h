@@ -223,7 +223,8 @@ struct ControlState {
     // ListBox.
     std::vector<std::string> items;
     int cursel = -1, top = 0;
-    std::vector<int> tabs;  // pixels
+    std::vector<int> tabs;   // pixels
+    HGDIOBJ font = nullptr;  // WM_SETFONT; none: the system font
 };
 // State of a dialog box.
 struct DialogState {
@@ -290,6 +291,8 @@ void PresentDirty();
 void MinimizedByHost(HWND top, bool minimized);
 // A top-level window's owner, its owner's owner and so on: true when owner is among them.
 bool IsOwnedBy(HWND top, HWND owner);
+// The host gives a shown top-level window the keyboard focus (nothing when it has it).
+void ActivateOnHost(HWND top);
 LRESULT CallWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 HWND WindowAtPoint(HWND top, int fb_x, int fb_y);
 void DestroyAllWindows();

@@ -11,14 +11,15 @@ namespace plat::ctl {
 
 namespace {
 
-int ItemHeight() {
-    return SystemFont().tm.tmHeight;
+// Rows are as high as the list's font (WM_SETFONT), the system font when none was set.
+int ItemHeight(HWND h) {
+    return FontOf(St(h).font).tm.tmHeight;
 }
 
 int VisibleRows(HWND h) {
     RECT rc;
     GetClientRect(h, &rc);
-    return std::max(1, rc.bottom / ItemHeight());
+    return std::max(1, rc.bottom / ItemHeight(h));
 }
 
 bool HasScrollBar(HWND h) {
@@ -55,8 +56,9 @@ void PaintList(HWND h) {
     FillRect(hdc, &rc, b);
     const bool bar = HasScrollBar(h);
     const int right = bar ? rc.right - kScrollWidth : rc.right;
-    const int ih = ItemHeight();
+    const int ih = ItemHeight(h);
     SetBkMode(hdc, TRANSPARENT);
+    if (s.font) SelectObject(hdc, s.font);
     const std::vector<int>* tabs =
         (w->style & LBS_USETABSTOPS) && !s.tabs.empty() ? &s.tabs : nullptr;
     for (int i = s.top; i < static_cast<int>(s.items.size()) && (i - s.top) * ih < rc.bottom; ++i) {
@@ -144,10 +146,10 @@ void OnCreate(HWND h) {
     // Whole rows only: the box shrinks to a multiple of the item height.
     RECT rc;
     GetClientRect(h, &rc);
-    const int rows = std::max(1, rc.bottom / ItemHeight());
-    if (rc.bottom != rows * ItemHeight())
+    const int rows = std::max(1, rc.bottom / ItemHeight(h));
+    if (rc.bottom != rows * ItemHeight(h))
         SetWindowPos(h, nullptr, 0, 0, w->rect.right - w->rect.left,
-                     rows * ItemHeight() + (w->rect.bottom - w->rect.top - rc.bottom),
+                     rows * ItemHeight(h) + (w->rect.bottom - w->rect.top - rc.bottom),
                      SWP_NOMOVE | SWP_NOZORDER);
 }
 
@@ -225,7 +227,7 @@ void OnMouseDown(HWND h, UINT msg, LPARAM lp) {
         ListRedraw(h);
         return;
     }
-    const int i = s.top + y / ItemHeight();
+    const int i = s.top + y / ItemHeight(h);
     if (i >= static_cast<int>(s.items.size())) return;
     UserSelect(h, i);
     if (msg == WM_LBUTTONDBLCLK && Win(h) && (Win(h)->style & LBS_NOTIFY)) Notify(h, LBN_DBLCLK);
@@ -353,6 +355,13 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_ENABLE:
             ListRedraw(h);
             return 0;
+        case WM_SETFONT:
+            s.font = reinterpret_cast<HGDIOBJ>(wp);
+            ClampTop(h);
+            if (LOWORD(lp)) ListRedraw(h);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(s.font);
         default:
             return DefWindowProc(h, msg, wp, lp);
     }

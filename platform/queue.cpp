@@ -49,6 +49,7 @@ void RaiseModalOf(HWND top) {
         if (w && w->visible && w->enabled && IsModalDialog(*it) && IsOwnedBy(*it, top)) {
             if (w->surface) S().backend->Show(w->surface, SurfaceShow::ShowAndRaise);
             SetActiveWindow(*it);
+            ActivateOnHost(*it);
             return;
         }
     }
@@ -143,7 +144,12 @@ void TranslateMouse(const Event& ev) {
         if (ev.type == Event::MouseDown) RaiseModalOf(top);
         return;
     }
-    if (ev.type == Event::MouseDown && S().active != top) SetActiveWindow(top);
+    // A press activates the window and acts too; the host gets to know of the activation
+    // (without a window manager nothing else gives the window the keyboard).
+    if (ev.type == Event::MouseDown) {
+        if (S().active != top) SetActiveWindow(top);
+        ActivateOnHost(top);
+    }
     MSG m{};
     m.time = Now();
     const int menu = t->menu ? MenuBarHeight() : 0;

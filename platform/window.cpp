@@ -602,11 +602,18 @@ HWND GetFocus() {
     return S().focus;
 }
 
+void plat::ActivateOnHost(HWND top) {
+    Window* w = Win(top);
+    if (w && w->surface && w->visible && !w->minimized && !w->hidden_with_owner && S().backend)
+        S().backend->Activate(w->surface);
+}
+
 HWND SetActiveWindow(HWND h) {
     HWND old = S().active;
     h = TopLevelOf(h);
     if (!h || h == old) return old;
     S().active = h;
+    ActivateOnHost(h);
     if (old && Win(old)) CallWindowProc(old, WM_ACTIVATE, 0, MAKELONG(HandleWord(h), 0));
     if (Win(h)) CallWindowProc(h, WM_ACTIVATE, 1, MAKELONG(HandleWord(old), 0));
     return old;

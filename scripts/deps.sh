@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need; installs only what is missing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libsdl2-dev libfreetype-dev
-          libpng-dev fonts-dejavu-core xvfb xauth xdotool imagemagick libx11-dev
+          libpng-dev fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick libx11-dev openbox
           clang libclang-rt-14-dev clang-format-14
           dpkg-dev lintian appstream desktop-file-utils man-db groff)
 missing=()

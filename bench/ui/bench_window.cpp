@@ -51,6 +51,9 @@ void TimedBackend::SetGeometry(uint32_t surface, int x, int y, int width, int he
 void TimedBackend::Show(uint32_t surface, plat::SurfaceShow how) {
     inner_->Show(surface, how);
 }
+void TimedBackend::Activate(uint32_t surface) {
+    inner_->Activate(surface);
+}
 void TimedBackend::Present(uint32_t surface, const plat::Framebuffer& fb,
                            const plat::PixelRect& area) {
     inner_->Present(surface, fb, area);

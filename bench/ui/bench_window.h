@@ -56,6 +56,7 @@ class TimedBackend : public plat::Backend {
     void SetTitle(uint32_t surface, const std::string& title) override;
     void SetGeometry(uint32_t surface, int x, int y, int width, int height) override;
     void Show(uint32_t surface, plat::SurfaceShow how) override;
+    void Activate(uint32_t surface) override;
     void Present(uint32_t surface, const plat::Framebuffer& fb,
                  const plat::PixelRect& area) override;
     bool PollEvent(plat::Event* ev) override;

@@ -23,15 +23,26 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     grep -q "^ready" "$WORK/log" || { echo "the demo did not start:"; cat "$WORK/err"; exit 1; }
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Platform Demo" | head -1)
     [ -n "$wid" ] || { echo "no demo window on the display"; exit 1; }
-    sleep 0.5
+    # Every wait polls, for at most 20 seconds.
+    poll() {
+        local deadline=$((SECONDS + 20))
+        until "$@"; do
+            [ $SECONDS -lt $deadline ] || return 1
+            sleep 0.1
+        done
+    }
     xdotool mousemove --window "$wid" 200 150 click 1
-    for _ in $(seq 100); do grep -q "^WM_LBUTTONDOWN" "$WORK/log" && break; sleep 0.1; done
-    grep "^WM_LBUTTONDOWN" "$WORK/log" || { echo "the click did not reach the window procedure:"; cat "$WORK/log"; exit 1; }
-    sleep 0.3
-    import -window root "$WORK/shot.png"
-    teal=$("$DEMO" --count-color "$WORK/shot.png" 008080)
+    clicked() { grep -q "^WM_LBUTTONDOWN" "$WORK/log"; }
+    poll clicked || { echo "the click did not reach the window procedure:"; cat "$WORK/log"; exit 1; }
+    grep "^WM_LBUTTONDOWN" "$WORK/log"
+    teal=0
+    shows_window() {
+        import -window root "$WORK/shot.png"
+        teal=$("$DEMO" --count-color "$WORK/shot.png" 008080)
+        [ "$teal" -gt 5000 ]
+    }
+    poll shows_window || { echo "the screenshot does not show the demo window ($teal background pixels)"; exit 1; }
     echo "background pixels in the screenshot: $teal"
-    [ "$teal" -gt 5000 ] || { echo "the screenshot does not show the demo window"; exit 1; }
     # The dialog: a host window kept above the main window, painted, closed with Esc.
     xdotool windowfocus --sync "$wid" key alt+f Return
     dlg=$(timeout 20 xdotool search --sync --onlyvisible --name "Demo Dialog" | head -1)
@@ -39,13 +50,16 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     xprop -id "$dlg" WM_TRANSIENT_FOR | grep -qi "$(printf "0x%x" "$wid")" &&
         xprop -id "$dlg" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
         { echo "the dialog is not a dialog kept above the main window:"; xprop -id "$dlg"; exit 1; }
-    sleep 0.3
-    import -window "$dlg" "$WORK/dialog.png"
-    face=$("$DEMO" --count-color "$WORK/dialog.png" c0c0c0)
+    face=0
+    painted() {
+        import -window "$dlg" "$WORK/dialog.png"
+        face=$("$DEMO" --count-color "$WORK/dialog.png" c0c0c0)
+        [ "$face" -gt 500 ]
+    }
+    poll painted || { echo "the dialog is not painted ($face button face pixels)"; exit 1; }
     echo "button face pixels in the dialog: $face"
-    [ "$face" -gt 500 ] || { echo "the dialog is not painted"; exit 1; }
     xdotool key Escape
-    for _ in $(seq 100); do grep -q "^dialog 0" "$WORK/log" && break; sleep 0.1; done
-    grep -q "^dialog 0" "$WORK/log" || { echo "Esc did not close the dialog:"; cat "$WORK/log"; exit 1; }
+    closed() { grep -q "^dialog 0" "$WORK/log"; }
+    poll closed || { echo "Esc did not close the dialog:"; cat "$WORK/log"; exit 1; }
 '
 echo "real window: ok"

@@ -76,12 +76,21 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     click() {
         xdotool mousemove --sync $((X + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2)) click 1
     }
+    pixel() {  # shot, client x, client y
+        convert "$WORK/$1.png" -format "%[hex:p{$((X + $2 * scale)),$((top + $3 * scale))}]" info: |
+            cut -c1-6 | tr a-f A-F
+    }
     # A move of the user and the answer: the board changes twice, then stays.
     board start
     last=start
     move() {  # from column, row, to column, row
+        # The first square is shown inverted once the click has arrived.
+        local fx=$(($(square_x $1 $2) - 12)) fy=$(($(square_y $1 $2) + 10))
+        shot unselected
+        local before; before=$(pixel unselected $fx $fy)
         click $(square_x $1 $2) $(square_y $1 $2)
-        sleep 0.3
+        selected() { shot selected; [ "$(pixel selected $fx $fy)" != "$before" ]; }
+        poll selected || fail "the click on the first square did not select it"
         click $(square_x $3 $4) $(square_y $3 $4)
         answered() {
             shot now; board now
@@ -98,16 +107,23 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     move 6 0 5 2   # g1f3
     echo "two moves and two answers played"
 
+    # Keys go where the X server sends them, as a user types: no window is named.
+    # The File menu is open when its popup covers the window background left of the board.
+    popup_open() { shot menu; [ "$(pixel menu 12 24)" = "FFFFFF" ]; }
     menu() {  # the letter of a File menu item
-        xdotool windowfocus --sync "$wid" key alt+f
-        sleep 0.3
+        xdotool key alt+f
+        poll popup_open || fail "Alt+F did not open the File menu"
         xdotool key "$1"
     }
+    # The file dialogs have no caption: a shown window of the game without a name.
+    dialog_shown() { [ -n "$(xdotool search --all --onlyvisible --pid $pid --name "^$" 2>/dev/null)" ]; }
+    dialog_gone() { ! dialog_shown; }
     # File > Save..., the name typed over the one offered, OK.
     menu s
-    sleep 1
+    poll dialog_shown || fail "File > Save opened no dialog"
     xdotool type --delay 50 "game.pgn"
     xdotool key Return
+    poll dialog_gone || fail "Enter did not close the Save dialog"
     saved() { [ -s "$WORK/games/game.pgn" ]; }
     poll saved || fail "no game.pgn written"
     echo "--- game.pgn:"; cat "$WORK/games/game.pgn"
@@ -124,9 +140,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
 
     # File > Open..., game.pgn typed, OK: the saved position is back.
     menu o
-    sleep 1
+    poll dialog_shown || fail "File > Open opened no dialog"
     xdotool type --delay 50 "game.pgn"
     xdotool key Return
+    poll dialog_gone || fail "Enter did not close the Open dialog"
     back() { shot opened; board opened; [ "$(differ saved opened)" -eq 0 ]; }
     poll back || fail "Open game.pgn did not bring the position back ($(differ saved opened) pixels differ)"
     echo "Open game.pgn: the saved position is back"

@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# The keyboard and the mouse in real SDL2 windows on a virtual X display, used as a new user
+# would, with the mouse pointer away from the window and the sound left to the machine (which has
+# no sound card here): F2, e4 typed, Enter; the computer answers; Alt+F, S opens the Save dialog
+# and Esc closes it; Options > Search Stats opens the statistics window, and then a click on h2
+# and one on h3 move the pawn (the first click both activates the board and selects h2). Last,
+# the window is closed as a window manager's close button does: exit code 0, and the program
+# has written nothing at all to stdout or stderr.
+# Usage: real_keyboard.sh PATH/TO/brisane PATH/TO/x11_close [WINDOW-MANAGER]
+# Without a window manager nobody but the program gives its windows the keyboard focus.
+set -euo pipefail
+game=$(realpath "$1")
+closer=$(realpath "$2")
+wm=${3:-}
+for tool in xvfb-run xdotool xprop import convert ${wm}; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh installs it)"; exit 1; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/config" "$work/games"
+export GAME="$game" CLOSER="$closer" WORK="$work" WM="$wm"
+
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    set -euo pipefail
+    scale=2
+    background=808040
+    cd "$WORK/games"
+    patience=40
+    fail() { echo "$*"; echo "--- the game said:"; cat "$WORK/err" 2>/dev/null || true; exit 1; }
+    poll() {  # a command to retry until it succeeds
+        local deadline=$((SECONDS + patience))
+        until "$@"; do
+            [ $SECONDS -lt $deadline ] || return 1
+            [ -z "${pid:-}" ] || kill -0 $pid 2>/dev/null || fail "the game ended early"
+            sleep 0.2
+        done
+    }
+    wm_pid=""
+    pid=""
+    trap "[ -z \"\$pid\" ] || kill \$pid 2>/dev/null; [ -z \"\$wm_pid\" ] || kill \$wm_pid 2>/dev/null; true" EXIT
+    if [ -n "$WM" ]; then
+        "$WM" >"$WORK/wm.log" 2>&1 &
+        wm_pid=$!
+        wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+        poll wm_running || { cat "$WORK/wm.log"; fail "the window manager $WM did not start"; }
+        echo "window manager: $WM"
+    else
+        echo "no window manager"
+    fi
+
+    # The sound as the machine has it: no SDL_AUDIODRIVER.
+    BRISANE_SCALE=$scale BRISANE_CONFIG_DIR="$WORK/config" "$GAME" >"$WORK/log" 2>"$WORK/err" &
+    pid=$!
+
+    wid=$(timeout $patience xdotool search --sync --onlyvisible --name "^Chess$" | head -1)
+    [ -n "$wid" ] || fail "no window \"Chess\" on the display"
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    echo "window $wid at ($X,$Y), ${WIDTH}x$HEIGHT on the screen"
+
+    shot() { import -window root "$WORK/$1.png"; }
+    column() {  # shot, x, y, height: one hex colour a line
+        convert "$WORK/$1.png" -crop "1x$4+$2+$3" -depth 8 txt:- | tail -n +2 |
+            sed -e "s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/" | tr a-f A-F
+    }
+    pixel() {  # shot, client x, client y
+        convert "$WORK/$1.png" -format "%[hex:p{$((X + $2 * scale)),$((top + $3 * scale))}]" info: |
+            cut -c1-6
+    }
+    count_is() {  # shot, client x, y, w, h, colour: screen pixels of that colour
+        convert "$WORK/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$((X + $2 * scale))+$((top + $3 * scale))" \
+            +repage -fill black +opaque "#$6" -fill white -opaque "#$6" \
+            -format "%[fx:int(mean*w*h+0.5)]" info:
+    }
+    top=""
+    find_top() {
+        shot start
+        local dy=0
+        for c in $(column start $((X + 8 * scale)) "$Y" 120); do
+            if [ "$c" = "$background" ]; then top=$((Y + dy)); return 0; fi
+            dy=$((dy + 1))
+        done
+        return 1
+    }
+    poll find_top || fail "no window background under the menu bar"
+    # The pointer away from the window: no focus follows it.
+    xdotool mousemove --sync 1270 1010
+    eval "$(xdotool getmouselocation --shell | sed "s/^/MOUSE_/")"
+    if [ "$MOUSE_X" -ge "$X" ] && [ "$MOUSE_X" -lt $((X + WIDTH)) ] &&
+       [ "$MOUSE_Y" -ge "$Y" ] && [ "$MOUSE_Y" -lt $((Y + HEIGHT)) ]; then
+        fail "the pointer ($MOUSE_X,$MOUSE_Y) is on the window"
+    fi
+
+    # Windows of the game: by name, shown.
+    shown() { xdotool search --all --onlyvisible --pid $pid --name "$1" 2>/dev/null | head -1; }
+    appears() { [ -n "$(shown "$1")" ]; }
+    gone() { [ -z "$(shown "$1")" ]; }
+    # Keys go where the X server sends them: no window is named.
+    key() { xdotool key "$@"; }
+    move_line="375 10 100 14"
+
+    # F2, e4, Enter: the computer answers.
+    key F2
+    poll appears "^Enter Move$" || fail "F2 opened no \"Enter Move\" box"
+    xdotool type --delay 50 "e4"
+    key Return
+    poll gone "^Enter Move$" || fail "Enter did not close the \"Enter Move\" box"
+    answered() { shot answer; [ "$(count_is answer $move_line $background)" -lt $((100 * 14 * scale * scale)) ]; }
+    poll answered || fail "no answer to e4"
+    echo "F2, e4, Enter: the computer answered"
+
+    # A popup menu is drawn over the window: white under its bar item, where the window shows
+    # no white (client x of a point below the item).
+    popup_open() { shot menu; [ "$(pixel menu $1 24 | tr a-f A-F)" = "FFFFFF" ]; }
+    # Alt+F, S: the Save dialog (a dialog without a caption).
+    key alt+f
+    poll popup_open 12 || fail "Alt+F after the \"Enter Move\" box did not open the File menu (the keyboard focus is $(xdotool getwindowfocus 2>&1))"
+    key s
+    poll appears "^$" || fail "Alt+F, S did not open the Save dialog"
+    echo "Alt+F, S: the Save dialog"
+    key Escape
+    poll gone "^$" || fail "Esc did not close the Save dialog"
+
+    # Options > Search Stats: the statistics window comes and takes the focus.
+    key alt+o
+    poll popup_open 110 || fail "Alt+O after the Save dialog did not open the Options menu"
+    key s
+    poll appears "^Search statistics$" || fail "Options > Search Stats opened no statistics window"
+    stats=$(shown "^Search statistics$")
+    has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$stats" ]; }
+    poll has_focus || echo "(the statistics window did not take the focus)"
+    echo "the statistics window is open"
+
+    # h2 then h3, clicked on the board: the first click selects h2 (shown inverted).
+    corner_x() { echo $((32 + 8 * $2 + 2 * $1 * (24 - $2))); }
+    square_x() {
+        echo $((($(corner_x $1 $2) + $(corner_x $(($1 + 1)) $2) + $(corner_x $(($1 + 1)) $(($2 + 1))) +
+                 $(corner_x $1 $(($2 + 1)))) / 4))
+    }
+    square_y() { echo $((266 - 32 * $2 - 16)); }
+    click() {
+        xdotool mousemove --sync $((X + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2)) click 1
+    }
+    shot before_h2
+    h2x=$(square_x 7 1); h2y=$(square_y 7 1)
+    h2_before=$(pixel before_h2 $((h2x - 12)) $((h2y + 10)))
+    click $h2x $h2y
+    h2_selected() { shot h2; [ "$(pixel h2 $((h2x - 12)) $((h2y + 10)))" != "$h2_before" ]; }
+    poll h2_selected || fail "the click on h2 (the statistics window active) did not select h2"
+    echo "the first click on the board selected h2"
+    h3x=$(square_x 7 2); h3y=$(square_y 7 2)
+    click $h3x $h3y
+    pawn_on_h3() { shot h3; [ "$(count_is h3 $((h3x - 10)) $((h3y - 10)) 20 20 FFFFFF)" -gt 100 ]; }
+    poll pawn_on_h3 || fail "the click on h3 did not move the pawn there"
+    echo "h2-h3 played by two clicks"
+    cp "$WORK/h3.png" "${BRISANE_SHOT_OUT:-/dev/null}" 2>/dev/null || true
+
+    # Closed as a window manager closes it: exit code 0, and not a word printed.
+    "$CLOSER" "$wid" || fail "the close request could not be sent"
+    ended() { ! kill -0 $pid 2>/dev/null; }
+    poll_end() {
+        local deadline=$((SECONDS + patience))
+        until ended; do
+            [ $SECONDS -lt $deadline ] || return 1
+            sleep 0.2
+        done
+    }
+    poll_end || fail "the game did not end after the close request"
+    rc=0
+    wait $pid || rc=$?
+    pid=""
+    [ $rc -eq 0 ] || fail "the game ended with exit code $rc"
+    if [ -s "$WORK/log" ] || [ -s "$WORK/err" ]; then
+        echo "--- stdout:"; cat "$WORK/log"; echo "--- stderr:"; cat "$WORK/err"
+        fail "the game printed $(cat "$WORK/log" "$WORK/err" | wc -l) lines on a normal start and close"
+    fi
+    echo "closed, exit code 0, nothing printed"
+'
+echo "real keyboard${wm:+ with $wm}: ok"
