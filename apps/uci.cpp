@@ -391,29 +391,17 @@ class UciEngine {
         if (own_book_ && game_.from_startpos && !e.book) LoadOpeningBook(e, book_path_.c_str());
         if ((!own_book_ || !game_.from_startpos) && e.book) FreeOpeningBook(e);
 
-        int64_t hard = SetUpClock(p);
-        if (p.ponder) {
-            // Think without a limit until ponderhit, then move within the move's time.
-            display_.ponderhit_limit_ms = hard;
-            e.time_control_on = 0;
-            e.fixed_move_time = UNLIMITED_MOVE_SECONDS;
-            hard = 0;
-        }
-        display_.BeginSearch(hard, p.ponder, p.infinite);
-        display_.node_limit = p.nodes > 0 ? p.nodes : 0;
-        UpdateClock(e, CLOCK_RESTART);  // the computer's clock starts now
-        const int16_t count_before = e.game_count;
-        const Side mover = side_;
-        ChooseComputerMove(e, mover, MODE_MOVE);
-        const bool moved = e.game_count == count_before + 1;
-        TreeEntry best = e.tree[0];
-        Move ponder_move = moved ? e.hint_move : 0;
-        if (moved) {
-            // The board stays as the GUI set it: set the game up again.
-            ApplyPosition(GameSetUp(game_));
+        TreeEntry best{0, 0, 0, 0, 0};
+        Move ponder_move = 0;
+        const TreeEntry any_move = FirstLegalMove(side_);
+        if (any_move.from != any_move.to) {
+            best = SearchBestMove(p, ponder_move);
         } else {
-            // No move was played (no result yet, or a third repetition): answer with a legal one.
-            best = FirstLegalMove(mover);
+            // No legal move: the game is over on the board. There is nothing to search and no
+            // line to show, only the result: mated in check, else stalemated (a draw).
+            display_.BeginSearch(0, p.ponder, p.infinite);
+            const bool in_check = IsSquareAttacked(e, e.piece_list[side_][0], opponent_of[side_]);
+            Say(out_, in_check ? "info depth 0 score mate 0" : "info depth 0 score cp 0");
         }
         // An endless search waits for stop (or ponderhit) before it answers.
         std::string line;
@@ -429,8 +417,44 @@ class UciEngine {
         Say(out_, answer);
     }
 
+    // Searches within the go's limits and returns the move to play, with the reply it predicts
+    // in ponder_move (0: none). The board is left as the GUI set it.
+    TreeEntry SearchBestMove(const GoParams& p, Move& ponder_move) {
+        Engine& e = *e_;
+        int64_t hard = SetUpClock(p);
+        if (p.ponder) {
+            // Think without a limit until ponderhit, then move within the move's time.
+            display_.ponderhit_limit_ms = hard;
+            e.time_control_on = 0;
+            e.fixed_move_time = UNLIMITED_MOVE_SECONDS;
+            hard = 0;
+        }
+        display_.BeginSearch(hard, p.ponder, p.infinite);
+        display_.node_limit = p.nodes > 0 ? p.nodes : 0;
+        UpdateClock(e, CLOCK_RESTART);  // the computer's clock starts now
+        const int16_t count_before = e.game_count;
+        const Side mover = side_;
+        ChooseComputerMove(e, mover, MODE_MOVE);
+        const bool moved = e.game_count == count_before + 1;
+        ponder_move = moved ? e.hint_move : 0;
+        if (!moved) {
+            // No move was played (no result yet, or a third repetition): answer with a legal one.
+            return FirstLegalMove(mover);
+        }
+        const TreeEntry best = e.tree[0];
+        // The board stays as the GUI set it: set the game up again.
+        ApplyPosition(GameSetUp(game_));
+        return best;
+    }
+
+    // The first legal move of the side in the engine's position ({0, 0, ...}: none). The probe
+    // leaves the engine exactly as it was: board, en passant square, the gain of the last move
+    // (the search's first evaluation reads it) and the record entry past the game's end.
     TreeEntry FirstLegalMove(Side side) {
         Engine& e = *e_;
+        const int16_t gain = e.last_move_gain;
+        const GameRecordEntry next = e.game_record[e.game_count + 1];
+        TreeEntry found{0, 0, 0, 0, 0};
         GenerateRootMoves(e, side);
         for (int k = e.tree_start[1]; k < e.tree_start[2]; ++k) {
             const TreeEntry entry = e.tree[k];
@@ -439,9 +463,12 @@ class UciEngine {
             if (!MakeIfLegal(e, side, entry, undo)) continue;
             RetractMove(e, side, entry, undo);
             e.ep_square = ep;
-            return entry;
+            found = entry;
+            break;
         }
-        return TreeEntry{0, 0, 0, 0, 0};
+        e.last_move_gain = gain;
+        e.game_record[e.game_count + 1] = next;
+        return found;
     }
 
     // Options --------------------------------------------------------------------------------

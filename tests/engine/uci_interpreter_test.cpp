@@ -109,6 +109,28 @@ TEST(UciInterpreter, EveryIsreadyAndEveryGoIsAnswered) {
     EXPECT_NE(RunLines("quitx\n").find("info string unknown command 'quitx'"), std::string::npos);
 }
 
+// With no legal move on the board the game is over: the answer is the result and no move at all,
+// since a GUI checks every move of a pv. An endless search still waits for its stop.
+TEST(UciInterpreter, NoLegalMoveAnswersTheResultWithoutAMove) {
+    const struct {
+        const char* fen;
+        const char* go;
+        const char* answer;
+    } cases[] = {
+        {"R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", "go depth 3", "info depth 0 score mate 0\n"},
+        {"7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go wtime 1000 btime 1000",
+         "info depth 0 score mate 0\n"},
+        {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "go depth 3", "info depth 0 score cp 0\n"},
+        {"k7/1Q6/1K6/8/8/8/8/8 b - - 0 1", "go infinite\nstop", "info depth 0 score mate 0\n"},
+        {"K7/8/1q6/8/8/8/8/7k w - - 0 1", "go movetime 100", "info depth 0 score cp 0\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string out =
+            RunLines("position fen " + std::string(c.fen) + "\n" + c.go + "\nisready\n");
+        EXPECT_EQ(out, std::string(c.answer) + "bestmove 0000\nreadyok\n") << c.fen;
+    }
+}
+
 // A line past the bound is dropped whole with a message; the lines around it are read.
 TEST(UciInterpreter, OverlongLineIsDroppedAndNamed) {
     std::string huge = "position startpos moves";
