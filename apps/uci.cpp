@@ -85,8 +85,8 @@ bool Continues(const GameSetUp& next, const GameSetUp& game) {
 }
 
 struct GoParams {
-    long long wtime = -1, btime = -1, winc = 0, binc = 0, movestogo = 0, movetime = -1, depth = -1;
-    long long nodes = -1, mate = -1;
+    GuiClock clock;  // wtime btime winc binc movestogo movetime
+    long long depth = -1, nodes = -1, mate = -1;
     bool infinite = false, ponder = false;
 };
 
@@ -127,6 +127,7 @@ class UciEngine {
     UciEngine(LineReader& reader, std::ostream& out, const UciLimits& limits)
         : reader_(reader), out_(out), display_(reader, out) {
         display_.node_cap = limits.max_nodes;
+        display_.clock_ms = limits.clock_ms;
         book_path_ = limits.book_path.empty() ? DefaultBookPath() : limits.book_path;
         e_ = FreshEngine();
     }
@@ -306,17 +307,17 @@ class UciEngine {
         for (std::string w; in >> w;) {
             long long* target = nullptr;
             if (w == "wtime")
-                target = &p.wtime;
+                target = &p.clock.time[WHITE];
             else if (w == "btime")
-                target = &p.btime;
+                target = &p.clock.time[BLACK];
             else if (w == "winc")
-                target = &p.winc;
+                target = &p.clock.increment[WHITE];
             else if (w == "binc")
-                target = &p.binc;
+                target = &p.clock.increment[BLACK];
             else if (w == "movestogo")
-                target = &p.movestogo;
+                target = &p.clock.moves_to_go;
             else if (w == "movetime")
-                target = &p.movetime;
+                target = &p.clock.move_time;
             else if (w == "depth")
                 target = &p.depth;
             else if (w == "nodes")
@@ -347,17 +348,6 @@ class UciEngine {
                        false;
         }
         return true;
-    }
-
-    // Maps the UCI clocks onto the engine's time control (beside the engine's own time
-    // management); returns the hard limit in ms (0 none).
-    int64_t SetUpClock(const GoParams& p) {
-        GuiClock clock;
-        clock.time = side_ == WHITE ? p.wtime : p.btime;
-        clock.increment = side_ == WHITE ? p.winc : p.binc;
-        clock.moves_to_go = p.movestogo;
-        clock.move_time = p.movetime;
-        return SetGuiTimeControl(*e_, side_, clock);
     }
 
     // The deepest iteration asked for: depth N is N, mate N is 2N - 1 (the N moves of the side
@@ -421,7 +411,8 @@ class UciEngine {
     // in ponder_move (0: none). The board is left as the GUI set it.
     TreeEntry SearchBestMove(const GoParams& p, Move& ponder_move) {
         Engine& e = *e_;
-        int64_t hard = SetUpClock(p);
+        // The clocks beside the engine's own time management; the hard limit in ms (0: none).
+        int64_t hard = SetGuiTimeControl(e, side_, p.clock);
         if (p.ponder) {
             // Think without a limit until ponderhit, then move within the move's time.
             display_.ponderhit_limit_ms = hard;
