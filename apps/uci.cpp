@@ -85,8 +85,8 @@ bool Continues(const GameSetUp& next, const GameSetUp& game) {
 }
 
 struct GoParams {
-    long long wtime = -1, btime = -1, winc = 0, binc = 0, movestogo = 0, movetime = -1, depth = -1;
-    long long nodes = -1, mate = -1;
+    GuiClock clock;  // wtime btime winc binc movestogo movetime
+    long long depth = -1, nodes = -1, mate = -1;
     bool infinite = false, ponder = false;
 };
 
@@ -127,6 +127,7 @@ class UciEngine {
     UciEngine(LineReader& reader, std::ostream& out, const UciLimits& limits)
         : reader_(reader), out_(out), display_(reader, out) {
         display_.node_cap = limits.max_nodes;
+        display_.clock_ms = limits.clock_ms;
         book_path_ = limits.book_path.empty() ? DefaultBookPath() : limits.book_path;
         e_ = FreshEngine();
     }
@@ -307,17 +308,17 @@ class UciEngine {
         for (std::string w; in >> w;) {
             long long* target = nullptr;
             if (w == "wtime")
-                target = &p.wtime;
+                target = &p.clock.time[WHITE];
             else if (w == "btime")
-                target = &p.btime;
+                target = &p.clock.time[BLACK];
             else if (w == "winc")
-                target = &p.winc;
+                target = &p.clock.increment[WHITE];
             else if (w == "binc")
-                target = &p.binc;
+                target = &p.clock.increment[BLACK];
             else if (w == "movestogo")
-                target = &p.movestogo;
+                target = &p.clock.moves_to_go;
             else if (w == "movetime")
-                target = &p.movetime;
+                target = &p.clock.move_time;
             else if (w == "depth")
                 target = &p.depth;
             else if (w == "nodes")
@@ -348,17 +349,6 @@ class UciEngine {
                        false;
         }
         return true;
-    }
-
-    // Maps the UCI clocks onto the engine's time control (beside the engine's own time
-    // management); returns the hard limit in ms (0 none).
-    int64_t SetUpClock(const GoParams& p) {
-        GuiClock clock;
-        clock.time = side_ == WHITE ? p.wtime : p.btime;
-        clock.increment = side_ == WHITE ? p.winc : p.binc;
-        clock.moves_to_go = p.movestogo;
-        clock.move_time = p.movetime;
-        return SetGuiTimeControl(*e_, side_, clock);
     }
 
     // The deepest iteration asked for: depth N is N, mate N is 2N - 1 (the N moves of the side
@@ -392,29 +382,17 @@ class UciEngine {
         if (own_book_ && game_.from_startpos && !e.book) LoadOpeningBook(e, book_path_.c_str());
         if ((!own_book_ || !game_.from_startpos) && e.book) FreeOpeningBook(e);
 
-        int64_t hard = SetUpClock(p);
-        if (p.ponder) {
-            // Think without a limit until ponderhit, then move within the move's time.
-            display_.ponderhit_limit_ms = hard;
-            e.time_control_on = 0;
-            e.fixed_move_time = UNLIMITED_MOVE_SECONDS;
-            hard = 0;
-        }
-        display_.BeginSearch(hard, p.ponder, p.infinite);
-        display_.node_limit = p.nodes > 0 ? p.nodes : 0;
-        UpdateClock(e, CLOCK_RESTART);  // the computer's clock starts now
-        const int16_t count_before = e.game_count;
-        const Side mover = side_;
-        ChooseComputerMove(e, mover, MODE_MOVE);
-        const bool moved = e.game_count == count_before + 1;
-        TreeEntry best = e.tree[0];
-        Move ponder_move = moved ? e.hint_move : 0;
-        if (moved) {
-            // The board stays as the GUI set it: set the game up again.
-            ApplyPosition(GameSetUp(game_));
+        TreeEntry best{0, 0, 0, 0, 0};
+        Move ponder_move = 0;
+        const TreeEntry any_move = FirstLegalMove(side_);
+        if (any_move.from != any_move.to) {
+            best = SearchBestMove(p, ponder_move);
         } else {
-            // No move was played (no result yet, or a third repetition): answer with a legal one.
-            best = FirstLegalMove(mover);
+            // No legal move: the game is over on the board. There is nothing to search and no
+            // line to show, only the result: mated in check, else stalemated (a draw).
+            display_.BeginSearch(0, p.ponder, p.infinite);
+            const bool in_check = IsSquareAttacked(e, e.piece_list[side_][0], opponent_of[side_]);
+            Say(out_, in_check ? "info depth 0 score mate 0" : "info depth 0 score cp 0");
         }
         // An endless search waits for stop (or ponderhit) before it answers.
         std::string line;
@@ -430,8 +408,45 @@ class UciEngine {
         Say(out_, answer);
     }
 
+    // Searches within the go's limits and returns the move to play, with the reply it predicts
+    // in ponder_move (0: none). The board is left as the GUI set it.
+    TreeEntry SearchBestMove(const GoParams& p, Move& ponder_move) {
+        Engine& e = *e_;
+        // The clocks beside the engine's own time management; the hard limit in ms (0: none).
+        int64_t hard = SetGuiTimeControl(e, side_, p.clock);
+        if (p.ponder) {
+            // Think without a limit until ponderhit, then move within the move's time.
+            display_.ponderhit_limit_ms = hard;
+            e.time_control_on = 0;
+            e.fixed_move_time = UNLIMITED_MOVE_SECONDS;
+            hard = 0;
+        }
+        display_.BeginSearch(hard, p.ponder, p.infinite);
+        display_.node_limit = p.nodes > 0 ? p.nodes : 0;
+        UpdateClock(e, CLOCK_RESTART);  // the computer's clock starts now
+        const int16_t count_before = e.game_count;
+        const Side mover = side_;
+        ChooseComputerMove(e, mover, MODE_MOVE);
+        const bool moved = e.game_count == count_before + 1;
+        ponder_move = moved ? e.hint_move : 0;
+        if (!moved) {
+            // No move was played (no result yet, or a third repetition): answer with a legal one.
+            return FirstLegalMove(mover);
+        }
+        const TreeEntry best = e.tree[0];
+        // The board stays as the GUI set it: set the game up again.
+        ApplyPosition(GameSetUp(game_));
+        return best;
+    }
+
+    // The first legal move of the side in the engine's position ({0, 0, ...}: none). The probe
+    // leaves the engine exactly as it was: board, en passant square, the gain of the last move
+    // (the search's first evaluation reads it) and the record entry past the game's end.
     TreeEntry FirstLegalMove(Side side) {
         Engine& e = *e_;
+        const int16_t gain = e.last_move_gain;
+        const GameRecordEntry next = e.game_record[e.game_count + 1];
+        TreeEntry found{0, 0, 0, 0, 0};
         GenerateRootMoves(e, side);
         for (int k = e.tree_start[1]; k < e.tree_start[2]; ++k) {
             const TreeEntry entry = e.tree[k];
@@ -440,9 +455,12 @@ class UciEngine {
             if (!MakeIfLegal(e, side, entry, undo)) continue;
             RetractMove(e, side, entry, undo);
             e.ep_square = ep;
-            return entry;
+            found = entry;
+            break;
         }
-        return TreeEntry{0, 0, 0, 0, 0};
+        e.last_move_gain = gain;
+        e.game_record[e.game_count + 1] = next;
+        return found;
     }
 
     // Options --------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -15,6 +16,10 @@ struct UciLimits {
     int64_t max_nodes = 0;
     // The opening book to use while OwnBook is on; empty = brisane.boo beside the program.
     std::string book_path;
+    // The clock every time is read from, in milliseconds from any fixed start; empty = the
+    // machine's steady clock. A test passes one that moves as it says, so that the clocks
+    // given to go decide the search's length and chance does not.
+    std::function<int64_t()> clock_ms;
 };
 
 // Runs the UCI interpreter on a session of command lines, in-process: reads `in` to its end

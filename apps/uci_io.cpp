@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <sstream>
 
 #include "mechanics/perft.h"
@@ -147,7 +148,7 @@ int32_t UciDisplay::Now() {
 
 void UciDisplay::BeginSearch(int64_t hard_limit_ms, bool ponder, bool inf) {
     clock_base_ = Now() + 1;  // never runs backwards
-    start_ = std::chrono::steady_clock::now();
+    start_ms_ = NowMs();
     hard_limit_ms_ = hard_limit_ms;
     pondering = ponder;
     infinite = inf;
@@ -163,8 +164,13 @@ void UciDisplay::PonderHit(int64_t hard_limit_ms) {
 }
 
 int64_t UciDisplay::ElapsedMs() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 start_)
+    return NowMs() - start_ms_;
+}
+
+int64_t UciDisplay::NowMs() const {
+    if (clock_ms) return clock_ms();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 

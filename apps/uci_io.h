@@ -4,8 +4,8 @@
 // moves, promotion letters included.
 #pragma once
 
-#include <chrono>
 #include <deque>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -64,9 +64,11 @@ class UciDisplay : public Display {
     bool pondering = false;
     bool infinite = false;
     bool ponderhit_received = false;
-    int64_t node_limit = 0;           // go nodes: stop once this many are searched (0 = none)
-    int64_t node_cap = 0;             // a cap every search keeps, endless ones too (0 = none)
-    int64_t ponderhit_limit_ms = 0;   // deadline to apply when a ponderhit arrives
+    int64_t node_limit = 0;          // go nodes: stop once this many are searched (0 = none)
+    int64_t node_cap = 0;            // a cap every search keeps, endless ones too (0 = none)
+    int64_t ponderhit_limit_ms = 0;  // deadline to apply when a ponderhit arrives
+    // The clock read for every time, in ms from any fixed start; empty: the steady clock.
+    std::function<int64_t()> clock_ms;
     std::deque<std::string> pending;  // commands that arrived during a search, for afterwards
 
     // Engine operations.
@@ -85,7 +87,9 @@ class UciDisplay : public Display {
 
   private:
     LineReader& reader_;
-    std::chrono::steady_clock::time_point start_;
+    int64_t NowMs() const;
+
+    int64_t start_ms_ = 0;
     int64_t hard_limit_ms_ = 0;
     int32_t clock_base_ = 1000000;
     unsigned pump_calls_ = 0;

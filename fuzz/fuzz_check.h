@@ -15,6 +15,7 @@
 
 #include "mechanics/book.h"
 #include "mechanics/fen.h"
+#include "mechanics/notation.h"
 #include "state/engine.h"
 
 namespace brisane::fuzz {
@@ -29,7 +30,7 @@ namespace brisane::fuzz {
     } while (0)
 
 // One engine for the whole run, started once (starting one is the slow part); each input
-// begins from the same new game through FreshGame.
+// begins from the same game through FreshGame or MiddleGame.
 inline Engine& SharedEngine() {
     static Engine* e = [] {
         auto* engine = new Engine();
@@ -56,6 +57,54 @@ inline Engine& FreshGame() {
         e.moves_left[s] = 60;
     }
     e.search_depth = 0;
+    return e;
+}
+
+// The game a reader's input starts from when a refusal must leave it alone: a middle game
+// reached by play (castled on one wing, a record and repetition counts), the user on Black to
+// move, the clocks part spent and the options away from a new game's. A reader that fell back to
+// a new game, or to anything but what it found, on a refused input is caught by it.
+inline Engine& MiddleGame() {
+    Engine& e = FreshGame();
+    static constexpr const char* MOVES[] = {"e4",  "e5",  "Nf3", "Nc6", "Bb5", "a6",
+                                            "Ba4", "Nf6", "O-O", "Be7", "Re1"};
+    Side side = WHITE;
+    for (const char* text : MOVES) {
+        e.opponent_side = side;
+        e.computer_side = opponent_of[side];
+        if (!EnterUserMove(e, text, ENTER_PLAY)) std::abort();
+        side = opponent_of[side];
+    }
+    // The record as a game played to a fixed clock (the moves above were timed by the calendar).
+    for (int i = 1; i <= e.game_count; ++i) {
+        GameRecordEntry& r = e.game_record[i];
+        r.score = static_cast<int16_t>(10 * i - 40);
+        r.depth = static_cast<int16_t>(i % 5);
+        r.time = static_cast<int16_t>(2 * i + 1);
+        r.nodes = 1000 * i;
+    }
+    e.side_to_move = BLACK;
+    e.computer_side = WHITE;
+    e.opponent_side = BLACK;
+    e.game_over = 0;
+    e.time_control_on = 1;
+    e.period_moves = 40;
+    e.period_minutes = 9;
+    e.time_overhead = 2;
+    e.fixed_move_time = 0;
+    e.clock_left = {431, 377};
+    e.moves_left = {35, 34};
+    e.elapsed_time = 0;
+    e.force_mode = 0;
+    e.both_sides = 0;
+    e.easy_mode = 0;
+    e.hash_enabled = 0;
+    e.beep_enabled = 0;
+    e.reverse_board = 1;
+    e.random_range = 4;
+    e.max_search_depth = 9;
+    e.contempt = 12;
+    e.hint_move = MakeMove(52, 36);
     return e;
 }
 
@@ -95,8 +144,8 @@ inline std::string ReadFile(const std::string& path) {
 }
 
 // Everything a game is made of and the readers may change: board, piece lists and their
-// derived sums, castling memory, en passant square, clocks, sides, the record and the
-// repetition counts.
+// derived sums, castling memory, en passant square, clocks and time control, sides, options,
+// the record and the repetition counts.
 struct GameDigest {
     std::array<PieceKind, 64> piece_on;
     std::array<Side, 64> side_on;
@@ -110,7 +159,11 @@ struct GameDigest {
     uint32_t hash_key, hash_check;
     int16_t ep_square, game_count, repetition_start, game_over;
     Side side_to_move, computer_side, opponent_side;
-    int16_t time_control_on, time_overhead;
+    int16_t time_control_on, time_overhead, period_moves, period_minutes;
+    int32_t fixed_move_time;
+    int16_t force_mode, both_sides, easy_mode, hash_enabled, beep_enabled, reverse_board;
+    int16_t random_range, max_search_depth, contempt;
+    Move hint_move;
     std::array<int32_t, 2> clock_left;
     std::array<int16_t, 2> moves_left;
     std::string record;
@@ -136,6 +189,19 @@ struct GameDigest {
           opponent_side(e.opponent_side),
           time_control_on(e.time_control_on),
           time_overhead(e.time_overhead),
+          period_moves(e.period_moves),
+          period_minutes(e.period_minutes),
+          fixed_move_time(e.fixed_move_time),
+          force_mode(e.force_mode),
+          both_sides(e.both_sides),
+          easy_mode(e.easy_mode),
+          hash_enabled(e.hash_enabled),
+          beep_enabled(e.beep_enabled),
+          reverse_board(e.reverse_board),
+          random_range(e.random_range),
+          max_search_depth(e.max_search_depth),
+          contempt(e.contempt),
+          hint_move(e.hint_move),
           clock_left{e.clock_left[0], e.clock_left[1]},
           moves_left{e.moves_left[0], e.moves_left[1]} {
         // The lists as sets: the order of the pieces after the king is not part of the game.
@@ -169,7 +235,14 @@ struct GameDigest {
                game_over == o.game_over && side_to_move == o.side_to_move &&
                computer_side == o.computer_side && opponent_side == o.opponent_side &&
                time_control_on == o.time_control_on && time_overhead == o.time_overhead &&
-               clock_left == o.clock_left && moves_left == o.moves_left && record == o.record;
+               period_moves == o.period_moves && period_minutes == o.period_minutes &&
+               fixed_move_time == o.fixed_move_time && force_mode == o.force_mode &&
+               both_sides == o.both_sides && easy_mode == o.easy_mode &&
+               hash_enabled == o.hash_enabled && beep_enabled == o.beep_enabled &&
+               reverse_board == o.reverse_board && random_range == o.random_range &&
+               max_search_depth == o.max_search_depth && contempt == o.contempt &&
+               hint_move == o.hint_move && clock_left == o.clock_left &&
+               moves_left == o.moves_left && record == o.record;
     }
 };
 

@@ -12,7 +12,7 @@ using namespace brisane::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 32768) return 0;
-    Engine& e = FreshGame();
+    Engine& e = MiddleGame();
     static const std::string input = ScratchFile("input.chs");
     static const std::string first = ScratchFile("first.chs");
     static const std::string second = ScratchFile("second.chs");

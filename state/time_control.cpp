@@ -136,14 +136,14 @@ int64_t SetGuiTimeControl(Engine& e, Side side, const GuiClock& clock) {
             static_cast<int32_t>(std::clamp(clock.move_time / 1000, 1LL, MAX_THINK_SECONDS));
         return std::max<long long>(1, clock.move_time - 30);
     }
-    if (clock.time < 0) {  // no clock: depth, mate, nodes, infinite, or nothing
+    const long long time = clock.time[side];
+    const long long inc = clock.increment[side];
+    if (time < 0) {  // no clock: depth, mate, nodes, infinite, or nothing
         e.time_control_on = 0;
         e.fixed_move_time = UNLIMITED_MOVE_SECONDS;
         return 0;
     }
     // A clock: a period of the moves to go, each of which will earn its increment.
-    const long long time = clock.time;
-    const long long inc = clock.increment;
     const long long mtg =
         clock.moves_to_go > 0 ? std::min<long long>(clock.moves_to_go, 200) : SUDDEN_DEATH_MOVES;
     const long long available = time + inc * (mtg - 1);

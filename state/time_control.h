@@ -2,6 +2,7 @@
 // it must stop, and the clocks of both sides.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "state/types.h"
@@ -44,18 +45,20 @@ int32_t IterationBonusTime(const Engine& e, int16_t second);
 bool NoTimeForNextIteration(const Engine& e);
 
 // The engine mode's clocks ----------------------------------------------------------------------
-// A chess GUI gives its clocks in milliseconds: the time left and the increment of the side to
-// move, the moves to the next time control, or a fixed time for this move (-1: not given).
+// A chess GUI gives its clocks in milliseconds: the time left and the increment of each side
+// (WHITE first), the moves to the next time control, or a fixed time for this move (-1: not
+// given).
 struct GuiClock {
-    long long time = -1;
-    long long increment = 0;
+    std::array<long long, 2> time{-1, -1};
+    std::array<long long, 2> increment{0, 0};
     long long moves_to_go = 0;
     long long move_time = -1;
 };
 // A search with no clock (a depth, mate, node count, or endless search) thinks as long as its
 // other limits let it: a fixed time per move no search reaches.
 constexpr int32_t UNLIMITED_MOVE_SECONDS = 99999;
-// Maps a GUI's clock onto the engine's time control for `side`; returns the hard limit of the
+// Maps the clock of `side`, the side to move, onto the engine's time control (the other side's
+// clock is left alone); returns the hard limit of the
 // move in milliseconds (0: none), which the engine mode enforces itself.
 int64_t SetGuiTimeControl(Engine& e, Side side, const GuiClock& clock);
 

@@ -188,6 +188,55 @@ TEST(ChooseComputerMove, LastMoveOfThePeriodResetsBothClocks) {
     EXPECT_EQ(s.e->elapsed_time, 0);
 }
 
+// The computer's move costs its own clock the time it thought plus the overhead, and one move
+// of the period; the other side's clock and moves stay as they were. The calendar clock jumps
+// by the thinking time once the search is under way.
+TEST(ChooseComputerMove, ChargesItsThinkingToItsOwnClock) {
+    struct ThinkingClock : Recorder {
+        int32_t think = 0;
+        void PumpOneMessage(Engine& e) override {
+            if (pumps == 0) now += think;
+            Recorder::PumpOneMessage(e);
+        }
+    };
+    const struct {
+        const char* fen;
+        int overhead, think;
+    } cases[] = {
+        {START_FEN, 1, 3},
+        {"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3", 0, 3},
+        {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", 1, 3},
+        {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", 2, 0},
+    };
+    for (const auto& c : cases) {
+        ThinkingClock clock;
+        clock.think = c.think;
+        auto e = testing::NewEngine(c.fen, &clock);
+        const Side side = c.fen[std::string(c.fen).find(' ') + 1] == 'w' ? WHITE : BLACK;
+        const Side other = opponent_of[side];
+        e->book = 0;
+        e->max_search_depth = 2;
+        e->computer_side = side;
+        e->opponent_side = other;
+        e->time_control_on = 1;
+        e->period_moves = 40;
+        e->time_overhead = static_cast<int16_t>(c.overhead);
+        e->clock_left = {200, 150};
+        e->moves_left = {20, 25};
+        UpdateClock(*e, CLOCK_RESTART);  // the computer's move starts now
+        const int16_t count = e->game_count;
+        ChooseComputerMove(*e, side, MODE_MOVE);
+        ASSERT_EQ(e->game_count, count + 1) << c.fen;
+        const int32_t clock_before = side == WHITE ? 200 : 150;
+        const int16_t moves_before = side == WHITE ? 20 : 25;
+        EXPECT_EQ(e->clock_left[side], clock_before - c.think - c.overhead) << c.fen;
+        EXPECT_EQ(e->moves_left[side], moves_before - 1) << c.fen;
+        EXPECT_EQ(e->clock_left[other], side == WHITE ? 150 : 200) << c.fen;
+        EXPECT_EQ(e->moves_left[other], side == WHITE ? 25 : 20) << c.fen;
+        EXPECT_EQ(e->game_record[e->game_count].time, c.think) << c.fen;
+    }
+}
+
 // Stops the search after k pump calls for many k: the position is exactly as before, and the
 // move kept is the best of the last completed work, the last best line reported.
 TEST(Search, AbortRestoresEverythingAndKeepsTheLastBest) {

@@ -126,6 +126,74 @@ TEST(TimeControl, DefaultsAndReset) {
     EXPECT_EQ(e->fixed_move_time, 120);
 }
 
+// A GUI's clocks (in milliseconds, both sides) become the engine's time control for the side to
+// move (in whole seconds): the time it has and the increments it will earn over the moves to go,
+// the moves to go (30 for sudden death, at most 200), and the hard limit of the move. A fixed
+// move time or no clock at all sets a time per move instead. The other side's clock is left as
+// it was.
+TEST(SetGuiTimeControl, TheSideToMovesClockInSeconds) {
+    constexpr long long NONE = -1;
+    const struct {
+        long long wtime, btime, winc, binc, movestogo, movetime;
+        Side side;
+        int16_t on;
+        int32_t clock_left;  // of the side (777 and 888 stand for untouched)
+        int16_t moves_left;  // of the side (77 and 88 stand for untouched)
+        int32_t fixed_move_time;
+        int64_t hard_ms;
+    } cases[] = {
+        // The two clocks differ tenfold: each side gets its own.
+        {60000, 6000, 0, 0, 40, NONE, WHITE, 1, 60, 40, 0, 2946},
+        {60000, 6000, 0, 0, 40, NONE, BLACK, 1, 6, 40, 0, 266},
+        {6000, 60000, 0, 0, 40, NONE, WHITE, 1, 6, 40, 0, 266},
+        // Each side earns its own increment over the moves to go.
+        {3000, 300000, 100, 2000, 0, NONE, BLACK, 1, 358, 30, 0, 23796},
+        {3000, 300000, 100, 2000, 0, NONE, WHITE, 1, 5, 30, 0, 370},
+        // Milliseconds become whole seconds, rounded down.
+        {999, 1999, 0, 0, 1, NONE, WHITE, 1, 0, 1, 0, 425},
+        {999, 1999, 0, 0, 1, NONE, BLACK, 1, 1, 1, 0, 875},
+        {0, 0, 0, 0, 0, NONE, WHITE, 1, 0, 30, 0, 10},
+        // At most 200 moves to go, at most a million seconds.
+        {200000, 5, 0, 0, 500, NONE, WHITE, 1, 200, 200, 0, 1988},
+        {999999999999, 5, 0, 0, 0, NONE, WHITE, 1, 1000000, 30, 0, 66666666596},
+        // A fixed time for the move, whatever the clocks say; at least a second.
+        {60000, 60000, 0, 0, 0, 2500, WHITE, 0, 777, 77, 2, 2470},
+        {60000, 60000, 0, 0, 0, 400, BLACK, 0, 888, 88, 1, 370},
+        {NONE, NONE, 0, 0, 0, 10, WHITE, 0, 777, 77, 1, 1},
+        // No clock for the side to move: no limit.
+        {NONE, 5000, 0, 0, 0, NONE, WHITE, 0, 777, 77, UNLIMITED_MOVE_SECONDS, 0},
+        {NONE, NONE, 0, 0, 0, NONE, BLACK, 0, 888, 88, UNLIMITED_MOVE_SECONDS, 0},
+    };
+    for (const auto& c : cases) {
+        Engine e;
+        e.time_control_on = 1 - c.on;
+        e.clock_left = {777, 888};
+        e.moves_left = {77, 88};
+        e.fixed_move_time = 0;
+        GuiClock clock;
+        clock.time = {c.wtime, c.btime};
+        clock.increment = {c.winc, c.binc};
+        clock.moves_to_go = c.movestogo;
+        clock.move_time = c.movetime;
+        const std::string name = std::string(c.side == WHITE ? "White" : "Black") +
+                                 " to move, wtime " + std::to_string(c.wtime) + " btime " +
+                                 std::to_string(c.btime) + " movetime " +
+                                 std::to_string(c.movetime);
+        EXPECT_EQ(SetGuiTimeControl(e, c.side, clock), c.hard_ms) << name;
+        EXPECT_EQ(e.time_control_on, c.on) << name;
+        EXPECT_EQ(e.clock_left[c.side], c.clock_left) << name;
+        EXPECT_EQ(e.moves_left[c.side], c.moves_left) << name;
+        if (c.on) {
+            EXPECT_EQ(e.period_moves, c.moves_left) << name;
+        } else {
+            EXPECT_EQ(e.fixed_move_time, c.fixed_move_time) << name;
+        }
+        const Side other = opponent_of[c.side];
+        EXPECT_EQ(e.clock_left[other], other == WHITE ? 777 : 888) << name;
+        EXPECT_EQ(e.moves_left[other], other == WHITE ? 77 : 88) << name;
+    }
+}
+
 TEST(UpdateClock, OncePerSecondAndTheFirstIterationIsNeverCut) {
     Recorder rec;
     auto e = NewEngine(START_FEN, &rec);

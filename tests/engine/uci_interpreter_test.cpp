@@ -109,6 +109,67 @@ TEST(UciInterpreter, EveryIsreadyAndEveryGoIsAnswered) {
     EXPECT_NE(RunLines("quitx\n").find("info string unknown command 'quitx'"), std::string::npos);
 }
 
+// With no legal move on the board the game is over: the answer is the result and no move at all,
+// since a GUI checks every move of a pv. An endless search still waits for its stop.
+TEST(UciInterpreter, NoLegalMoveAnswersTheResultWithoutAMove) {
+    const struct {
+        const char* fen;
+        const char* go;
+        const char* answer;
+    } cases[] = {
+        {"R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", "go depth 3", "info depth 0 score mate 0\n"},
+        {"7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go wtime 1000 btime 1000",
+         "info depth 0 score mate 0\n"},
+        {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "go depth 3", "info depth 0 score cp 0\n"},
+        {"k7/1Q6/1K6/8/8/8/8/8 b - - 0 1", "go infinite\nstop", "info depth 0 score mate 0\n"},
+        {"K7/8/1q6/8/8/8/8/7k w - - 0 1", "go movetime 100", "info depth 0 score cp 0\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string out =
+            RunLines("position fen " + std::string(c.fen) + "\n" + c.go + "\nisready\n");
+        EXPECT_EQ(out, std::string(c.answer) + "bestmove 0000\nreadyok\n") << c.fen;
+    }
+}
+
+// The time of the last info line: how long the search ran.
+long long LastInfoTime(const std::string& out) {
+    const size_t at = out.rfind(" time ");
+    return at == std::string::npos ? -1 : std::stoll(out.substr(at + 6));
+}
+
+// The clocks of go are the side to move's, in milliseconds. The engine reads a clock that moves
+// on a millisecond at every look, so the search's length follows from its clock alone. With 100 s
+// the engine budgets 2 s (100 s over 30 moves and a reserve of 3) and ends the search soon after,
+// well before its hard limit of 6.6 s; with 10 s its hard limit of 596 ms ends the search.
+TEST(UciInterpreter, TheSideToMovesClockSetsTheSearchTime) {
+    const struct {
+        const char* position;
+        const char* go;
+        long long at_least_ms, at_most_ms;
+    } cases[] = {
+        {"startpos moves e2e4", "go wtime 10000 btime 100000", 1000, 4000},
+        {"startpos moves e2e4", "go wtime 100000 btime 10000", 500, 700},
+        {"startpos", "go wtime 100000 btime 10000", 1000, 4000},
+        {"startpos", "go wtime 10000 btime 100000", 500, 700},
+        // Each side's increment is its own: 10 s and 3 s a move over 30 moves make 97 s.
+        {"startpos moves e2e4", "go wtime 10000 btime 10000 winc 0 binc 3000", 1000, 4000},
+        {"startpos moves e2e4", "go wtime 10000 btime 10000 winc 3000 binc 0", 500, 700},
+        // A move time is kept whatever the clocks (1.5 s less a reserve of 30 ms).
+        {"startpos moves e2e4", "go wtime 100000 btime 100000 movetime 1500", 1000, 1570},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(std::string("setoption name OwnBook value false\nposition ") +
+                              c.position + "\n" + c.go + "\n");
+        std::ostringstream out;
+        UciLimits limits;
+        limits.clock_ms = [ms = int64_t{0}]() mutable { return ++ms; };
+        EXPECT_EQ(RunUciSession(in, out, limits), 0);
+        const long long ms = LastInfoTime(out.str());
+        EXPECT_GE(ms, c.at_least_ms) << c.position << ", " << c.go << "\n" << out.str();
+        EXPECT_LE(ms, c.at_most_ms) << c.position << ", " << c.go << "\n" << out.str();
+    }
+}
+
 // A line past the bound is dropped whole with a message; the lines around it are read.
 TEST(UciInterpreter, OverlongLineIsDroppedAndNamed) {
     std::string huge = "position startpos moves";
