@@ -81,6 +81,7 @@ void NewGame(HWND hwnd) {
         ui.setup_mode = 0;
     }
     StartNewGame(e);
+    ForgetComputerMoves();
     // The thinking of the old game belongs to a tree that is gone.
     e.search_depth = 0;
     e.ponder_time = 0;
@@ -164,6 +165,7 @@ void LeaveSetupMode(HWND hwnd) {
     DestroyMenu(done_menu);
     ui.saved_menu = nullptr;
     e.game_count = 0;
+    ForgetComputerMoves();
     e.repetition_start = 1;
     ClearRepetitionCounts(e);
     SetCastlingMemory(e);

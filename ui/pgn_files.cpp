@@ -13,19 +13,11 @@
 #include <vector>
 
 #include "mechanics/pgn.h"
+#include "ui/ui_state.h"
 
 namespace brisane {
 
 namespace {
-
-// The computer's moves, by record entry: a copy of the entry as the computer recorded it. An
-// entry counts as the computer's while the record still holds that same entry there (after a
-// take-back the user's move at that place differs from it).
-struct ComputerMoves {
-    std::array<GameRecordEntry, GAME_RECORD_SIZE> entry{};
-    std::array<uint8_t, GAME_RECORD_SIZE> noted{};
-};
-ComputerMoves computer_moves;
 
 bool SameEntry(const GameRecordEntry& a, const GameRecordEntry& b) {
     return a.move == b.move && a.score == b.score && a.depth == b.depth && a.time == b.time &&
@@ -36,7 +28,7 @@ bool SameEntry(const GameRecordEntry& a, const GameRecordEntry& b) {
 std::vector<uint8_t> ComputerMoved(const Engine& e) {
     std::vector<uint8_t> marks(e.game_count + 1, 0);
     for (int i = 1; i <= e.game_count && i < GAME_RECORD_SIZE; ++i)
-        marks[i] = computer_moves.noted[i] && SameEntry(computer_moves.entry[i], e.game_record[i]);
+        marks[i] = ui.computer_noted[i] && SameEntry(ui.computer_entry[i], e.game_record[i]);
     return marks;
 }
 
@@ -91,8 +83,8 @@ int OpenPgnGame(Engine& e, const char* path) {
     }
     // The notes read with the moves make them the computer's again.
     for (int i = 1; i <= e.game_count && i < GAME_RECORD_SIZE; ++i) {
-        computer_moves.noted[i] = i < static_cast<int>(marks.size()) && marks[i];
-        computer_moves.entry[i] = e.game_record[i];
+        ui.computer_noted[i] = i < static_cast<int>(marks.size()) && marks[i];
+        ui.computer_entry[i] = e.game_record[i];
     }
     return 1;
 }
@@ -102,8 +94,13 @@ void NoteComputerMove(const Engine& e, Side side) {
     if (i < 1 || i >= GAME_RECORD_SIZE) return;
     // No move made: the last entry is the other side's.
     if (e.side_on[MoveTo(e.game_record[i].move)] != side) return;
-    computer_moves.entry[i] = e.game_record[i];
-    computer_moves.noted[i] = 1;
+    ui.computer_entry[i] = e.game_record[i];
+    ui.computer_noted[i] = 1;
+}
+
+void ForgetComputerMoves() {
+    ui.computer_entry = {};
+    ui.computer_noted = {};
 }
 
 }  // namespace brisane

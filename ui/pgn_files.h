@@ -23,5 +23,7 @@ int OpenPgnGame(Engine& e, const char* path);
 // After the computer's move selection for `side`: the move it made, if it made one, is noted
 // as the computer's (the record holds its score, depth and time, but not who played it).
 void NoteComputerMove(const Engine& e, Side side);
+// A new game, a saved game opened or a position set up: no move of the record is the computer's.
+void ForgetComputerMoves();
 
 }  // namespace brisane

@@ -115,6 +115,13 @@ struct UiState {
     int16_t highlighted_square = -1;
     std::array<PieceKind, 64> shown_piece_on{};
     std::array<Side, 64> shown_side_on{};
+
+    // The computer's moves of this game, by record entry: a copy of the entry as the computer
+    // recorded it, whose notes a PGN save writes. An entry counts as the computer's while the
+    // record still holds that same entry there (after a take-back the user's move at that place
+    // differs from it). A new game forgets them all.
+    std::array<GameRecordEntry, GAME_RECORD_SIZE> computer_entry{};
+    std::array<uint8_t, GAME_RECORD_SIZE> computer_noted{};
 };
 
 extern UiState ui;

@@ -94,6 +94,33 @@ TEST_F(PgnFileTest, SavedAsPgnTheGameComesBackAfterNewWithTheUserToMove) {
     EXPECT_FALSE(headless::InputExhausted());
 }
 
+// The computer's notes belong to the game they were made in: after New, a user's move that
+// happens to equal the old game's book move at the same place carries no note.
+TEST_F(PgnFileTest, TheOldGamesNotesDoNotMarkTheUsersMovesOfTheNextGame) {
+    Command(CMD_SWITCH);  // the computer takes White and answers from its book
+    Pump();
+    ASSERT_GE(engine->game_count, 1);
+    const Move book_move = engine->game_record[1].move;
+    const std::string text_move = RecordMove(1);
+
+    Command(CMD_NEW);
+    Command(CMD_BLACK);  // the user is White again
+    ASSERT_EQ(engine->computer_side, BLACK);
+    ClickMove(text_move.substr(0, 2).c_str(), text_move.substr(2, 2).c_str());
+    ASSERT_EQ(engine->game_count, 2);
+    ASSERT_EQ(engine->game_record[1].move, book_move);
+
+    TypeNameAndOk("next.pgn");
+    Command(CMD_SAVE);
+    const std::string text = ReadFile(work_dir / "next.pgn");
+    // One note: the computer's reply; the user's first move has none.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '{'), 1) << text;
+    const size_t first = text.find("1. ");
+    ASSERT_NE(first, std::string::npos) << text;
+    const size_t after_san = text.find(' ', first + 3);
+    EXPECT_NE(text.compare(after_san, 2, " {"), 0) << text;
+}
+
 TEST_F(PgnFileTest, APgnThatCannotBeReadLeavesTheGameAsItWas) {
     ClickMove("e2", "e4");
     const std::string board = BoardLetters(*engine);
