@@ -1,5 +1,7 @@
 // Reference images of the whole game window: start-up, reversed, without coordinates, a middle
-// game with every piece kind of both colours, and colours read from a chess.ini.
+// game with every piece kind of both colours, and colours read from a chess.ini; the background
+// a chess.ini names, pixel by pixel.
+#include <cstdlib>
 #include <fstream>
 
 #include "mechanics/fen.h"
@@ -59,3 +61,50 @@ TEST_F(WindowGolden, GoldenColorsFromSettingsFile) {
     EXPECT_EQ(ui.background_color, 0x00203040u);
     ExpectMatchesGolden(hwnd, "window_custom_colors");
 }
+
+// The background colour of chess.ini fills the window around the board: the value written as the
+// format "%08lX" reads it with a 0x prefix, and the default file's value.
+struct BackgroundCase {
+    const char* value;
+    uint32_t pixel;  // as the framebuffer holds it, 0xRRGGBB
+};
+
+void PrintTo(const BackgroundCase& c, std::ostream* os) {
+    *os << c.value;
+}
+
+class BackgroundFromSettings : public WindowGolden,
+                               public ::testing::WithParamInterface<BackgroundCase> {};
+
+TEST_P(BackgroundFromSettings, FillsTheWindowAroundTheBoard) {
+    const BackgroundCase& c = GetParam();
+    std::ofstream(IniPath()) << "[Chess]\nBackGround=" << c.value << "\n";
+    HWND hwnd = Open();
+    const plat::Framebuffer fb = headless::Snapshot(hwnd);
+    if (const char* dir = std::getenv("BRISANE_UI_SHOW"))
+        headless::WritePng(hwnd, std::string(dir) + "/background_" + c.value + ".png");
+    // The picture holds the menu bar and the client area: the client starts below the bar.
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    RECT frame, client;
+    GetWindowRect(hwnd, &frame);
+    GetClientRect(hwnd, &client);
+    const int top =
+        origin.y - frame.top - GetSystemMetrics(SM_CYFRAME) - GetSystemMetrics(SM_CYCAPTION);
+    ASSERT_EQ(fb.width, client.right);
+    ASSERT_EQ(fb.height, top + client.bottom);
+    // Client points beside and behind the board, and beside the status line's texts.
+    const POINT points[] = {{2, 2},
+                            {client.right - 3, 2},
+                            {client.right - 3, 200},
+                            {client.right - 3, client.bottom - 3}};
+    for (const POINT& p : points) {
+        const size_t i = static_cast<size_t>(top + p.y) * static_cast<size_t>(fb.width) +
+                         static_cast<size_t>(p.x);
+        EXPECT_EQ(fb.pixels[i] & 0xFFFFFF, c.pixel) << "at client point " << p.x << "," << p.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BackgroundFromSettings,
+                         ::testing::Values(BackgroundCase{"0x00FF00", 0x00FF00},
+                                           BackgroundCase{"00408080", 0x808040}));
