@@ -1,8 +1,12 @@
 // Reference images of the whole game window: start-up, reversed, without coordinates, a middle
 // game with every piece kind of both colours, and colours read from a chess.ini; the background
 // a chess.ini names, pixel by pixel.
+#include <gtest/gtest-spi.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "mechanics/fen.h"
 #include "tests/ui/ui_fixture.h"
@@ -108,3 +112,42 @@ TEST_P(BackgroundFromSettings, FillsTheWindowAroundTheBoard) {
 INSTANTIATE_TEST_SUITE_P(Values, BackgroundFromSettings,
                          ::testing::Values(BackgroundCase{"0x00FF00", 0x00FF00},
                                            BackgroundCase{"00408080", 0x808040}));
+
+// The reference images are rewritten only when BRISANE_UPDATE_GOLDEN is exactly 1 (the update
+// targets set it so); unset or set to anything else, the window is compared and a difference
+// fails, the reference untouched.
+TEST_F(WindowGolden, ReferenceRewrittenOnlyWhenTheUpdateVariableIsOne) {
+    HWND hwnd = Open();
+    const std::filesystem::path dir = config_dir / "references";
+    const std::string reference = (dir / "window.png").string();
+    std::filesystem::create_directories(dir);
+    plat::Framebuffer changed = headless::Snapshot(hwnd);
+    changed.pixels[0] ^= 0xFFFFFF;
+    const char* saved = std::getenv("BRISANE_UPDATE_GOLDEN");
+    const std::optional<std::string> before =
+        saved ? std::optional<std::string>(saved) : std::nullopt;
+    for (const char* value :
+         {static_cast<const char*>(nullptr), "", "0", "yes", "true", " 1", "11"}) {
+        SCOPED_TRACE(value ? std::string("\"") + value + "\"" : std::string("unset"));
+        ASSERT_TRUE(plat::WritePng(reference, changed));
+        if (value)
+            setenv("BRISANE_UPDATE_GOLDEN", value, 1);
+        else
+            unsetenv("BRISANE_UPDATE_GOLDEN");
+        EXPECT_NONFATAL_FAILURE(
+            brisane::testing::ExpectWindowMatchesGolden(hwnd, dir.string(), "window", "none"),
+            "pixels differ");
+        plat::Framebuffer kept;
+        ASSERT_TRUE(plat::ReadPng(reference, &kept));
+        EXPECT_TRUE(kept.pixels == changed.pixels) << "the reference was rewritten";
+        std::filesystem::remove("window.actual.png");
+    }
+    setenv("BRISANE_UPDATE_GOLDEN", "1", 1);
+    brisane::testing::ExpectWindowMatchesGolden(hwnd, dir.string(), "window", "none");
+    unsetenv("BRISANE_UPDATE_GOLDEN");
+    brisane::testing::ExpectWindowMatchesGolden(hwnd, dir.string(), "window", "none");
+    if (before)
+        setenv("BRISANE_UPDATE_GOLDEN", before->c_str(), 1);
+    else
+        unsetenv("BRISANE_UPDATE_GOLDEN");
+}
