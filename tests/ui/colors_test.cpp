@@ -374,6 +374,7 @@ TEST_F(ColorsTest, DialogForTextColorGolden) {
         headless::ClickCenter(GetDlgItem(d, 202));
     });
     EXPECT_EQ(brisane::RunColorDialog(nullptr, headless::Instance(), 307), 0);
+    uitest::ExpectNoStepLeft();
 }
 
 }  // namespace

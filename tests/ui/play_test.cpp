@@ -164,6 +164,8 @@ TEST_F(PlayTest, IllegalAndSameSquareClicksChangeNothing) {
     Drain();
     EXPECT_EQ(engine->game_count, 0);
     EXPECT_EQ(ui.awaiting_user_move, 1);
+    EXPECT_TRUE(boxes.empty()) << "a box said: " << (boxes.empty() ? "" : boxes[0].text);
+    EXPECT_EQ(headless::PendingSteps(), 1) << "the answer for a box stays unused";
 }
 
 TEST_F(PlayTest, BackspaceTakesBackAndAltBackspaceRemovesTwo) {
