@@ -81,6 +81,7 @@ void NewGame(HWND hwnd) {
         ui.setup_mode = 0;
     }
     StartNewGame(e);
+    ForgetComputerMoves();
     // The thinking of the old game belongs to a tree that is gone.
     e.search_depth = 0;
     e.ponder_time = 0;
@@ -164,6 +165,7 @@ void LeaveSetupMode(HWND hwnd) {
     DestroyMenu(done_menu);
     ui.saved_menu = nullptr;
     e.game_count = 0;
+    ForgetComputerMoves();
     e.repetition_start = 1;
     ClearRepetitionCounts(e);
     SetCastlingMemory(e);
@@ -519,6 +521,8 @@ bool OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
         e.game_over = was_over;
         return false;
     }
+    // A saved game does not say who made its moves (a PGN game's notes have said so already).
+    if (!IsPgnName(info->szPathName)) ForgetComputerMoves();
     ForgetHint(e);
     CancelSelection(hwnd);
     // The loader set the side to move from the file (a PGN game gives the user that side). The

@@ -90,11 +90,16 @@ int OpenPgnGame(Engine& e, const char* path) {
         return 0;
     }
     // The notes read with the moves make them the computer's again.
+    ForgetComputerMoves();
     for (int i = 1; i <= e.game_count && i < GAME_RECORD_SIZE; ++i) {
         computer_moves.noted[i] = i < static_cast<int>(marks.size()) && marks[i];
         computer_moves.entry[i] = e.game_record[i];
     }
     return 1;
+}
+
+void ForgetComputerMoves() {
+    computer_moves = ComputerMoves{};
 }
 
 void NoteComputerMove(const Engine& e, Side side) {
