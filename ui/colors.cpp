@@ -3,6 +3,7 @@
 #include "ui/colors.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "ui/resources.h"
@@ -32,7 +33,6 @@ constexpr std::array<ColorSetting, 6> COLOR_SETTINGS = {{
 // The text that stands for "keep the default"; it is also what a missing key reads as.
 constexpr const char* DEFAULT_KEYWORD = "Default";
 constexpr int VALUE_BUFFER_SIZE = 30;
-constexpr int MAX_HEX_DIGITS = 8;
 // A colour is red, green and blue; anything above them in the file is dropped.
 constexpr COLORREF RGB_MASK = 0x00FFFFFF;
 
@@ -72,25 +72,12 @@ constexpr std::array<ColorCommand, 5> COLOR_COMMANDS = {{
 }};
 constexpr const char* BACKGROUND_TITLE = "Window background color";
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-// Reads up to eight hexadecimal digits from the start of text. False when text does not start
-// with one; the digits stop at the first other character.
+// Reads a colour with the format it is written with, "%08lX": blanks, a sign, a 0x or 0X, then
+// hexadecimal digits, eight characters at most after the blanks. False when no number is there.
 bool ScanColor(const char* text, COLORREF* color) {
-    uint32_t value = 0;
-    int digits = 0;
-    for (; digits < MAX_HEX_DIGITS; ++digits) {
-        const int d = HexDigitValue(text[digits]);
-        if (d < 0) break;
-        value = value * 16 + static_cast<uint32_t>(d);
-    }
-    if (digits == 0) return false;
-    *color = value & RGB_MASK;
+    unsigned long value = 0;
+    if (std::sscanf(text, "%08lX", &value) != 1) return false;
+    *color = static_cast<COLORREF>(value) & RGB_MASK;
     return true;
 }
 

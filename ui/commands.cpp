@@ -521,6 +521,8 @@ bool OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
         e.game_over = was_over;
         return false;
     }
+    // A saved game does not say who made its moves (a PGN game's notes have said so already).
+    if (!IsPgnName(info->szPathName)) ForgetComputerMoves();
     ForgetHint(e);
     CancelSelection(hwnd);
     // The loader set the side to move from the file (a PGN game gives the user that side). The

@@ -82,6 +82,7 @@ int OpenPgnGame(Engine& e, const char* path) {
         return 0;
     }
     // The notes read with the moves make them the computer's again.
+    ForgetComputerMoves();
     for (int i = 1; i <= e.game_count && i < GAME_RECORD_SIZE; ++i) {
         ui.computer_noted[i] = i < static_cast<int>(marks.size()) && marks[i];
         ui.computer_entry[i] = e.game_record[i];

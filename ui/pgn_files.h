@@ -20,10 +20,12 @@ int SavePgnGame(Engine& e, const char* path);
 // standard error, and the game as it was.
 int OpenPgnGame(Engine& e, const char* path);
 
+// A new record begins (a new game, a position set up, a game opened): the computer's moves noted
+// belong to the old one.
+void ForgetComputerMoves();
+
 // After the computer's move selection for `side`: the move it made, if it made one, is noted
 // as the computer's (the record holds its score, depth and time, but not who played it).
 void NoteComputerMove(const Engine& e, Side side);
-// A new game, a saved game opened or a position set up: no move of the record is the computer's.
-void ForgetComputerMoves();
 
 }  // namespace brisane

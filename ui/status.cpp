@@ -213,8 +213,7 @@ void ShowSearchPosition(int index, int from, int to) {
 void ShowNodeCounts(int32_t nodes, int32_t rate) {
     if (!ui.stats_window) return;
     char text[32];
-    // The count wraps past 2^31 in a long think: it is shown as the unsigned count.
-    wsprintf(text, "%-8lu", static_cast<uint32_t>(nodes));
+    wsprintf(text, "%-8ld", static_cast<LONG>(nodes));
     SetStatsField(ID_STATS_NODES, text);
     wsprintf(text, "%-5ld", static_cast<LONG>(rate));
     SetStatsField(ID_STATS_RATE, text);

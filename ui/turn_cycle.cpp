@@ -3,6 +3,7 @@
 // search's pump never hands out these messages, so no move selection runs inside another.
 #include "ui/turn_cycle.h"
 
+#include <array>
 #include <cassert>
 #include <cstring>
 
@@ -69,6 +70,28 @@ bool WaitsForTheComputer(HWND hwnd, UINT message, WPARAM wParam) {
     if (!PeekMessage(&m, hwnd, MSG_COMPUTER_TURN, MSG_COMPUTER_TURN, PM_NOREMOVE)) return false;
     PostMessage(hwnd, message, wParam, 0);
     return true;
+}
+
+// "Enter Move" takes this many characters at most.
+constexpr size_t TYPED_MOVE_MAX_CHARS = 6;
+
+// Moves typed ahead: each F2 that gives a move keeps its text at the back and posts one
+// MSG_TYPED_MOVE, each MSG_TYPED_MOVE that comes to be handled takes the text at the front, so
+// the moves are entered in the order typed and no message finds its text gone.
+bool KeepTypedMove(const char* text) {
+    if (ui.typed_moves_waiting == TYPED_MOVES_MAX) return false;
+    auto& kept = ui.typed_moves[static_cast<size_t>(ui.typed_moves_waiting)];
+    std::strncpy(kept.data(), text, TYPED_MOVE_MAX_CHARS);
+    kept[TYPED_MOVE_MAX_CHARS] = '\0';
+    ++ui.typed_moves_waiting;
+    return true;
+}
+void TakeTypedMove(char* text) {
+    std::strcpy(text, ui.typed_moves[0].data());
+    for (int i = 1; i < ui.typed_moves_waiting; ++i)
+        ui.typed_moves[static_cast<size_t>(i - 1)] = ui.typed_moves[static_cast<size_t>(i)];
+    --ui.typed_moves_waiting;
+    ui.typed_moves[static_cast<size_t>(ui.typed_moves_waiting)].fill('\0');
 }
 
 // The ply of the tree that serves as scratch space for the user's moves, as when the engine
@@ -139,6 +162,38 @@ void ThinkOnUsersTime(HWND) {
     e.ep_square = ep_square;
 }
 
+// Enters a move the user gave (typed, or the text of a click pair) and passes the turn on: to the
+// computer after a move made, back to the user after a refusal.
+void EnterUsersMove(HWND hwnd, char* text) {
+    Engine& e = GameEngine();
+    // The record ends with the game: a move after it is refused with the result.
+    if (e.game_over) {
+        ui.awaiting_user_move = 1;
+        ShowStringMessage(hwnd, ResultMessage(e), STR_CAPTION);
+        return;
+    }
+    Move move = 0;
+    if (!EnterUserMove(e, text, ENTER_PLAY, &move)) {
+        PostTurn(hwnd, MSG_USER_TURN);
+        return;
+    }
+    UpdateClock(e, CLOCK_RESTART);
+    if (e.force_mode) {
+        // With nobody else moving, the period ends when the mover's moves are used up.
+        if (e.time_control_on && e.moves_left[e.opponent_side] <= 0) ResetTimeControl(e);
+        // The user plays the other colour next.
+        const Side m = e.opponent_side;
+        e.opponent_side = opponent_of[m];
+        e.computer_side = m;
+    }
+    // Thinking done on the user's time is thrown away unless the predicted move came.
+    if (move != e.hint_move) {
+        e.search_depth = 0;
+        e.ponder_time = 0;
+    }
+    PostTurn(hwnd, MSG_COMPUTER_TURN);
+}
+
 }  // namespace
 
 void CancelSelection(HWND hwnd) {
@@ -204,11 +259,14 @@ void OnEnterMoveKey(HWND hwnd) {
     e.stop_search = 1;
     e.both_sides = 0;
     CancelSelection(hwnd);
+    // As many moves as can wait already wait: this one is refused before it is typed.
+    if (ui.typed_moves_waiting == TYPED_MOVES_MAX) {
+        MessageBeep(0);
+        return;
+    }
     char text[8] = "";
     if (!AskMoveText(ui.app_instance, hwnd, text)) return;
-    std::strncpy(ui.typed_move_text, text, 6);
-    ui.typed_move_text[6] = '\0';
-    PostMessage(hwnd, MSG_TYPED_MOVE, 0, 0);
+    if (KeepTypedMove(text)) PostMessage(hwnd, MSG_TYPED_MOVE, 0, 0);
 }
 
 void OnBoardMove(HWND hwnd, WPARAM squares) {
@@ -223,43 +281,20 @@ void OnBoardMove(HWND hwnd, WPARAM squares) {
     if (!e.game_over && e.piece_on[from] == PAWN && (to <= 7 || to >= 56))
         flags = FLAG_PROMOTION + AskPromotionPiece(hwnd, ui.app_instance);
     FormatMove(e, from, to, flags);
-    std::strcpy(ui.typed_move_text, e.move_text_long.data());
-    OnTypedMove(hwnd);
+    char text[8];
+    std::strcpy(text, e.move_text_long.data());
+    EnterUsersMove(hwnd, text);
 }
 
 void OnTypedMove(HWND hwnd) {
-    Engine& e = GameEngine();
-    if (ui.setup_mode) return;
-    if (WaitsForTheComputer(hwnd, MSG_TYPED_MOVE, 0)) return;
-    // The record ends with the game: a move after it is refused with the result.
-    if (e.game_over) {
-        ui.awaiting_user_move = 1;
-        ShowStringMessage(hwnd, ResultMessage(e), STR_CAPTION);
-        return;
-    }
+    // Every MSG_TYPED_MOVE was posted with its text kept; none comes without one.
+    if (ui.typed_moves_waiting == 0) return;
+    if (!ui.setup_mode && WaitsForTheComputer(hwnd, MSG_TYPED_MOVE, 0)) return;
     char text[8];
-    std::strcpy(text, ui.typed_move_text);
-    ui.typed_move_text[0] = '\0';
-    Move move = 0;
-    if (!EnterUserMove(e, text, ENTER_PLAY, &move)) {
-        PostTurn(hwnd, MSG_USER_TURN);
-        return;
-    }
-    UpdateClock(e, CLOCK_RESTART);
-    if (e.force_mode) {
-        // With nobody else moving, the period ends when the mover's moves are used up.
-        if (e.time_control_on && e.moves_left[e.opponent_side] <= 0) ResetTimeControl(e);
-        // The user plays the other colour next.
-        const Side m = e.opponent_side;
-        e.opponent_side = opponent_of[m];
-        e.computer_side = m;
-    }
-    // Thinking done on the user's time is thrown away unless the predicted move came.
-    if (move != e.hint_move) {
-        e.search_depth = 0;
-        e.ponder_time = 0;
-    }
-    PostTurn(hwnd, MSG_COMPUTER_TURN);
+    TakeTypedMove(text);
+    // A move typed before the board was taken for setting up belongs to the game as it was.
+    if (ui.setup_mode) return;
+    EnterUsersMove(hwnd, text);
 }
 
 void OnSetupMove(HWND hwnd, WPARAM squares) {

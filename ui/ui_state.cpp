@@ -5,7 +5,7 @@ namespace brisane {
 UiState ui;
 
 void ResetUiState() {
-    ui = UiState{};
+    ui = UiState{};  // the computer's noted moves with the rest
 }
 
 }  // namespace brisane

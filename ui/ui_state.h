@@ -22,7 +22,7 @@ constexpr UINT MSG_SETUP_MOVE = 1056;      // wParam: first display square * 256
 constexpr UINT MSG_USER_TURN = 1059;       // the user is to move
 constexpr UINT MSG_BOARD_MOVE = 1060;      // wParam: from display square * 256 + to
 constexpr UINT MSG_COMPUTER_TURN = 1061;   // the computer is to move
-constexpr UINT MSG_TYPED_MOVE = 1065;      // the user's move text waits in the move buffer
+constexpr UINT MSG_TYPED_MOVE = 1065;      // the oldest typed move waits in ui.typed_moves
 constexpr UINT MSG_DESTROY_WINDOW = 1084;  // destroy the main window
 constexpr UINT MSG_RUN_COMMAND = 1085;     // wParam: menu command id
 // The range of the private messages: the search's pump and the loops of boxes leave them queued.
@@ -62,6 +62,9 @@ struct PieceImages {
     HBITMAP outline = nullptr;
 };
 
+// The most moves typed ahead that can wait at once; F2 beyond them is refused with a beep.
+constexpr int TYPED_MOVES_MAX = 8;
+
 // Everything the user interface keeps for the whole run.
 struct UiState {
     // The program and its game.
@@ -78,9 +81,11 @@ struct UiState {
     int16_t selected_square = -1;  // display square of the first click, -1 for none
     int16_t show_coordinates = 1;
     HBRUSH background_brush = nullptr;
-    // A move typed with F2, kept here until it is entered (the engine's move text buffer is
-    // rewritten by the computer's own moves meanwhile).
-    char typed_move_text[8] = "";
+    // Moves typed with F2, oldest first, each kept here until its MSG_TYPED_MOVE enters it (the
+    // engine's move text buffer is rewritten by the computer's own moves meanwhile). A move
+    // typed while an earlier one still waits queues behind it.
+    std::array<std::array<char, 8>, TYPED_MOVES_MAX> typed_moves{};
+    int typed_moves_waiting = 0;
     // Move selections running now, and the most ever nested (a test watches it stay at 1).
     int selections_running = 0;
     int most_selections_nested = 0;

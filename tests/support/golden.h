@@ -17,7 +17,9 @@ inline void ExpectWindowMatchesGolden(HWND top, const std::string& directory,
                                       const std::string& name, const char* update_target) {
     const std::string path = directory + "/" + name + ".png";
     const plat::Framebuffer actual = headless::Snapshot(top);
-    if (std::getenv("BRISANE_UPDATE_GOLDEN")) {
+    // Only the exact value 1 rewrites: a variable left set to anything else compares.
+    const char* update = std::getenv("BRISANE_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
         std::filesystem::create_directories(directory);
         ASSERT_TRUE(plat::WritePng(path, actual));
         return;

@@ -60,6 +60,10 @@ struct ValueCase {
     COLORREF want;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class ColorValueTest : public ColorsTest, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(ColorValueTest, ReadsAsTheRulesSay) {
@@ -87,9 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"ten digits are cut to eight", "BackGround=0000FF00FF", 0x0000FF00},
         ValueCase{"no digit at the start", "BackGround=none", KEEP},
         ValueCase{"empty value", "BackGround=", KEEP},
-        ValueCase{"a sign is not a digit", "BackGround=-1", KEEP},
         ValueCase{"digits end at the first other character", "BackGround=12G4", 0x00000012},
-        ValueCase{"a 0x prefix ends at the x", "BackGround=0x00FF", 0x00000000},
+        // What the format "%08lX" reads: blanks, a sign, a 0x prefix, eight characters after
+        // the blanks.
+        ValueCase{"a 0x prefix", "BackGround=0x00FF00", 0x0000FF00},
+        ValueCase{"a 0X prefix", "BackGround=0X80", 0x00000080},
+        ValueCase{"the prefix counts in the eight", "BackGround=0x00FF00FF", 0x0000FF00},
+        ValueCase{"a plus sign", "BackGround=+FF", 0x000000FF},
+        ValueCase{"a minus sign negates, the low 24 bits stay", "BackGround=-1", 0x00FFFFFF},
+        ValueCase{"a sign and a prefix", "BackGround=-0x80", 0x00FFFF80},
+        ValueCase{"the sign counts in the eight", "BackGround=+123456789", 0x00234567},
+        ValueCase{"blanks the file keeps before the value", "BackGround=\f\v80", 0x00000080},
+        ValueCase{"a sign alone", "BackGround=-", KEEP},
+        ValueCase{"two signs", "BackGround=+-1", KEEP},
+        ValueCase{"a prefix with no digit reads as zero", "BackGround=0xG", 0x00000000},
         ValueCase{"above 24 bits keeps the low 24", "BackGround=FF123456", 0x00123456},
         ValueCase{"over-long value", "BackGround=00FF00FF00FF00FF00FF00FF00FF00FF00FF00FF",
                   0x00FF00FF},
@@ -359,6 +374,7 @@ TEST_F(ColorsTest, DialogForTextColorGolden) {
         headless::ClickCenter(GetDlgItem(d, 202));
     });
     EXPECT_EQ(brisane::RunColorDialog(nullptr, headless::Instance(), 307), 0);
+    uitest::ExpectNoStepLeft();
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ TEST_F(DialogTest, AboutGolden) {
         Finish(End::Ok);
     });
     EXPECT_EQ(brisane::RunAboutDialog(owner, Instance()), 0);
+    uitest::ExpectNoStepLeft();
 }
 
 // Number entry --------------------------------------------------------------------------------
@@ -179,6 +180,7 @@ TEST_F(DialogTest, NumberGolden) {
         Finish(End::Ok);
     });
     EXPECT_EQ(brisane::AskNumber(Instance(), owner, "Set maximun search depth", 29, 1, 29), 29);
+    uitest::ExpectNoStepLeft();
 }
 
 // Review of the game --------------------------------------------------------------------------
@@ -236,6 +238,7 @@ TEST_F(ReviewTest, ReviewGolden) {
         Finish(End::Enter);
     });
     EXPECT_EQ(brisane::RunReviewDialog(owner, Instance()), 1);
+    uitest::ExpectNoStepLeft();
 }
 
 // Speed test of the move generators -----------------------------------------------------------
@@ -285,6 +288,7 @@ TEST_F(DialogTest, SpeedTestGolden) {
         Finish(End::CloseBox);
     });
     EXPECT_EQ(brisane::RunTestSpeedDialog(owner, Instance()), 0);
+    uitest::ExpectNoStepLeft();
 }
 
 // Promotion choice ----------------------------------------------------------------------------
@@ -334,6 +338,7 @@ TEST_F(DialogTest, PromoteGolden) {
         Finish(End::Ok);
     });
     EXPECT_EQ(brisane::AskPromotionPiece(owner, Instance()), brisane::QUEEN);
+    uitest::ExpectNoStepLeft();
 }
 
 // Typed move ----------------------------------------------------------------------------------
@@ -383,6 +388,7 @@ TEST_F(DialogTest, EnterMoveGolden) {
     char text[7];
     EXPECT_EQ(brisane::AskMoveText(Instance(), owner, text), 1);
     EXPECT_STREQ(text, "Nf3");
+    uitest::ExpectNoStepLeft();
 }
 
 }  // namespace

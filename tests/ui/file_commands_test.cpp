@@ -132,6 +132,38 @@ TEST_F(FileCommandTest, SavedGameComesBackAfterNewThroughTheOpenDialog) {
     EXPECT_FALSE(headless::InputExhausted());
 }
 
+// The clock of the side to move starts when the game is opened, not when the last move of the
+// game on the board was made: an hour between that move and Open is charged to nobody.
+TEST_F(FileCommandTest, OpenStartsTheClockOfTheSideToMove) {
+    display.frozen = 1000000;
+    ResetTimeControl(*engine);  // the clocks start now, on the still clock
+    // The user's move at once, the computer's answer three seconds later.
+    ClickMove("e2", "e4", [&] { return engine->game_count == 1; });
+    display.frozen += 3;
+    Pump();
+    ASSERT_EQ(engine->game_count, 2);
+    ASSERT_EQ(engine->game_record[2].time, 3);
+    TypeNameAndOk("timed");
+    Command(CMD_SAVE);
+    const int32_t white_left = engine->clock_left[WHITE], black_left = engine->clock_left[BLACK];
+
+    display.frozen += 3600;
+    TypeNameAndOk("timed");
+    Command(CMD_OPEN);
+    ASSERT_EQ(engine->game_count, 2);
+    ASSERT_EQ(engine->clock_left[WHITE], white_left);
+    ASSERT_EQ(engine->clock_left[BLACK], black_left);
+    EXPECT_EQ(uitest::WindowText(ui.white_clock), ClockText(white_left));
+    EXPECT_EQ(uitest::WindowText(ui.black_clock), ClockText(black_left));
+
+    display.frozen += 5;
+    ClickMove("d2", "d4", [&] { return engine->game_count == 3; });
+    ASSERT_EQ(engine->game_count, 3);
+    EXPECT_EQ(white_left - engine->clock_left[WHITE], 5) << "the user's move took 5 s";
+    EXPECT_EQ(engine->game_record[3].time, 5);
+    EXPECT_FALSE(headless::InputExhausted());
+}
+
 // A game saved with the computer to move (a finished game whose sides were switched, or a file
 // from elsewhere) goes on with the computer's move after Open: the user never moves the colour
 // that has just moved.

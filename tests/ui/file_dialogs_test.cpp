@@ -299,6 +299,7 @@ TEST_F(FileDialogTest, OpenGolden) {
     char name[96];
     OFSTRUCT info{};
     EXPECT_EQ(Open(name, &info), 0);
+    uitest::ExpectNoStepLeft();
 }
 
 // Save ----------------------------------------------------------------------------------------
@@ -409,6 +410,7 @@ TEST_F(FileDialogTest, SaveGolden) {
     OFSTRUCT info{};
     int16_t existed;
     EXPECT_EQ(Save("chess.lst", ".lst", &existed, name, &info), 0);
+    uitest::ExpectNoStepLeft();
 }
 
 }  // namespace

@@ -121,6 +121,26 @@ TEST_F(PgnFileTest, TheOldGamesNotesDoNotMarkTheUsersMovesOfTheNextGame) {
     EXPECT_NE(text.compare(after_san, 2, " {"), 0) << text;
 }
 
+// The computer's moves of a game before New are not the new game's: the user's own move at the
+// same place of the record, the same in every field, is saved with no note.
+TEST_F(PgnFileTest, TheComputersMovesOfTheOldGameAreForgottenWithNew) {
+    display.frozen = 1000000;
+    ResetTimeControl(*engine);
+    ClickMove("e2", "e4");
+    ASSERT_EQ(engine->game_count, 2);
+    const std::string reply = game_window::MoveName(engine->game_record[2].move);
+    Command(CMD_NEW);
+    Command(CMD_FORCE);  // the user enters both moves, the computer's reply among them
+    ClickMove("e2", "e4");
+    ClickMove(reply.substr(0, 2).c_str(), reply.substr(2, 2).c_str());
+    ASSERT_EQ(engine->game_count, 2);
+    TypeNameAndOk("forced.pgn");
+    Command(CMD_SAVE);
+    const std::string text = ReadFile(work_dir / "forced.pgn");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '{'), 0) << text;
+    EXPECT_FALSE(headless::InputExhausted());
+}
+
 TEST_F(PgnFileTest, APgnThatCannotBeReadLeavesTheGameAsItWas) {
     ClickMove("e2", "e4");
     const std::string board = BoardLetters(*engine);

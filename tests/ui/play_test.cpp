@@ -3,6 +3,8 @@
 // along the way.
 #include <array>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "mechanics/book.h"
 #include "mechanics/fen.h"
@@ -10,6 +12,7 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/board.h"
 #include "ui/resources.h"
+#include "ui/turn_cycle.h"
 
 using namespace brisane;
 using brisane::testing::BoardText;
@@ -161,6 +164,8 @@ TEST_F(PlayTest, IllegalAndSameSquareClicksChangeNothing) {
     Drain();
     EXPECT_EQ(engine->game_count, 0);
     EXPECT_EQ(ui.awaiting_user_move, 1);
+    EXPECT_TRUE(boxes.empty()) << "a box said: " << (boxes.empty() ? "" : boxes[0].text);
+    EXPECT_EQ(headless::PendingSteps(), 1) << "the answer for a box stays unused";
 }
 
 TEST_F(PlayTest, BackspaceTakesBackAndAltBackspaceRemovesTwo) {
@@ -206,6 +211,45 @@ TEST_F(PlayTest, ForceModeTheUserEntersBothColours) {
     EXPECT_EQ(ui.most_selections_nested, 0);  // the computer never searched
     EXPECT_EQ(engine->piece_on[Sq("e5")], PAWN);
     EXPECT_EQ(engine->side_on[Sq("e5")], BLACK);
+}
+
+// Moves typed ahead, before any of them is handled, are entered one by one in the order typed;
+// F2 with as many moves waiting as can wait beeps and opens no box.
+TEST_F(PlayTest, MovesTypedAheadAreEnteredInOrder) {
+    Command(CMD_FORCE);  // the user enters both colours: every typed move is the next one
+    Drain();
+    const std::vector<std::string> typed = {"e4", "e5", "Nf3", "Nc6", "Bc4", "Bc5", "O-O", "Nf6"};
+    for (const std::string& text : typed) {
+        headless::Then([text] {
+            headless::Type(text);
+            headless::Key(VK_RETURN);
+        });
+        OnEnterMoveKey(hwnd);
+    }
+    const int beeps = headless::Beeps();
+    OnEnterMoveKey(hwnd);  // one more: nothing opens, so nothing needs an answer
+    EXPECT_EQ(headless::Beeps() - beeps, 1);
+    EXPECT_FALSE(headless::InputExhausted()) << "F2 opened a box with no room left";
+    Drain();
+    const std::vector<std::string> want = {"e2e4", "e7e5", "g1f3", "b8c6",
+                                           "f1c4", "f8c5", "e1g1", "g8f6"};
+    std::vector<std::string> played;
+    for (int i = 1; i <= engine->game_count; ++i) {
+        const Move m = engine->game_record[i].move;
+        played.push_back(
+            {static_cast<char>('a' + m / 256 % 8), static_cast<char>('1' + m / 256 / 8),
+             static_cast<char>('a' + m % 256 % 8), static_cast<char>('1' + m % 256 / 8)});
+    }
+    EXPECT_EQ(played, want) << BoardText(*engine);
+    // There is room again: the next F2 opens "Enter Move".
+    headless::Then([] {
+        headless::Type("d3");
+        headless::Key(VK_RETURN);
+    });
+    OnEnterMoveKey(hwnd);
+    Drain();
+    EXPECT_EQ(engine->game_count, 9);
+    EXPECT_EQ(engine->piece_on[Sq("d3")], PAWN);
 }
 
 TEST_F(PlayTest, AutoPlayIsStoppedByAClick) {

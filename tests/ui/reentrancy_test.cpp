@@ -400,7 +400,7 @@ const ReentryCase kCases[] = {
      [](TurnTest& t) {
          ASSERT_EQ(t.engine->game_count, 4);
          EXPECT_EQ(t.engine->game_record[3].move, Sq("h2") * 256 + Sq("h3"));
-         EXPECT_STREQ(ui.typed_move_text, "");
+         EXPECT_EQ(ui.typed_moves_waiting, 0);
      }},
     {"MoveClickedDuringAutoPlayWaitsForTheUsersTurn",
      [](TurnTest& t) {
@@ -433,6 +433,23 @@ const ReentryCase kCases[] = {
          ASSERT_EQ(t.engine->game_count, 4);
          EXPECT_EQ(t.engine->game_record[3].move, Sq("h2") * 256 + Sq("h3"));
          EXPECT_EQ(t.scripted.selections.size(), 3u);
+     }},
+    {"TwoMovesTypedDuringAutoPlayArePlayedInOrder",
+     [](TurnTest& t) {
+         // One move typed while the computer plays the user's side, a second while it answers:
+         // each is played in the order typed, each in a turn of the user's own.
+         t.scripted.Script({{1, Depth(3), [] { TurnTest::TypeMove("h3"); }},
+                            {2, Depth(3), [] { TurnTest::TypeMove("a3"); }},
+                            {3, Depth(3), TurnTest::CtrlC},
+                            {4, Depth(3), TurnTest::CtrlC}});
+         t.Command(CMD_BOTH);
+         t.Run();
+     },
+     [](TurnTest& t) {
+         ASSERT_EQ(t.engine->game_count, 6);
+         EXPECT_EQ(t.engine->game_record[3].move, Sq("h2") * 256 + Sq("h3"));
+         EXPECT_EQ(t.engine->game_record[5].move, Sq("a2") * 256 + Sq("a3"));
+         EXPECT_EQ(t.scripted.selections.size(), 4u);
      }},
 };
 

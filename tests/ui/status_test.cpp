@@ -325,9 +325,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"rate", [] { brisane::ShowNodeCounts(12345, 678); }, 112, "678  "},
         FieldCase{"wide counts are not cut", [] { brisane::ShowNodeCounts(123456789, 1234567); },
                   112, "1234567"},
-        FieldCase{"a wrapped count shows unsigned",
+        FieldCase{"a count past 2^31 shows as the signed number it is",
                   [] { brisane::ShowNodeCounts(static_cast<int32_t>(3000000000u), 1); }, 107,
-                  "3000000000"},
+                  "-1294967296"},
+        FieldCase{"a negative count is padded like any", [] { brisane::ShowNodeCounts(-5, 1); },
+                  107, "-5      "},
         FieldCase{"best line sets depth",
                   [] {
                       const Move line[] = {0, M("e2e4"), 0};

@@ -116,6 +116,7 @@ TEST_F(TimeDialogTest, TimeLimitsGolden) {
         Finish(End::Cancel);
     });
     EXPECT_EQ(Run(), 0);
+    uitest::ExpectNoStepLeft();
 }
 
 }  // namespace

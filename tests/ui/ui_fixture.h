@@ -49,6 +49,12 @@ inline void AnswerNextBox(std::vector<Box>* boxes, std::function<void()> check =
 }
 constexpr const char* EXCLAMATION_ICON = "#32515";
 
+// After a scripted dialog: every step queued for it ran (a step left over means the dialog never
+// opened, and what the step checks was never checked).
+inline void ExpectNoStepLeft() {
+    EXPECT_EQ(headless::PendingSteps(), 0) << "a scripted step never ran";
+}
+
 }  // namespace uitest
 
 // The window's display with a calendar clock a test can stop: while `frozen` is non-zero the
