@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
+# The reference images are compared, never rewritten, by this run.
+unset BRISANE_UPDATE_GOLDEN
 # Seconds each fuzz target runs.
 fuzz_seconds=${BRISANE_FUZZ_SECONDS:-20}
 
