@@ -444,7 +444,7 @@ int SaveGameFile(Engine& e, const char* path) {
 
 int LoadGameFile(Engine& e, const char* path, std::string* error) {
     std::string fault;
-    // 1-4. Read everything into a scratch copy; the current game stays until the file is sound.
+    // Read everything into a scratch copy; the current game stays until the file is sound.
     auto game = std::make_unique<SavedGame>();
     FILE* file = path ? std::fopen(path, "r") : nullptr;
     if (!file) {
@@ -489,16 +489,16 @@ int LoadGameFile(Engine& e, const char* path, std::string* error) {
     e.game_count = static_cast<int16_t>(g.game_count);
     for (int i = 1; i <= g.game_count; ++i) e.game_record[i] = g.record[i];
     std::memcpy(e.rep_count, g.rep_count, sizeof e.rep_count);
-    // 5. A running White clock means a time control.
+    // A running White clock means a time control.
     if (e.clock_left[WHITE] > 0) e.time_control_on = 1;
-    // 6. The sides, and whose turn it is: the other side than the last move's, else as saved.
+    // The sides, and whose turn it is: the other side than the last move's, else as saved.
     e.computer_side = SideFromCode(g.computer_code);
     e.opponent_side = SideFromCode(g.opponent_code);
     if (g.game_count > 0)
         e.side_to_move = opponent_of[g.side_on[MoveTo(g.record[g.game_count].move)]];
     else
         e.side_to_move = g.side_to_move != NEUTRAL ? g.side_to_move : e.opponent_side;
-    // 7. Rebuild what follows from the board; the loaded game decides whether it is over.
+    // Rebuild what follows from the board; the loaded game decides whether it is over.
     RecomputeIncrementalState(e);
     CountPieceKinds(e);
     RestoreEnPassantSquare(e);
@@ -536,23 +536,23 @@ int WriteGameListing(Engine& e, const char* path) {
 
 void UndoLastMove(Engine& e) {
     if (e.game_count < 1) return;
-    // 1-3. Castling, promotion, en passant and the plain move, on the board itself. A record
+    // Castling, promotion, en passant and the plain move, on the board itself. A record
     // that does not fit the board (never one that was played or loaded) is left alone.
     std::string misfit;
     const BoardArrays board{e.piece_on.data(), e.side_on.data(), e.moved_count.data(),
                             e.castled.data()};
     if (!TakeBackOnBoard(board, e.game_record, e.game_count, misfit)) return;
-    // 4. The mover, now back on the from-square, gets its move back.
+    // The mover, now back on the from-square, gets its move back.
     const Side mover = e.side_on[MoveFrom(e.game_record[e.game_count].move)];
     if (e.time_control_on) e.moves_left[mover] += 1;
-    // 5-7. The side whose move was taken back is to move again and is played by the user.
+    // The side whose move was taken back is to move again and is played by the user.
     e.game_count -= 1;
     e.computer_side = opponent_of[e.computer_side];
     e.opponent_side = opponent_of[e.opponent_side];
     e.side_to_move = mover;
     e.game_over = 0;
     e.search_depth = 0;
-    // 8. Rebuild lists, material, counts and hash from the board, then show it.
+    // Rebuild lists, material, counts and hash from the board, then show it.
     RecomputeIncrementalState(e);
     CountPieceKinds(e);
     RestoreEnPassantSquare(e);

@@ -181,14 +181,14 @@ void GeneratePieceMoves(const Engine& e, Sink& sink, int sq, Side side) {
     const uint8_t* nd = e.next_direction[t][sq];
     const bool candidate_from = CandidateFrom(sink.cand, sq);
     if (kind == PAWN) {
-        // 1. One step forward, and a second from the starting row.
+        // One step forward, and a second from the starting row.
         const int a = ns[sq];
         if (e.side_on[a] == NEUTRAL) {
             AppendPawnMove<false>(e, sink, sq, a, 0, candidate_from);
             const int b = ns[a];
             if (e.side_on[b] == NEUTRAL) AppendPawnMove<false>(e, sink, sq, b, 0, candidate_from);
         }
-        // 2-3. The two capture squares, en passant included.
+        // The two capture squares, en passant included.
         const int c = nd[sq];
         if (e.side_on[c] == opponent)
             AppendPawnMove<true>(e, sink, sq, c, FLAG_CAPTURE, candidate_from);
@@ -216,15 +216,15 @@ void GeneratePieceMoves(const Engine& e, Sink& sink, int sq, Side side) {
 
 template <bool CHECKED>
 void GenerateAllMovesInto(Engine& e, Side side, int ply, const uint8_t* history, Move first) {
-    // 1-2. The list starts where the ply's list starts; the ordering candidates of this call.
+    // The list starts where the ply's list starts; the ordering candidates of this call.
     MoveSink<TreeWriter<CHECKED>> sink{{e.tree + e.tree_start[ply], e.tree + TREE_SIZE},
                                        history,
                                        opponent_of[side],
                                        CandidatesAt(e, ply, first)};
-    // 3. From the last piece of the list to the king.
+    // From the last piece of the list to the king.
     for (int i = e.piece_count[side]; i >= 0; --i)
         GeneratePieceMoves(e, sink, e.piece_list[side][i], side);
-    // 4. Castling.
+    // Castling.
     AppendCastlings(e, sink, side);
     e.tree_start[ply + 1] = I16(sink.out.next - e.tree);
 }
