@@ -54,125 +54,148 @@ bool ParseCounter(const std::string& s, int32_t& value) {
     return value <= FEN_COUNTER_MAX;
 }
 
-}  // namespace
-
-FenResult SetPositionFromFen(Engine& e, const std::string& fen) {
-    std::istringstream in(fen);
-    std::vector<std::string> fields;
-    for (std::string f; in >> f;) fields.push_back(f);
-    if (fields.size() < 4 || fields.size() > 6)
-        return Fail("FEN has " + std::to_string(fields.size()) + " fields; it needs 4 to 6");
-
-    // Board.
+// A FEN as read and checked, field by field, before the engine is touched.
+struct FenPosition {
     std::array<PieceKind, 64> pieces{};
     std::array<Side, 64> sides;
-    sides.fill(NEUTRAL);
+    Side to_move = WHITE;
+    bool right[2][2] = {{false, false}, {false, false}};  // [side][0 = king side, 1 = queen side]
+    int ep = -1;
+    FenCounters counters;
+
+    FenPosition() { sides.fill(NEUTRAL); }
+};
+
+// Each step below returns the fault it found, or an empty text when its field is sound; the
+// first fault stops the reading, so the message names the first field that is wrong.
+
+// The board: eight ranks of eight squares from a8, no pawn on the first or last rank.
+std::string ReadBoard(const std::string& field, FenPosition& p) {
     int row = 7, col = 0;
-    int kings[2] = {0, 0}, counts[2] = {0, 0};
-    for (char c : fields[0]) {
+    for (char c : field) {
         if (c == '/') {
             if (col != 8)
-                return Fail("FEN rank " + std::to_string(row + 1) + " has " + std::to_string(col) +
-                            " squares, not 8");
-            if (row == 0) return Fail("FEN board has more than 8 ranks");
+                return "FEN rank " + std::to_string(row + 1) + " has " + std::to_string(col) +
+                       " squares, not 8";
+            if (row == 0) return "FEN board has more than 8 ranks";
             --row;
             col = 0;
         } else if (c >= '1' && c <= '8') {
             col += c - '0';
-            if (col > 8)
-                return Fail("FEN rank " + std::to_string(row + 1) + " has more than 8 squares");
+            if (col > 8) return "FEN rank " + std::to_string(row + 1) + " has more than 8 squares";
         } else {
             const int kind = KindOfLetter(c);
-            if (kind == NO_PIECE)
-                return Fail(std::string("FEN board has an unknown letter '") + c + "'");
-            if (col >= 8)
-                return Fail("FEN rank " + std::to_string(row + 1) + " has more than 8 squares");
-            const Side s = std::isupper(static_cast<unsigned char>(c)) ? WHITE : BLACK;
+            if (kind == NO_PIECE) return std::string("FEN board has an unknown letter '") + c + "'";
+            if (col >= 8) return "FEN rank " + std::to_string(row + 1) + " has more than 8 squares";
             const int sq = row * 8 + col;
             if (kind == PAWN && (row == 0 || row == 7))
-                return Fail("FEN has a pawn on " + SquareName(sq) + ", on the first or last rank");
-            pieces[sq] = static_cast<PieceKind>(kind);
-            sides[sq] = s;
-            if (kind == KING) ++kings[s];
-            ++counts[s];
+                return "FEN has a pawn on " + SquareName(sq) + ", on the first or last rank";
+            p.pieces[sq] = static_cast<PieceKind>(kind);
+            p.sides[sq] = std::isupper(static_cast<unsigned char>(c)) ? WHITE : BLACK;
             ++col;
         }
     }
-    if (row != 0 || col != 8) return Fail("FEN board does not have 8 ranks of 8 squares");
+    if (row != 0 || col != 8) return "FEN board does not have 8 ranks of 8 squares";
+    return {};
+}
+
+// Each side needs exactly one king, and its pieces must fit its piece list.
+std::string CheckKingsAndCounts(const FenPosition& p) {
+    int kings[2] = {0, 0}, counts[2] = {0, 0};
+    for (int sq = 0; sq < 64; ++sq) {
+        if (p.sides[sq] == NEUTRAL) continue;
+        if (p.pieces[sq] == KING) ++kings[p.sides[sq]];
+        ++counts[p.sides[sq]];
+    }
     for (Side s = WHITE; s <= BLACK; ++s) {
         const char* name = s == WHITE ? "White" : "Black";
         if (kings[s] != 1)
-            return Fail(std::string("FEN has ") + std::to_string(kings[s]) + " " + name +
-                        " kings; it needs exactly one");
+            return std::string("FEN has ") + std::to_string(kings[s]) + " " + name +
+                   " kings; it needs exactly one";
         if (counts[s] > 16)
-            return Fail(std::string("FEN has ") + std::to_string(counts[s]) + " " + name +
-                        " pieces; at most 16 fit");
+            return std::string("FEN has ") + std::to_string(counts[s]) + " " + name +
+                   " pieces; at most 16 fit";
     }
+    return {};
+}
 
-    // Side to move.
-    if (fields[1] != "w" && fields[1] != "b")
-        return Fail("FEN side to move '" + fields[1] + "' is not w or b");
-    const Side to_move = fields[1] == "w" ? WHITE : BLACK;
+std::string ReadSideToMove(const std::string& field, FenPosition& p) {
+    if (field != "w" && field != "b") return "FEN side to move '" + field + "' is not w or b";
+    p.to_move = field == "w" ? WHITE : BLACK;
+    return {};
+}
 
-    // Castling rights: each needs its king and rook at home; an absent right marks one moved.
-    bool right[2][2] = {{false, false}, {false, false}};  // [side][0 = king side, 1 = queen side]
-    if (fields[2] != "-") {
-        for (char c : fields[2]) {
-            const char* p = std::strchr("KQkq", c);
-            if (c == '\0' || p == nullptr)
-                return Fail(std::string("FEN castling field has an unknown letter '") + c + "'");
-            const int idx = static_cast<int>(p - "KQkq");
-            const Side s = idx < 2 ? WHITE : BLACK;
-            const int wing = idx % 2;
-            if (right[s][wing]) return Fail(std::string("FEN castling field repeats '") + c + "'");
-            const int king_sq = king_home_square[s];
-            const int rook_sq = king_sq + (wing == 0 ? 3 : -4);
-            if (pieces[king_sq] != KING || sides[king_sq] != s || pieces[rook_sq] != ROOK ||
-                sides[rook_sq] != s)
-                return Fail(std::string("FEN castling right '") + c + "' needs the king on " +
-                            SquareName(king_sq) + " and a rook on " + SquareName(rook_sq));
-            right[s][wing] = true;
-        }
+// Castling rights: each needs its king and rook at home; an absent right marks one moved.
+std::string ReadCastlingRights(const std::string& field, FenPosition& p) {
+    if (field == "-") return {};
+    for (char c : field) {
+        const char* letter = std::strchr("KQkq", c);
+        if (c == '\0' || letter == nullptr)
+            return std::string("FEN castling field has an unknown letter '") + c + "'";
+        const int idx = static_cast<int>(letter - "KQkq");
+        const Side s = idx < 2 ? WHITE : BLACK;
+        const int wing = idx % 2;
+        if (p.right[s][wing]) return std::string("FEN castling field repeats '") + c + "'";
+        const int king_sq = king_home_square[s];
+        const int rook_sq = king_sq + (wing == 0 ? 3 : -4);
+        if (p.pieces[king_sq] != KING || p.sides[king_sq] != s || p.pieces[rook_sq] != ROOK ||
+            p.sides[rook_sq] != s)
+            return std::string("FEN castling right '") + c + "' needs the king on " +
+                   SquareName(king_sq) + " and a rook on " + SquareName(rook_sq);
+        p.right[s][wing] = true;
     }
+    return {};
+}
 
-    // En passant square: behind a pawn of the side that just moved, with both squares empty.
-    int ep = -1;
-    if (fields[3] != "-") {
-        const std::string& f = fields[3];
-        if (f.size() != 2 || f[0] < 'a' || f[0] > 'h' || f[1] < '1' || f[1] > '8')
-            return Fail("FEN en passant field '" + f + "' is not a square");
-        ep = (f[1] - '1') * 8 + (f[0] - 'a');
-        const int need_row = to_move == WHITE ? 5 : 2;
-        const int pawn_sq = to_move == WHITE ? ep - 8 : ep + 8;
-        const int from_sq = to_move == WHITE ? ep + 8 : ep - 8;
-        if (ep / 8 != need_row || pieces[pawn_sq] != PAWN ||
-            sides[pawn_sq] != opponent_of[to_move] || sides[ep] != NEUTRAL ||
-            sides[from_sq] != NEUTRAL)
-            return Fail("FEN en passant square " + f + " does not follow a double pawn step");
-    }
-    FenCounters counters;
+// En passant square: behind a pawn of the side that just moved, with both squares empty.
+std::string ReadEnPassant(const std::string& field, FenPosition& p) {
+    if (field == "-") return {};
+    if (field.size() != 2 || field[0] < 'a' || field[0] > 'h' || field[1] < '1' || field[1] > '8')
+        return "FEN en passant field '" + field + "' is not a square";
+    const int ep = (field[1] - '1') * 8 + (field[0] - 'a');
+    const Side to_move = p.to_move;
+    const int need_row = to_move == WHITE ? 5 : 2;
+    const int pawn_sq = to_move == WHITE ? ep - 8 : ep + 8;
+    const int from_sq = to_move == WHITE ? ep + 8 : ep - 8;
+    if (ep / 8 != need_row || p.pieces[pawn_sq] != PAWN ||
+        p.sides[pawn_sq] != opponent_of[to_move] || p.sides[ep] != NEUTRAL ||
+        p.sides[from_sq] != NEUTRAL)
+        return "FEN en passant square " + field + " does not follow a double pawn step";
+    p.ep = ep;
+    return {};
+}
+
+// The optional halfmove clock and fullmove number, fields 5 and 6.
+std::string ReadCounters(const std::vector<std::string>& fields, FenPosition& p) {
     for (size_t i = 4; i < fields.size(); ++i) {
-        int32_t& counter = i == 4 ? counters.halfmove_clock : counters.fullmove_number;
+        int32_t& counter = i == 4 ? p.counters.halfmove_clock : p.counters.fullmove_number;
         if (!ParseCounter(fields[i], counter))
-            return Fail("FEN move counter '" + fields[i] + "' is not a number from 0 to " +
-                        std::to_string(FEN_COUNTER_MAX));
+            return "FEN move counter '" + fields[i] + "' is not a number from 0 to " +
+                   std::to_string(FEN_COUNTER_MAX);
     }
+    return {};
+}
 
-    // The side that just moved must not have left its king attacked (tested on the new board
-    // without taking it over, so that a refused FEN leaves the engine as it was).
-    if (KingAttackedOnBoard(e, pieces.data(), sides.data(), opponent_of[to_move]))
-        return Fail(std::string("FEN position is illegal: the side not to move (") +
-                    (to_move == WHITE ? "Black" : "White") + ") is in check");
+// The side that just moved must not have left its king attacked (tested on the new board
+// without taking it over, so that a refused FEN leaves the engine as it was).
+std::string CheckSideNotToMoveSafe(Engine& e, const FenPosition& p) {
+    if (KingAttackedOnBoard(e, p.pieces.data(), p.sides.data(), opponent_of[p.to_move]))
+        return std::string("FEN position is illegal: the side not to move (") +
+               (p.to_move == WHITE ? "Black" : "White") + ") is in check";
+    return {};
+}
 
-    // Sound: take it over.
-    e.piece_on = pieces;
-    e.side_on = sides;
+// A sound position replaces the engine's: the board, castling rights as moved marks on the home
+// squares, an empty game record, and everything derived from the board computed afresh.
+void TakeOver(Engine& e, const FenPosition& p) {
+    e.piece_on = p.pieces;
+    e.side_on = p.sides;
     e.moved_count.fill(0);
     for (Side s = WHITE; s <= BLACK; ++s) {
         const int king = king_home_square[s];
-        if (!right[s][0] && !right[s][1]) e.moved_count[king] = 1;
-        if (!right[s][0]) e.moved_count[king + 3] = 1;
-        if (!right[s][1]) e.moved_count[king - 4] = 1;
+        if (!p.right[s][0] && !p.right[s][1]) e.moved_count[king] = 1;
+        if (!p.right[s][0]) e.moved_count[king + 3] = 1;
+        if (!p.right[s][1]) e.moved_count[king - 4] = 1;
         e.castled[s] = 0;
     }
     e.game_count = 0;
@@ -182,12 +205,35 @@ FenResult SetPositionFromFen(Engine& e, const std::string& fen) {
     e.stage = -1;
     e.ending_stage = -1;
     RecomputeIncrementalState(e);
-    e.ep_square = static_cast<int16_t>(ep);
-    e.side_to_move = to_move;
+    e.ep_square = static_cast<int16_t>(p.ep);
+    e.side_to_move = p.to_move;
+}
+
+}  // namespace
+
+FenResult SetPositionFromFen(Engine& e, const std::string& fen) {
+    std::istringstream in(fen);
+    std::vector<std::string> fields;
+    for (std::string f; in >> f;) fields.push_back(f);
+    if (fields.size() < 4 || fields.size() > 6)
+        return Fail("FEN has " + std::to_string(fields.size()) + " fields; it needs 4 to 6");
+
+    // Every field is checked before the engine is touched: a refused FEN changes nothing.
+    FenPosition p;
+    std::string fault = ReadBoard(fields[0], p);
+    if (fault.empty()) fault = CheckKingsAndCounts(p);
+    if (fault.empty()) fault = ReadSideToMove(fields[1], p);
+    if (fault.empty()) fault = ReadCastlingRights(fields[2], p);
+    if (fault.empty()) fault = ReadEnPassant(fields[3], p);
+    if (fault.empty()) fault = ReadCounters(fields, p);
+    if (fault.empty()) fault = CheckSideNotToMoveSafe(e, p);
+    if (!fault.empty()) return Fail(fault);
+
+    TakeOver(e, p);
     FenResult r;
     r.ok = true;
-    r.side_to_move = to_move;
-    r.counters = counters;
+    r.side_to_move = p.to_move;
+    r.counters = p.counters;
     return r;
 }
 

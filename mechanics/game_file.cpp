@@ -1,7 +1,8 @@
 // Saved games, the game listing and undo.
 //
 //   NumberReader      bounded tokens of decimal numbers, a bounded file
-//   ReadSavedGame     the numbers, each within what the program writes
+//   SavedGameNumbers  the numbers as wide as the program writes them; the first fault named
+//   ReadSavedGame     settings, board and record, each number within what the program writes
 //   WalkBackRecord    the record taken back from the board: promotions, fit, repetition counts
 //   SaveGameFile      the text of decimal numbers
 //   LoadGameFile      read into a scratch copy, checked, then taken over whole
@@ -170,134 +171,150 @@ class NumberReader {
     bool too_large_ = false;
 };
 
-// Reads the numbers of the whole file and checks each on its own; the engine is not touched.
-bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
-    NumberReader in(file);
-    long v = 0;
-    auto read16 = [&](const std::string& what, long low, long high, int16_t& out) {
-        if (!in.Read(what, low, high, v, error)) return false;
+// The numbers of a saved game read one after the other, each as wide as the program writes it;
+// the first fault is named in error.
+class SavedGameNumbers {
+  public:
+    SavedGameNumbers(FILE* file, std::string& error) : in_(file), error_(error) {}
+
+    bool Short(const std::string& what, long low, long high, int16_t& out) {
+        long v = 0;
+        if (!in_.Read(what, low, high, v, error_)) return false;
         out = static_cast<int16_t>(v);
         return true;
-    };
-    // Lines 1 to 4: sides, castling memory, time control and clocks.
-    if (!read16("the computer's side", 1, 2, g.computer_code) ||
-        !read16("the user's side", 1, 2, g.opponent_code) ||
-        !read16("the last irreversible move", 0, MAX_SAVED_MOVES, g.repetition_start) ||
-        !read16("White's castled flag", 0, 1, g.castled[WHITE]) ||
-        !read16("Black's castled flag", 0, 1, g.castled[BLACK]) ||
-        !read16("the time control flag", 0, 1, g.time_control_on) ||
-        !read16("the time overhead", 0, TIME_OVERHEAD_LIMIT, g.time_overhead))
-        return false;
-    for (Side s = WHITE; s <= BLACK; ++s) {
-        if (!in.Read(s == WHITE ? "White's clock" : "Black's clock", -CLOCK_LIMIT, CLOCK_LIMIT, v,
-                     error))
-            return false;
-        g.clock_left[s] = static_cast<int32_t>(v);
     }
-    if (!read16("White's moves left", -MOVES_LEFT_LIMIT, MOVES_LEFT_LIMIT, g.moves_left[WHITE]) ||
-        !read16("Black's moves left", -MOVES_LEFT_LIMIT, MOVES_LEFT_LIMIT, g.moves_left[BLACK]))
-        return false;
-    if (g.computer_code == g.opponent_code) {
-        error = "the computer and the user play the same side";
+    bool Long(const std::string& what, long low, long high, int32_t& out) {
+        long v = 0;
+        if (!in_.Read(what, low, high, v, error_)) return false;
+        out = static_cast<int32_t>(v);
+        return true;
+    }
+    bool AtEnd() { return in_.AtEnd(); }
+    bool TooLarge() const { return in_.TooLarge(); }
+    bool Fail(std::string message) {
+        error_ = std::move(message);
         return false;
     }
-    // Lines 5 to 68: the board, a1 to h8.
+
+  private:
+    NumberReader in_;
+    std::string& error_;
+};
+
+// Lines 1 to 4: sides, castling memory, time control and clocks.
+bool ReadSettings(SavedGameNumbers& in, SavedGame& g) {
+    if (!in.Short("the computer's side", 1, 2, g.computer_code) ||
+        !in.Short("the user's side", 1, 2, g.opponent_code) ||
+        !in.Short("the last irreversible move", 0, MAX_SAVED_MOVES, g.repetition_start) ||
+        !in.Short("White's castled flag", 0, 1, g.castled[WHITE]) ||
+        !in.Short("Black's castled flag", 0, 1, g.castled[BLACK]) ||
+        !in.Short("the time control flag", 0, 1, g.time_control_on) ||
+        !in.Short("the time overhead", 0, TIME_OVERHEAD_LIMIT, g.time_overhead) ||
+        !in.Long("White's clock", -CLOCK_LIMIT, CLOCK_LIMIT, g.clock_left[WHITE]) ||
+        !in.Long("Black's clock", -CLOCK_LIMIT, CLOCK_LIMIT, g.clock_left[BLACK]) ||
+        !in.Short("White's moves left", -MOVES_LEFT_LIMIT, MOVES_LEFT_LIMIT, g.moves_left[WHITE]) ||
+        !in.Short("Black's moves left", -MOVES_LEFT_LIMIT, MOVES_LEFT_LIMIT, g.moves_left[BLACK]))
+        return false;
+    if (g.computer_code == g.opponent_code)
+        return in.Fail("the computer and the user play the same side");
+    return true;
+}
+
+// One square of the board: kind * 256 + side code, then how often the square was left.
+bool ReadSquare(SavedGameNumbers& in, int q, SavedGame& g) {
+    const std::string name =
+        std::string("square ") + static_cast<char>('a' + q % 8) + static_cast<char>('1' + q / 8);
+    int16_t code = 0;
+    if (!in.Short(name, 0, SHORT_MAX, code) ||
+        !in.Short("the move count of " + name, 0, MOVED_COUNT_LIMIT, g.moved_count[q]))
+        return false;
+    const int kind = code / 256;
+    const int side_code = code % 256;
+    if (kind > KING) return in.Fail(name + " holds an unknown piece kind " + std::to_string(kind));
+    if (side_code > 2)
+        return in.Fail(name + " holds an unknown side code " + std::to_string(side_code));
+    if ((kind == NO_PIECE) != (side_code == 0))
+        return in.Fail(name + " holds a piece without a side or a side without a piece");
+    if (kind == PAWN && (q / 8 == 0 || q / 8 == 7))
+        return in.Fail(name + " holds a pawn on the first or last rank");
+    g.piece_on[q] = static_cast<PieceKind>(kind);
+    g.side_on[q] = SideFromCode(side_code);
+    return true;
+}
+
+// Lines 5 to 68: the board, a1 to h8; each side with one king and no more pieces than fit.
+bool ReadBoard(SavedGameNumbers& in, SavedGame& g) {
     int kings[2] = {0, 0};
     int pieces[2] = {0, 0};
     for (int q = 0; q < 64; ++q) {
-        const std::string name = std::string("square ") + static_cast<char>('a' + q % 8) +
-                                 static_cast<char>('1' + q / 8);
-        int16_t code = 0;
-        if (!read16(name, 0, SHORT_MAX, code) ||
-            !read16("the move count of " + name, 0, MOVED_COUNT_LIMIT, g.moved_count[q]))
-            return false;
-        const int kind = code / 256;
-        const int side_code = code % 256;
-        if (kind > KING) {
-            error = name + " holds an unknown piece kind " + std::to_string(kind);
-            return false;
-        }
-        if (side_code > 2) {
-            error = name + " holds an unknown side code " + std::to_string(side_code);
-            return false;
-        }
-        if ((kind == NO_PIECE) != (side_code == 0)) {
-            error = name + " holds a piece without a side or a side without a piece";
-            return false;
-        }
-        if (kind == PAWN && (q / 8 == 0 || q / 8 == 7)) {
-            error = name + " holds a pawn on the first or last rank";
-            return false;
-        }
-        g.piece_on[q] = static_cast<PieceKind>(kind);
-        g.side_on[q] = SideFromCode(side_code);
-        if (kind == NO_PIECE) continue;
-        if (kind == KING) ++kings[g.side_on[q]];
+        if (!ReadSquare(in, q, g)) return false;
+        if (g.piece_on[q] == NO_PIECE) continue;
+        if (g.piece_on[q] == KING) ++kings[g.side_on[q]];
         ++pieces[g.side_on[q]];
     }
     for (Side s = WHITE; s <= BLACK; ++s) {
         const char* name = s == WHITE ? "White" : "Black";
-        if (kings[s] != 1) {
-            error = std::string(name) + " has " + std::to_string(kings[s]) + " kings";
-            return false;
-        }
-        if (pieces[s] > 16) {
-            error = std::string(name) + " has more than 16 pieces";
-            return false;
-        }
-    }
-    // Line 69 onwards: the game record, to the end of the file; or, instead of it, minus the
-    // side code of the side to move.
-    g.game_count = 0;
-    while (!in.AtEnd()) {
-        if (g.game_count == MAX_SAVED_MOVES) {
-            error = "the game record holds more than " + std::to_string(MAX_SAVED_MOVES) + " moves";
-            return false;
-        }
-        const int i = g.game_count + 1;
-        const std::string name = "move " + std::to_string(i);
-        GameRecordEntry& r = g.record[i];
-        int16_t move = 0;
-        int16_t kind = 0;
-        int16_t side_code = 0;
-        if (!read16(name, i == 1 ? -2 : 0, SHORT_MAX, move)) return false;
-        if (move < 0) {
-            g.side_to_move = SideFromCode(-move);
-            if (!in.AtEnd()) {
-                error = "the side to move of a game without moves is followed by more numbers";
-                return false;
-            }
-            break;
-        }
-        if (!read16(name + "'s score", SHORT_MIN, SHORT_MAX, r.score) ||
-            !read16(name + "'s depth", 0, MAX_SEARCH_DEPTH, r.depth))
-            return false;
-        if (!in.Read(name + "'s node count", LONG32_MIN, LONG32_MAX, v, error)) return false;
-        r.nodes = static_cast<int32_t>(v);
-        if (!read16(name + "'s time", SHORT_MIN, SHORT_MAX, r.time) ||
-            !read16(name + "'s captured piece kind", NO_PIECE, FILE_PROMOTION_FLIP + QUEEN, kind) ||
-            !read16(name + "'s captured side code", 0, 2, side_code))
-            return false;
-        const int from = move / 256;
-        const int to = move % 256;
-        if (from > 63 || to > 63 || from == to) {
-            error = name + " names a square off the board or no move: " + std::to_string(move);
-            return false;
-        }
-        if ((kind & ~FILE_PROMOTION_FLIP) > QUEEN) {
-            error = name + "'s captured piece kind is out of range: " + std::to_string(kind);
-            return false;
-        }
-        r.move = static_cast<Move>(move);
-        r.captured_kind = kind;
-        r.captured_side = SideFromCode(side_code);
-        g.game_count = i;
-    }
-    if (in.TooLarge()) {
-        error = "the file is larger than any saved game";
-        return false;
+        if (kings[s] != 1)
+            return in.Fail(std::string(name) + " has " + std::to_string(kings[s]) + " kings");
+        if (pieces[s] > 16) return in.Fail(std::string(name) + " has more than 16 pieces");
     }
     return true;
+}
+
+// What follows a move's squares in the record: its score, depth, nodes, time and capture.
+bool ReadRecordEntry(SavedGameNumbers& in, const std::string& name, int16_t move,
+                     GameRecordEntry& r) {
+    int16_t kind = 0;
+    int16_t side_code = 0;
+    if (!in.Short(name + "'s score", SHORT_MIN, SHORT_MAX, r.score) ||
+        !in.Short(name + "'s depth", 0, MAX_SEARCH_DEPTH, r.depth) ||
+        !in.Long(name + "'s node count", LONG32_MIN, LONG32_MAX, r.nodes) ||
+        !in.Short(name + "'s time", SHORT_MIN, SHORT_MAX, r.time) ||
+        !in.Short(name + "'s captured piece kind", NO_PIECE, FILE_PROMOTION_FLIP + QUEEN, kind) ||
+        !in.Short(name + "'s captured side code", 0, 2, side_code))
+        return false;
+    const int from = move / 256;
+    const int to = move % 256;
+    if (from > 63 || to > 63 || from == to)
+        return in.Fail(name + " names a square off the board or no move: " + std::to_string(move));
+    if ((kind & ~FILE_PROMOTION_FLIP) > QUEEN)
+        return in.Fail(name + "'s captured piece kind is out of range: " + std::to_string(kind));
+    r.move = static_cast<Move>(move);
+    r.captured_kind = kind;
+    r.captured_side = SideFromCode(side_code);
+    return true;
+}
+
+// Line 69 onwards: the game record, to the end of the file; or, instead of it, minus the side
+// code of the side to move.
+bool ReadRecord(SavedGameNumbers& in, SavedGame& g) {
+    g.game_count = 0;
+    while (!in.AtEnd()) {
+        if (g.game_count == MAX_SAVED_MOVES)
+            return in.Fail("the game record holds more than " + std::to_string(MAX_SAVED_MOVES) +
+                           " moves");
+        const int i = g.game_count + 1;
+        const std::string name = "move " + std::to_string(i);
+        int16_t move = 0;
+        if (!in.Short(name, i == 1 ? -2 : 0, SHORT_MAX, move)) return false;
+        if (move < 0) {
+            g.side_to_move = SideFromCode(-move);
+            if (!in.AtEnd())
+                return in.Fail(
+                    "the side to move of a game without moves is followed by more numbers");
+            break;
+        }
+        if (!ReadRecordEntry(in, name, move, g.record[i])) return false;
+        g.game_count = i;
+    }
+    if (in.TooLarge()) return in.Fail("the file is larger than any saved game");
+    return true;
+}
+
+// Reads the numbers of the whole file and checks each on its own; the engine is not touched.
+bool ReadSavedGame(FILE* file, SavedGame& g, std::string& error) {
+    SavedGameNumbers in(file, error);
+    return ReadSettings(in, g) && ReadBoard(in, g) && ReadRecord(in, g);
 }
 
 // Takes the record back from the saved board, last move first, on a copy: so undo never meets a
@@ -427,7 +444,7 @@ int SaveGameFile(Engine& e, const char* path) {
 
 int LoadGameFile(Engine& e, const char* path, std::string* error) {
     std::string fault;
-    // 1-4. Read everything into a scratch copy; the current game stays until the file is sound.
+    // Read everything into a scratch copy; the current game stays until the file is sound.
     auto game = std::make_unique<SavedGame>();
     FILE* file = path ? std::fopen(path, "r") : nullptr;
     if (!file) {
@@ -472,16 +489,16 @@ int LoadGameFile(Engine& e, const char* path, std::string* error) {
     e.game_count = static_cast<int16_t>(g.game_count);
     for (int i = 1; i <= g.game_count; ++i) e.game_record[i] = g.record[i];
     std::memcpy(e.rep_count, g.rep_count, sizeof e.rep_count);
-    // 5. A running White clock means a time control.
+    // A running White clock means a time control.
     if (e.clock_left[WHITE] > 0) e.time_control_on = 1;
-    // 6. The sides, and whose turn it is: the other side than the last move's, else as saved.
+    // The sides, and whose turn it is: the other side than the last move's, else as saved.
     e.computer_side = SideFromCode(g.computer_code);
     e.opponent_side = SideFromCode(g.opponent_code);
     if (g.game_count > 0)
         e.side_to_move = opponent_of[g.side_on[MoveTo(g.record[g.game_count].move)]];
     else
         e.side_to_move = g.side_to_move != NEUTRAL ? g.side_to_move : e.opponent_side;
-    // 7. Rebuild what follows from the board; the loaded game decides whether it is over.
+    // Rebuild what follows from the board; the loaded game decides whether it is over.
     RecomputeIncrementalState(e);
     CountPieceKinds(e);
     RestoreEnPassantSquare(e);
@@ -519,23 +536,23 @@ int WriteGameListing(Engine& e, const char* path) {
 
 void UndoLastMove(Engine& e) {
     if (e.game_count < 1) return;
-    // 1-3. Castling, promotion, en passant and the plain move, on the board itself. A record
+    // Castling, promotion, en passant and the plain move, on the board itself. A record
     // that does not fit the board (never one that was played or loaded) is left alone.
     std::string misfit;
     const BoardArrays board{e.piece_on.data(), e.side_on.data(), e.moved_count.data(),
                             e.castled.data()};
     if (!TakeBackOnBoard(board, e.game_record, e.game_count, misfit)) return;
-    // 4. The mover, now back on the from-square, gets its move back.
+    // The mover, now back on the from-square, gets its move back.
     const Side mover = e.side_on[MoveFrom(e.game_record[e.game_count].move)];
     if (e.time_control_on) e.moves_left[mover] += 1;
-    // 5-7. The side whose move was taken back is to move again and is played by the user.
+    // The side whose move was taken back is to move again and is played by the user.
     e.game_count -= 1;
     e.computer_side = opponent_of[e.computer_side];
     e.opponent_side = opponent_of[e.opponent_side];
     e.side_to_move = mover;
     e.game_over = 0;
     e.search_depth = 0;
-    // 8. Rebuild lists, material, counts and hash from the board, then show it.
+    // Rebuild lists, material, counts and hash from the board, then show it.
     RecomputeIncrementalState(e);
     CountPieceKinds(e);
     RestoreEnPassantSquare(e);

@@ -181,14 +181,14 @@ void GeneratePieceMoves(const Engine& e, Sink& sink, int sq, Side side) {
     const uint8_t* nd = e.next_direction[t][sq];
     const bool candidate_from = CandidateFrom(sink.cand, sq);
     if (kind == PAWN) {
-        // 1. One step forward, and a second from the starting row.
+        // One step forward, and a second from the starting row.
         const int a = ns[sq];
         if (e.side_on[a] == NEUTRAL) {
             AppendPawnMove<false>(e, sink, sq, a, 0, candidate_from);
             const int b = ns[a];
             if (e.side_on[b] == NEUTRAL) AppendPawnMove<false>(e, sink, sq, b, 0, candidate_from);
         }
-        // 2-3. The two capture squares, en passant included.
+        // The two capture squares, en passant included.
         const int c = nd[sq];
         if (e.side_on[c] == opponent)
             AppendPawnMove<true>(e, sink, sq, c, FLAG_CAPTURE, candidate_from);
@@ -216,15 +216,15 @@ void GeneratePieceMoves(const Engine& e, Sink& sink, int sq, Side side) {
 
 template <bool CHECKED>
 void GenerateAllMovesInto(Engine& e, Side side, int ply, const uint8_t* history, Move first) {
-    // 1-2. The list starts where the ply's list starts; the ordering candidates of this call.
+    // The list starts where the ply's list starts; the ordering candidates of this call.
     MoveSink<TreeWriter<CHECKED>> sink{{e.tree + e.tree_start[ply], e.tree + TREE_SIZE},
                                        history,
                                        opponent_of[side],
                                        CandidatesAt(e, ply, first)};
-    // 3. From the last piece of the list to the king.
+    // From the last piece of the list to the king.
     for (int i = e.piece_count[side]; i >= 0; --i)
         GeneratePieceMoves(e, sink, e.piece_list[side][i], side);
-    // 4. Castling.
+    // Castling.
     AppendCastlings(e, sink, side);
     e.tree_start[ply + 1] = I16(sink.out.next - e.tree);
 }
@@ -301,52 +301,52 @@ inline void PawnCapturesAndCount(const Engine& e, Sink& sink, int sq, Side side,
         quiet += 1;
 }
 
-}  // namespace
+// A score below every move's: no entry kept yet.
+constexpr int NO_PICK_SCORE = std::numeric_limits<int>::min();
 
-void GenerateAllMoves(Engine& e, Side side, int ply) {
-    GenerateAllMovesWith(e, side, ply, e.history[side],
-                         e.ttable_move != 0 ? e.ttable_move : e.prior_pv[ply]);
-}
-
-void GenerateListWithoutFirstCandidate(Engine& e, Side side, int ply, const uint8_t* history) {
-    GenerateAllMovesWith(e, side, ply, history, 0);
-}
-
-bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& length) {
-    assert(ply >= 1 && ply < MAX_PLY);
-    constexpr int NONE = std::numeric_limits<int>::min();
-    MoveSink<PickWriter> sink{{}, e.history[side], opponent_of[side], CandidatesAt(e, ply, 0)};
-    const uint64_t own = e.occupied_by[side];
-    const uint64_t occupied = own | e.occupied_by[opponent_of[side]];
-    const uint64_t empty = ~occupied;
-
-    // 1. Piece by piece (in any order: each keeps its own), the captures scored and the best of
-    // each kept (a pawn near its last row: all its moves), the other moves counted. The floor is
-    // the best of them all.
+// What the first pick's survey of the pieces leaves: each piece's best capture (a pawn near its
+// last row: its best move) kept by its square, the moves to empty squares only counted, and the
+// floor, the best score kept, castling's included. Arrays are written before they are read.
+struct FirstPickSurvey {
     TreeEntry kept[64];
     int kept_score[64];
     uint64_t has_kept = 0;
-    int quiet = 0, floor = NONE;
+    uint64_t bonus_pawns = 0;  // pawns whose moves earn more than history and candidate bonus
+    int quiet = 0;
+    int floor = NO_PICK_SCORE;
+    TreeEntry castling;
+    int castling_score = NO_PICK_SCORE;
+};
+
+// Piece by piece (in any order: each keeps its own), the captures scored and the best of each
+// kept (a pawn near its last row: all its moves), the other moves counted; castling last.
+template <class Sink>
+[[gnu::always_inline]] inline void SurveyPieces(const Engine& e, Side side, Sink& sink,
+                                                FirstPickSurvey& s) {
+    const uint64_t own = e.occupied_by[side];
+    const uint64_t occupied = own | e.occupied_by[opponent_of[side]];
+    const uint64_t empty = ~occupied;
     const auto keep = [&](int sq) {
-        if (sink.out.best_score == NONE) return;
-        has_kept |= SquareBit(sq);
-        kept[sq] = sink.out.best;
-        kept_score[sq] = sink.out.best_score;
-        if (sink.out.best_score > floor) floor = sink.out.best_score;
-        sink.out.best_score = NONE;
+        if (sink.out.best_score == NO_PICK_SCORE) return;
+        s.has_kept |= SquareBit(sq);
+        s.kept[sq] = sink.out.best;
+        s.kept_score[sq] = sink.out.best_score;
+        if (sink.out.best_score > s.floor) s.floor = sink.out.best_score;
+        sink.out.best_score = NO_PICK_SCORE;
     };
     // Pawns: the steps ahead counted all at once; captures (en passant counted) for those with
     // anything to take; every move of a pawn near its last row.
     const uint64_t pawns = e.kind_set[PAWN] & own;
-    const uint64_t bonus_pawns = pawns & PAWN_BONUS_ROWS[side];
-    const uint64_t walkers = pawns & ~bonus_pawns;
+    s.bonus_pawns = pawns & PAWN_BONUS_ROWS[side];
+    const uint64_t walkers = pawns & ~s.bonus_pawns;
     const uint64_t one = (side == WHITE ? walkers << 8 : walkers >> 8) & empty;
     const uint64_t first_row = one & PAWN_FIRST_STEP_ROW[side];
     const uint64_t two = (side == WHITE ? first_row << 8 : first_row >> 8) & empty;
-    quiet += SetSize(one) + SetSize(two);
+    s.quiet += SetSize(one) + SetSize(two);
     const uint64_t prey =
         e.occupied_by[opponent_of[side]] | (e.ep_square >= 0 ? SquareBit(e.ep_square) : 0);
     const uint64_t takers = PawnAttacks(opponent_of[side], prey);  // where a pawn attacks prey
+    int& quiet = s.quiet;
     // Each piece of a set: its part, then its best kept.
     const auto each = [&](uint64_t set, auto&& part) {
         for (const int sq : SquaresOf(set)) {
@@ -356,7 +356,7 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
     };
     each(walkers & takers,
          [&](int sq, bool cf) { PawnCapturesAndCount(e, sink, sq, side, cf, quiet); });
-    each(bonus_pawns, [&](int sq, bool) { GeneratePieceMoves(e, sink, sq, side); });
+    each(s.bonus_pawns, [&](int sq, bool) { GeneratePieceMoves(e, sink, sq, side); });
     each(e.kind_set[KNIGHT] & own, [&](int sq, bool cf) {
         StepCapturesAndCount(e, sink, sq, KNIGHT, side, knight_jumps[sq], occupied, cf, quiet);
     });
@@ -372,45 +372,51 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
     keep(king);
     // Castling, last in the list.
     AppendCastlings(e, sink, side);
-    const int castling_score = sink.out.best_score;
-    const TreeEntry castling = sink.out.best;
-    if (castling_score > floor) floor = castling_score;
-    length = quiet + sink.out.count;
-    if (length == 0) return false;
+    s.castling_score = sink.out.best_score;
+    s.castling = sink.out.best;
+    if (s.castling_score > s.floor) s.floor = s.castling_score;
+}
 
-    // 2. When no move to an empty square can reach the floor (its score is at most the side's
-    // largest history and a killer's bonus), the first pick is the first piece's kept entry at
-    // the floor, in the generator's order.
-    if (e.history_top[side] + LARGEST_KILLER_BONUS - UNSEARCHED_OFFSET < floor) {
-        uint64_t at_floor = 0;
-        for (const int sq : SquaresOf(has_kept))
-            if (kept_score[sq] == floor) at_floor |= SquareBit(sq);
-        if (at_floor != 0 && (at_floor & (at_floor - 1)) == 0) {
-            first = kept[LowestSquare(at_floor)];
+// When no move to an empty square can reach the floor (its score is at most the side's largest
+// history and a killer's bonus), the first pick is the first piece's kept entry at the floor, in
+// the generator's order. False when that shortcut does not settle it.
+[[gnu::always_inline]] inline bool PickAtFloor(const Engine& e, Side side, const FirstPickSurvey& s,
+                                               TreeEntry& first) {
+    if (e.history_top[side] + LARGEST_KILLER_BONUS - UNSEARCHED_OFFSET >= s.floor) return false;
+    uint64_t at_floor = 0;
+    for (const int sq : SquaresOf(s.has_kept))
+        if (s.kept_score[sq] == s.floor) at_floor |= SquareBit(sq);
+    if (at_floor != 0 && (at_floor & (at_floor - 1)) == 0) {
+        first = s.kept[LowestSquare(at_floor)];
+        return true;
+    }
+    for (int i = e.piece_count[side]; i >= 0 && at_floor != 0; --i) {
+        const int sq = e.piece_list[side][i];
+        if ((at_floor >> sq) & 1) {
+            first = s.kept[sq];
             return true;
         }
-        for (int i = e.piece_count[side]; i >= 0 && at_floor != 0; --i) {
-            const int sq = e.piece_list[side][i];
-            if ((at_floor >> sq) & 1) {
-                first = kept[sq];
-                return true;
-            }
-        }
     }
+    return false;
+}
 
-    // 3. In the generator's order. The first pick scores at least the floor, and a later entry
-    // is picked only when it scores strictly higher: a piece's moves to empty squares, which
-    // score at most its largest history and a killer's bonus, are scored only when that bound
-    // reaches the floor and beats the best so far.
+// In the generator's order. The first pick scores at least the floor, and a later entry is
+// picked only when it scores strictly higher: a piece's moves to empty squares, which score at
+// most its largest history and a killer's bonus, are scored only when that bound reaches the
+// floor and beats the best so far.
+template <class Sink>
+[[gnu::always_inline]] inline void PickInGeneratorOrder(const Engine& e, Side side, Sink& sink,
+                                                        const FirstPickSurvey& s,
+                                                        TreeEntry& first) {
     const uint8_t* history_max = e.history_max[side];
-    int best = NONE;
+    int best = NO_PICK_SCORE;
     for (int i = e.piece_count[side]; i >= 0; --i) {
         const int sq = e.piece_list[side][i];
-        if (!((bonus_pawns >> sq) & 1)) {  // a pawn near its last row is scored in full
+        if (!((s.bonus_pawns >> sq) & 1)) {  // a pawn near its last row is scored in full
             const int bound = history_max[sq] +
                               (CandidateFrom(sink.cand, sq) ? LARGEST_KILLER_BONUS : 0) -
                               UNSEARCHED_OFFSET;
-            if (bound >= floor && bound > best) {
+            if (bound >= s.floor && bound > best) {
                 sink.out.best_score = best;
                 GeneratePieceMoves(e, sink, sq, side);
                 if (sink.out.best_score > best) {
@@ -420,12 +426,36 @@ bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& l
                 continue;
             }
         }
-        if (((has_kept >> sq) & 1) && kept_score[sq] > best) {
-            best = kept_score[sq];
-            first = kept[sq];
+        if (((s.has_kept >> sq) & 1) && s.kept_score[sq] > best) {
+            best = s.kept_score[sq];
+            first = s.kept[sq];
         }
     }
-    if (castling_score > best) first = castling;
+    if (s.castling_score > best) first = s.castling;
+}
+
+}  // namespace
+
+void GenerateAllMoves(Engine& e, Side side, int ply) {
+    GenerateAllMovesWith(e, side, ply, e.history[side],
+                         e.ttable_move != 0 ? e.ttable_move : e.prior_pv[ply]);
+}
+
+void GenerateListWithoutFirstCandidate(Engine& e, Side side, int ply, const uint8_t* history) {
+    GenerateAllMovesWith(e, side, ply, history, 0);
+}
+
+bool FindFirstPick(const Engine& e, Side side, int ply, TreeEntry& first, int& length) {
+    assert(ply >= 1 && ply < MAX_PLY);
+    MoveSink<PickWriter> sink{{}, e.history[side], opponent_of[side], CandidatesAt(e, ply, 0)};
+    // The survey: captures scored and kept by piece, the other moves counted.
+    FirstPickSurvey survey;
+    SurveyPieces(e, side, sink, survey);
+    length = survey.quiet + sink.out.count;
+    if (length == 0) return false;
+    // The shortcut when no quiet move can reach the best capture, else the list's order.
+    if (PickAtFloor(e, side, survey, first)) return true;
+    PickInGeneratorOrder(e, side, sink, survey, first);
     return true;
 }
 

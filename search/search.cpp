@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "eval/evaluate.h"
 #include "mechanics/make.h"
@@ -24,8 +25,9 @@ constexpr int FIFTY_MOVE_PLIES = 100;
 // The depth after the extensions: a check, a pawn to the seventh row or a recapture inside the
 // window deepen a full-width node; in the quiescence search a check, a pawn to the seventh row,
 // hung pieces beyond the horizon or checks given by two different pieces add a full-width ply.
-int ExtendedDepth(const Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta,
-                  int16_t score, int16_t in_check) {
+[[gnu::always_inline]] inline int ExtendedDepth(const Engine& e, Side side, int ply, int depth,
+                                                int16_t alpha, int16_t beta, int16_t score,
+                                                int16_t in_check) {
     if (depth > 0) {
         if (in_check) {
             if (depth < 2) depth = 2;
@@ -139,34 +141,38 @@ void WriteRestOfList(Engine& e, Side side, int ply, FirstPickNode& node) {
     node.pending = false;
 }
 
-}  // namespace
+// The steps of a node below are inline: each is called from one place at every node, and a
+// call would cost the search its speed.
 
-int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,
-               int16_t& repetitions) {
-    assert(PlyInArrays(ply));
-    // 1. Count the node and the deepest ply reached.
+// Whatever scores the node before its moves are listed: a repetition, a king that can be taken,
+// a table hit, the ply limit, or a standing score above the window. Otherwise the evaluation is
+// in `score` and the depth extended, and the node goes on to its moves.
+[[gnu::always_inline]] inline std::optional<int16_t> ScoreBeforeMoves(
+    Engine& e, Side side, int ply, int& depth, int16_t& alpha, int16_t beta, Move* line,
+    int16_t& repetitions, int16_t& score, int16_t& lone_king) {
+    // Count the node and the deepest ply reached.
     e.node_count = AddNodes(e.node_count, 1);
     if (ply > e.sel_depth) e.sel_depth = I16(ply);
 
-    // 2. A position seen once before since the last irreversible move scores 0.
+    // A position seen once before since the last irreversible move scores 0.
     if (ply <= e.search_depth + 3 && e.rep_count[side][e.hash_key & 0xFF] > 0)
         repetitions = RepetitionCount(e);
     else
         repetitions = 0;
     if (repetitions == 1 && ply > 1) return 0;
 
-    // 3. The evaluation; beyond the mate bound the side to move can take the king.
-    int16_t lone_king = 0, in_check = 0;
-    int16_t score = Evaluate(e, side, ply, alpha, beta, e.last_move_gain, lone_king, in_check);
+    // The evaluation; beyond the mate bound the side to move can take the king.
+    int16_t in_check = 0;
+    score = Evaluate(e, side, ply, alpha, beta, e.last_move_gain, lone_king, in_check);
     if (score > MATE_BOUND) {
         line[ply] = 0;
         return score;
     }
 
-    // 4. Extensions.
+    // Extensions: checks, pawns to the seventh row, recaptures, hung pieces.
     depth = ExtendedDepth(e, side, ply, depth, alpha, beta, score, in_check);
 
-    // 5. Transposition table.
+    // The transposition table: an exact score ends the node, a bound may close its window.
     if (depth > 0 && e.hash_enabled && ply > 1) {
         const ProbeResult r = LookUpTTable(e, side, depth, alpha, score);
         line[ply] = e.ttable_move;
@@ -175,39 +181,126 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
         if (beta < alpha) return alpha;
     }
 
-    // 6. Ply limit.
+    // The ply limit: the line ends here however lively the position.
     if (ply > e.search_depth + (e.search_depth == 1 ? 7 : 11)) return score;
 
-    // 7. Stand pat.
+    // Stand pat: in the quiescence search the side to move need not capture.
     if (depth < 1 && score > beta) return score;
+    return std::nullopt;
+}
 
-    // 8. Moves (the driver generates and sorts the root list). Most lists of the last full-width
-    // ply end at their first move: when no table or principal move is known, the first pick is
-    // found alone and the list written only if the search goes on (its place in the tree and
-    // its order those it would have had). Not below alpha: such a node mostly tries every move.
-    FirstPickNode first_pick;
-    if (ply > 1) {
-        const int start = e.tree_start[ply];
-        if (depth == 1 && score >= alpha && e.ttable_move == 0 && e.prior_pv[ply] == 0 &&
-            e.first_pick_watch[side] == WATCH_NONE && TREE_SIZE - start >= LONGEST_LIST) {
-            int length = 0;
-            first_pick.pending = FindFirstPick(e, side, ply, e.tree[start], length);
-            e.tree_start[ply + 1] = I16(start + length);
-            first_pick.Remember(e, side);
-        } else if (depth > 0) {
-            GenerateAllMoves(e, side, ply);
-        } else {
-            GenerateCaptures(e, side, ply);
-        }
+// The node's moves (the driver generates and sorts the root list). Most lists of the last
+// full-width ply end at their first move: when no table or principal move is known, the first
+// pick is found alone and the list written only if the search goes on (its place in the tree and
+// its order those it would have had). Not below alpha: such a node mostly tries every move.
+[[gnu::always_inline]] inline void ListMoves(Engine& e, Side side, int ply, int depth,
+                                             int16_t alpha, int16_t score,
+                                             FirstPickNode& first_pick) {
+    if (ply <= 1) return;
+    const int start = e.tree_start[ply];
+    if (depth == 1 && score >= alpha && e.ttable_move == 0 && e.prior_pv[ply] == 0 &&
+        e.first_pick_watch[side] == WATCH_NONE && TREE_SIZE - start >= LONGEST_LIST) {
+        int length = 0;
+        first_pick.pending = FindFirstPick(e, side, ply, e.tree[start], length);
+        e.tree_start[ply + 1] = I16(start + length);
+        first_pick.Remember(e, side);
+    } else if (depth > 0) {
+        GenerateAllMoves(e, side, ply);
+    } else {
+        GenerateCaptures(e, side, ply);
     }
+}
+
+// Brings the best-ordered remaining move to place i (the root list is sorted already; a first
+// pick found alone stands in front, the rest of its list unwritten until a second move is
+// wanted).
+[[gnu::always_inline]] inline void BringNextMoveForward(Engine& e, Side side, int ply, int i,
+                                                        FirstPickNode& first_pick) {
+    if (first_pick.pending && i > e.tree_start[ply]) WriteRestOfList(e, side, ply, first_pick);
+    // (The last entry of a list is its own best.)
+    if (!first_pick.pending && i + 1 < e.tree_start[ply + 1])
+        PickBest(e, i, e.tree_start[ply + 1] - 1);
+}
+
+// Makes the move, searches it, scores a draw, takes it back; the entry's score and reply are
+// what the child found.
+[[gnu::always_inline]] inline void SearchMove(Engine& e, Side side, int ply, int depth,
+                                              int16_t alpha, int16_t beta, TreeEntry& entry,
+                                              Move* next_line, FirstPickNode& first_pick) {
+    MoveUndoInfo undo;
+    ApplyMove(e, side, entry, undo, e.last_move_gain);
+    e.capture_at_ply[ply + 1] = entry.flags & FLAG_CAPTURE;
+    e.pawn_advance_flag[ply + 1] = entry.flags & FLAG_PAWN_TO_SEVENTH;
+    e.move_score_at_ply[ply] = entry.score;
+    e.ttable_move = entry.reply;
+    int16_t child_repetitions = 0;
+    // The history may change below a first pick whose list is not yet written: it is watched,
+    // so the list is later ordered by the history as it stood.
+    if (first_pick.pending) e.first_pick_watch[side] = WATCH_ARMED;
+    entry.score = I16(-Search(e, opponent_of[side], ply + 1, depth > 0 ? depth - 1 : 0, I16(-beta),
+                              I16(-alpha), next_line, child_repetitions));
+    if (first_pick.pending) {
+        first_pick.history_saved = e.first_pick_watch[side] == WATCH_SAVED;
+        e.first_pick_watch[side] = WATCH_NONE;
+    }
+    // A mate is exact: it is never searched again.
+    if (std::abs(entry.score) > MATE_BOUND) entry.flags |= FLAG_EXACT;
+    // A third repetition, the fifty-move rule, or a stalemate (no reply and no check).
+    if (child_repetitions >= 2 || e.game_count - e.repetition_start >= FIFTY_MOVE_PLIES ||
+        (entry.score + ply == MATE_SCORE && e.check_marker[ply + 1] == 0)) {
+        entry.flags |= FLAG_EXACT | FLAG_DRAW;
+        entry.score = side == e.computer_side ? e.contempt : I16(-e.contempt);
+    }
+    entry.reply = next_line[ply + 1];
+    RetractMove(e, side, entry, undo);
+}
+
+// A new best move: its score (a full-width win found at greater depth counts more), its line,
+// and at the root its place in front and its report.
+[[gnu::always_inline]] inline void TakeNewBest(Engine& e, int ply, int depth, int i, Move mv,
+                                               TreeEntry& entry, int16_t& best, int& best_index,
+                                               int16_t& alpha, int16_t beta, Move* line,
+                                               const Move* next_line) {
+    if (depth > 0 && entry.score > alpha && !(entry.flags & FLAG_EXACT))
+        entry.score = I16(entry.score + depth);
+    best = entry.score;
+    best_index = i;
+    if (best > alpha) alpha = best;
+    int j = ply + 1;
+    for (; next_line[j] != 0; ++j) line[j] = next_line[j];
+    line[j] = 0;
+    line[ply] = mv;
+    if (ply == 1) {
+        if (BringRootMoveToFront(e, i, best)) best_index = 0;
+        if (e.search_depth > 2)
+            e.display->ShowBestLine(e, best, line,
+                                    best > beta ? DepthMarker::FAIL_HIGH : DepthMarker::NEW_BEST);
+    }
+}
+
+}  // namespace
+
+int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,
+               int16_t& repetitions) {
+    assert(PlyInArrays(ply));
+    // Before the moves: the node may be scored already, else its depth is extended.
+    int16_t score = 0, lone_king = 0;
+    if (const std::optional<int16_t> early =
+            ScoreBeforeMoves(e, side, ply, depth, alpha, beta, line, repetitions, score, lone_king))
+        return *early;
+
+    // The moves; a node without any keeps its standing score.
+    FirstPickNode first_pick;
+    ListMoves(e, side, ply, depth, alpha, score, first_pick);
     if (e.tree_start[ply] == e.tree_start[ply + 1]) return score;
 
-    // 9. Futility.
+    // Futility: deep in the quiescence search, out of check, captures are tried only while
+    // they can still reach alpha.
     const bool futile =
         depth < 1 && ply > e.search_depth + 1 && e.check_marker[ply - 1] == 0 && !lone_king;
 
-    // 10. The best score so far: the worst possible for a full-width node, the standing score
-    // in the quiescence search.
+    // The best score so far: the worst possible for a full-width node, the standing score in
+    // the quiescence search.
     int16_t best = depth > 0 ? I16(-INFINITE_SCORE) : score;
     if (best > alpha) alpha = best;
     int best_index = e.tree_start[ply];
@@ -215,91 +308,41 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
     // the entry at ply + 1 is cleared before each child, so nothing is read unwritten.
     Move next_line[MAX_PLY + 2];
 
-    // 11. The move loop.
+    // The move loop, until the list ends or a move refutes the line.
     for (int i = e.tree_start[ply]; i < e.tree_start[ply + 1] && best <= beta; ++i) {
-        // 11.1 Keep the user interface alive: one message per move tried.
+        // Keep the user interface alive: one message per move tried.
         if (e.stop_search == 0) e.display->PumpOneMessage(e);
-        // 11.2-11.3 Bring the best-ordered remaining move forward (the root list is sorted
-        // already; a first pick found alone stands in front, the rest of its list unwritten).
-        if (ply > 1) {
-            if (first_pick.pending && i > e.tree_start[ply])
-                WriteRestOfList(e, side, ply, first_pick);
-            // (The last entry of a list is its own best.)
-            if (!first_pick.pending && i + 1 < e.tree_start[ply + 1])
-                PickBest(e, i, e.tree_start[ply + 1] - 1);
-        }
+        if (ply > 1) BringNextMoveForward(e, side, ply, i, first_pick);
         TreeEntry& entry = e.tree[i];
         const Move mv = MakeMove(entry.from, entry.to);
         next_line[ply + 1] = 0;
-        // 11.4 No remaining capture can lift the score to alpha.
+        // No remaining capture can lift the score to alpha.
         if (futile && I16(entry.score + score) < alpha) break;
-        // 11.5 At the root: show the move being searched and grant extra time by its standing.
+        // At the root: show the move being searched and grant extra time by its standing.
         if (ply == 1) {
             if (e.stats_window_open) e.display->ShowSearchPosition(e, i, entry.from, entry.to);
             if (i > e.tree_start[1]) e.bonus_time = RootBonusTime(e, best, alpha, entry);
         }
-        // 11.6-11.7 Make the move, search it, score a draw, take it back (a mate or a draw found
-        // in an earlier iteration keeps its score).
-        if (!(entry.flags & FLAG_EXACT)) {
-            MoveUndoInfo undo;
-            ApplyMove(e, side, entry, undo, e.last_move_gain);
-            e.capture_at_ply[ply + 1] = entry.flags & FLAG_CAPTURE;
-            e.pawn_advance_flag[ply + 1] = entry.flags & FLAG_PAWN_TO_SEVENTH;
-            e.move_score_at_ply[ply] = entry.score;
-            e.ttable_move = entry.reply;
-            int16_t child_repetitions = 0;
-            if (first_pick.pending) e.first_pick_watch[side] = WATCH_ARMED;
-            entry.score = I16(-Search(e, opponent_of[side], ply + 1, depth > 0 ? depth - 1 : 0,
-                                      I16(-beta), I16(-alpha), next_line, child_repetitions));
-            if (first_pick.pending) {
-                first_pick.history_saved = e.first_pick_watch[side] == WATCH_SAVED;
-                e.first_pick_watch[side] = WATCH_NONE;
-            }
-            // A mate is exact: it is never searched again.
-            if (std::abs(entry.score) > MATE_BOUND) entry.flags |= FLAG_EXACT;
-            // A third repetition, the fifty-move rule, or a stalemate (no reply and no check).
-            if (child_repetitions >= 2 || e.game_count - e.repetition_start >= FIFTY_MOVE_PLIES ||
-                (entry.score + ply == MATE_SCORE && e.check_marker[ply + 1] == 0)) {
-                entry.flags |= FLAG_EXACT | FLAG_DRAW;
-                entry.score = side == e.computer_side ? e.contempt : I16(-e.contempt);
-            }
-            entry.reply = next_line[ply + 1];
-            RetractMove(e, side, entry, undo);
-        }
-        // 11.8 A new best move: its line, and at the root its place in front and its report.
-        if (entry.score > best && e.stop_search == 0) {
-            if (depth > 0 && entry.score > alpha && !(entry.flags & FLAG_EXACT))
-                entry.score = I16(entry.score + depth);
-            best = entry.score;
-            best_index = i;
-            if (best > alpha) alpha = best;
-            int j = ply + 1;
-            for (; next_line[j] != 0; ++j) line[j] = next_line[j];
-            line[j] = 0;
-            line[ply] = mv;
-            if (ply == 1) {
-                if (BringRootMoveToFront(e, i, best)) best_index = 0;
-                if (e.search_depth > 2)
-                    e.display->ShowBestLine(
-                        e, best, line,
-                        best > beta ? DepthMarker::FAIL_HIGH : DepthMarker::NEW_BEST);
-            }
-        }
-        // 11.9-11.10 The clock, and the abort: the move keeps its previous score above.
+        // A mate or a draw found in an earlier iteration keeps its score.
+        if (!(entry.flags & FLAG_EXACT))
+            SearchMove(e, side, ply, depth, alpha, beta, entry, next_line, first_pick);
+        if (entry.score > best && e.stop_search == 0)
+            TakeNewBest(e, ply, depth, i, mv, entry, best, best_index, alpha, beta, line,
+                        next_line);
+        // The clock, and the abort: the move keeps its previous score above.
         if (NodesPassed(e.node_count, e.next_time_check)) UpdateClock(e, CLOCK_CHECK);
         if (e.stop_search != 0) return I16(-e.move_score_at_ply[ply - 1]);
     }
 
-    // 12. Store, history, killers.
+    // Keep what the node found: table, history, killers.
     RecordNodeResult(e, side, ply, depth, best, alpha, beta, repetitions, best_index);
-    // 13. The node's score.
     return best;
 }
 
 int16_t RepetitionCount(const Engine& e) {
-    // 1. Fewer than four moves since the last irreversible move.
+    // Fewer than four moves since the last irreversible move: no repetition yet.
     if (e.repetition_start + 3 >= e.game_count) return 0;
-    // 2-3. Walk back; when no square is displaced the placement was the same.
+    // Walk back; when no square is displaced the placement was the same.
     int8_t counter[64] = {};
     int displaced = 0;
     int16_t n = 0;
