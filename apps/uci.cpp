@@ -19,18 +19,16 @@
 #include "mechanics/attacks.h"
 #include "mechanics/book.h"
 #include "mechanics/fen.h"
+#include "mechanics/legal.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
+#include "mechanics/notation.h"
 #include "search/search.h"
 #include "state/engine.h"
 
 namespace brisane {
 
 namespace {
-
-// The game record holds 512 entries and a search appends up to 41: positions longer than this
-// are cut short.
-constexpr int MAX_POSITION_PLIES = 470;
 
 // Reading commands -----------------------------------------------------------------------------
 
@@ -95,7 +93,7 @@ struct GoParams {
 bool MakeIfLegal(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo) {
     const int16_t ep = e.ep_square;
     ApplyMove(e, side, entry, undo, e.last_move_gain);
-    if (!IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side])) return true;
+    if (!InCheck(e, side)) return true;
     RetractMove(e, side, entry, undo);
     e.ep_square = ep;
     return false;
@@ -253,8 +251,10 @@ class UciEngine {
         counters_ = r.counters;
         GameSetUp played{setup.from_startpos, setup.fen, {}};
         for (const std::string& move : setup.moves) {
-            if (e_->game_count >= MAX_POSITION_PLIES) {
-                Info("position has more than " + std::to_string(MAX_POSITION_PLIES) +
+            // A longer game is over (drawn by its length), and the record keeps room behind the
+            // game's last move for a search's line.
+            if (e_->game_count >= GAME_OVER_AFTER_MOVES) {
+                Info("position has more than " + std::to_string(GAME_OVER_AFTER_MOVES) +
                      " moves; stopped before '" + move + "'");
                 break;
             }
@@ -391,7 +391,7 @@ class UciEngine {
             // No legal move: the game is over on the board. There is nothing to search and no
             // line to show, only the result: mated in check, else stalemated (a draw).
             display_.BeginSearch(0, p.ponder, p.infinite);
-            const bool in_check = IsSquareAttacked(e, e.piece_list[side_][0], opponent_of[side_]);
+            const bool in_check = InCheck(e, side_);
             Say(out_, in_check ? "info depth 0 score mate 0" : "info depth 0 score cp 0");
         }
         // An endless search waits for stop (or ponderhit) before it answers.
@@ -441,24 +441,19 @@ class UciEngine {
 
     // The first legal move of the side in the engine's position ({0, 0, ...}: none). The probe
     // leaves the engine exactly as it was: board, en passant square, the gain of the last move
-    // (the search's first evaluation reads it) and the record entry past the game's end.
+    // (the search's first evaluation reads it) and the record entry past the game's end, which
+    // each probed move writes.
     TreeEntry FirstLegalMove(Side side) {
         Engine& e = *e_;
-        const int16_t gain = e.last_move_gain;
         const GameRecordEntry next = e.game_record[e.game_count + 1];
         TreeEntry found{0, 0, 0, 0, 0};
         GenerateRootMoves(e, side);
         for (int k = e.tree_start[1]; k < e.tree_start[2]; ++k) {
             const TreeEntry entry = e.tree[k];
-            const int16_t ep = e.ep_square;
-            MoveUndoInfo undo;
-            if (!MakeIfLegal(e, side, entry, undo)) continue;
-            RetractMove(e, side, entry, undo);
-            e.ep_square = ep;
+            if (!IsLegalMove(e, side, entry)) continue;
             found = entry;
             break;
         }
-        e.last_move_gain = gain;
         e.game_record[e.game_count + 1] = next;
         return found;
     }

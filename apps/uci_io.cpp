@@ -149,7 +149,7 @@ int32_t UciDisplay::Now() {
 void UciDisplay::BeginSearch(int64_t hard_limit_ms, bool ponder, bool inf) {
     clock_base_ = Now() + 1;  // never runs backwards
     start_ms_ = NowMs();
-    hard_limit_ms_ = hard_limit_ms;
+    deadline_.Start(hard_limit_ms);
     pondering = ponder;
     infinite = inf;
     stop_requested = false;
@@ -160,7 +160,7 @@ void UciDisplay::BeginSearch(int64_t hard_limit_ms, bool ponder, bool inf) {
 void UciDisplay::PonderHit(int64_t hard_limit_ms) {
     pondering = false;
     ponderhit_received = true;
-    hard_limit_ms_ = hard_limit_ms > 0 ? ElapsedMs() + hard_limit_ms : 0;
+    deadline_.StartAtPonderHit(hard_limit_ms, [this] { return ElapsedMs(); });
 }
 
 int64_t UciDisplay::ElapsedMs() const {
@@ -241,13 +241,12 @@ void UciDisplay::PumpOneMessage(Engine& e) {
     // The input has ended: a bounded search finishes its move, an endless one stops. The
     // commands read before the end are still carried out.
     if (reader_.at_end() && (pondering || infinite)) e.stop_search = 1;
-    // The hard deadline and the node limits; the first iteration always finishes so that a move
-    // exists.
-    if (e.search_depth <= 1) return;
+    // The hard deadline and the node limits, none of which cuts the first iteration.
+    if (MustFinishIteration(e)) return;
     const uint32_t nodes = static_cast<uint32_t>(e.node_count);
-    if (!pondering && !infinite &&
-        ((hard_limit_ms_ > 0 && ElapsedMs() >= hard_limit_ms_) ||
-         (node_limit > 0 && nodes >= node_limit)))
+    if (!pondering && !infinite && (deadline_.Passed([this] {
+            return ElapsedMs();
+        }) || (node_limit > 0 && nodes >= node_limit)))
         e.stop_search = 1;
     if (node_cap > 0 && nodes >= node_cap) e.stop_search = 1;
 }

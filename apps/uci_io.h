@@ -13,6 +13,7 @@
 
 #include "state/display.h"
 #include "state/engine.h"
+#include "state/time_control.h"
 
 namespace brisane {
 
@@ -90,7 +91,7 @@ class UciDisplay : public Display {
     int64_t NowMs() const;
 
     int64_t start_ms_ = 0;
-    int64_t hard_limit_ms_ = 0;
+    HardDeadline deadline_;
     int32_t clock_base_ = 1000000;
     unsigned pump_calls_ = 0;
 };

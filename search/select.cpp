@@ -108,7 +108,7 @@ void SearchIteration(Engine& e, Side side) {
     // 6.3 Fail low: open the window downwards and grant extra time.
     if (e.root_score < e.root_alpha) {
         e.display->ShowSearchDepth(e, DepthMarker::FAIL_LOW);
-        e.bonus_time = 10 * e.time_budget;
+        e.bonus_time = FailLowBonusTime(e);
         e.root_score = Search(e, side, 1, e.search_depth, -MATE_BOUND, e.root_score, e.pv.data(),
                               e.root_repetitions);
     }

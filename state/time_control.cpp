@@ -15,9 +15,9 @@ void UpdateClock(Engine& e, ClockUpdate update) {
     // 2-3. At most one update a second.
     e.next_time_check = AddNodes(e.next_time_check, CLOCK_CHECK_NODES);
     if (e.elapsed_time <= e.last_elapsed_time && update != CLOCK_RESTART) return;
-    // 4. The hard limit: the budget and the extra time granted are spent. The first iteration is
-    // never cut by time, so there is always a searched move to play.
-    if (e.elapsed_time > e.time_budget + e.bonus_time && e.search_depth > 1) e.stop_search = 1;
+    // 4. The hard limit: the budget and the extra time granted are spent (but for the first
+    // iteration, which always finishes).
+    if (e.elapsed_time > e.time_budget + e.bonus_time && !MustFinishIteration(e)) e.stop_search = 1;
     // 5. Remember this second; a restart begins the next move's time.
     e.last_elapsed_time = e.elapsed_time;
     if (update == CLOCK_RESTART) {
@@ -29,6 +29,10 @@ void UpdateClock(Engine& e, ClockUpdate update) {
     e.nodes_per_second = (e.elapsed_time > 0 && spent > 0) ? e.node_count / spent : 0;
     e.next_time_check = AddNodes(e.node_count, CLOCK_CHECK_NODES);
     e.display->ShowClock(e);
+}
+
+bool MustFinishIteration(const Engine& e) {
+    return e.search_depth <= 1;
 }
 
 void ResetTimeControl(Engine& e) {
@@ -89,12 +93,16 @@ void ComputeTimeBudget(Engine& e, Side side, bool pondering) {
     }
 }
 
+int32_t FailLowBonusTime(const Engine& e) {
+    return 10 * e.time_budget;
+}
+
 int32_t RootBonusTime(const Engine& e, int16_t best, int16_t alpha, const TreeEntry& entry) {
     const int16_t drop = I16(best - e.prior_score);  // against the last iteration's score
     const int16_t lead = I16(best - entry.score);    // against this move's last score
     const int u = e.score_margin;
     // Nothing has reached the window yet: the root is failing low, take whatever it needs.
-    if (best < alpha) return 10 * e.time_budget;
+    if (best < alpha) return FailLowBonusTime(e);
     // Holding the score and far ahead of the move to come: the choice is clear, save time.
     if (drop > -u && lead > 4 * u) return -(e.time_budget / 3);
     if (drop > -u) return 0;

@@ -34,9 +34,18 @@ void KeepOrInstallTimeControl(Engine& e);
 // Charges the computer's move to its clock; the period's last move starts a new period.
 void ChargeComputerMove(Engine& e, Side side);
 
+// The rules every limit keeps -------------------------------------------------------------------
+// Whether the iteration under way must finish whatever the clock or a node limit says: the first
+// one always does (and nothing has begun before it), so that a stopped search still has a
+// searched move to play.
+bool MustFinishIteration(const Engine& e);
+
 // The budget and the extra time ---------------------------------------------------------------
 // Sets time_budget for the move selection about to start (pondering: PONDER_BUDGET).
 void ComputeTimeBudget(Engine& e, Side side, bool pondering);
+// Extra time for a root that fails low: the move it counted on has been refuted, and the search
+// may take ten budgets to find one that holds rather than play into the refutation.
+int32_t FailLowBonusTime(const Engine& e);
 // Extra time for the root move about to be searched, by how the root score is developing.
 int32_t RootBonusTime(const Engine& e, int16_t best, int16_t alpha, const TreeEntry& entry);
 // Extra time after an iteration, by its score against the last one and the second best move.
@@ -61,5 +70,30 @@ constexpr int32_t UNLIMITED_MOVE_SECONDS = 99999;
 // clock is left alone); returns the hard limit of the
 // move in milliseconds (0: none), which the engine mode enforces itself.
 int64_t SetGuiTimeControl(Engine& e, Side side, const GuiClock& clock);
+
+// The engine mode's hard deadline: a GUI's clock counts milliseconds and loses a game on time,
+// while the budget counts whole seconds and grants itself up to ten budgets of extra time, so
+// the engine mode also stops a search at the hard limit SetGuiTimeControl returns. The clock is
+// read (a function giving the milliseconds since the search began) only when there is a
+// deadline: a search without one costs no clock reading.
+class HardDeadline {
+  public:
+    // A search starts with its move's limit in ms (0: none), counted from its start.
+    void Start(int64_t limit_ms) { at_ms_ = limit_ms; }
+    // A ponderhit makes the move the engine's own: its limit counts from then.
+    template <typename Clock>
+    void StartAtPonderHit(int64_t limit_ms, Clock elapsed_ms) {
+        at_ms_ = limit_ms > 0 ? elapsed_ms() + limit_ms : 0;
+    }
+    // Whether the deadline has come. The first iteration is the search's to finish: see
+    // MustFinishIteration, which the engine mode asks before any of its limits.
+    template <typename Clock>
+    bool Passed(Clock elapsed_ms) const {
+        return at_ms_ > 0 && elapsed_ms() >= at_ms_;
+    }
+
+  private:
+    int64_t at_ms_ = 0;  // ms since the search began; 0: none
+};
 
 }  // namespace brisane

@@ -225,5 +225,105 @@ TEST(UpdateClock, OncePerSecondAndTheFirstIterationIsNeverCut) {
     EXPECT_EQ(e->elapsed_time, 0);
 }
 
+// Elapsed seconds as UpdateClock sees them on a search of the given depth, with the given budget
+// and extra time: whether the clock stops the search.
+bool ClockStops(Engine& e, Recorder& rec, int16_t depth, int32_t budget, int32_t bonus,
+                int32_t elapsed) {
+    e.search_depth = depth;
+    e.time_budget = budget;
+    e.bonus_time = bonus;
+    e.move_start_time = rec.now - elapsed;
+    e.last_elapsed_time = 0;
+    e.stop_search = 0;
+    UpdateClock(e, CLOCK_CHECK);
+    return e.stop_search != 0;
+}
+
+// No limit cuts the first iteration (nor a search that has not begun one): a search stopped by
+// its clock still has a searched move to play. From the second iteration on, a budget and its
+// extra time that are spent stop it.
+TEST(TimeLimits, TheFirstIterationFinishesPastEveryLimit) {
+    Recorder rec;
+    auto e = NewEngine(START_FEN, &rec);
+    const struct {
+        int16_t depth;
+        int32_t elapsed;  // seconds; the budget is 2 and nothing extra is granted
+        bool must_finish, stopped;
+    } cases[] = {
+        {0, 500, true, false}, {1, 3, true, false}, {1, 500, true, false},
+        {2, 2, false, false},  {2, 3, false, true}, {9, 500, false, true},
+    };
+    for (const auto& c : cases) {
+        e->search_depth = c.depth;
+        EXPECT_EQ(MustFinishIteration(*e), c.must_finish) << "depth " << c.depth;
+        EXPECT_EQ(ClockStops(*e, rec, c.depth, 2, 0, c.elapsed), c.stopped)
+            << "depth " << c.depth << ", " << c.elapsed << " s spent of 2";
+    }
+}
+
+// A root that fails low earns ten budgets of extra time, both when the whole iteration fails low
+// and when the move about to be searched finds the root below its window; the clock then stops
+// the search only once the budget and the ten more are spent.
+TEST(TimeLimits, AFailingLowRootEarnsTenBudgets) {
+    Recorder rec;
+    auto e = NewEngine(START_FEN, &rec);
+    const struct {
+        int32_t budget, elapsed;
+        bool failed_low, stopped;
+    } cases[] = {
+        {2, 3, false, true},   {2, 3, true, false},   {2, 22, true, false},
+        {2, 23, true, true},   {30, 31, false, true}, {30, 330, true, false},
+        {30, 331, true, true}, {0, 1, true, true},  // nothing to multiply: nothing extra
+    };
+    for (const auto& c : cases) {
+        const std::string name = "budget " + std::to_string(c.budget) + ", " +
+                                 std::to_string(c.elapsed) + " s spent" +
+                                 (c.failed_low ? ", failed low" : "");
+        e->time_budget = c.budget;
+        EXPECT_EQ(FailLowBonusTime(*e), 10 * c.budget) << name;
+        const int32_t bonus = c.failed_low ? FailLowBonusTime(*e) : 0;
+        EXPECT_EQ(ClockStops(*e, rec, 3, c.budget, bonus, c.elapsed), c.stopped) << name;
+        // The root move's extra time: below the window is a fail low, whatever the scores say.
+        e->prior_score = 40;
+        e->score_margin = 20;
+        const TreeEntry entry{12, 28, 500, 0, 0};
+        EXPECT_EQ(RootBonusTime(*e, -301, -300, entry), FailLowBonusTime(*e)) << name;
+        EXPECT_EQ(RootBonusTime(*e, 41, 41, entry), 0) << name << ": inside the window";
+    }
+}
+
+// The engine mode's hard deadline counts from the search's start, or from the ponderhit that
+// makes a pondering search the engine's own move; 0 is none. The clock is read only when there
+// is a deadline.
+TEST(HardDeadline, PassesAtItsLimitAndReadsTheClockOnlyWithOne) {
+    const struct {
+        int64_t limit_ms;
+        int64_t ponderhit_at_ms;  // -1: started with the search
+        int64_t elapsed_ms;
+        bool passed;
+        int clock_reads;  // by the start and the test together
+    } cases[] = {
+        {0, -1, 99999, false, 0}, {596, -1, 595, false, 1},  {596, -1, 596, true, 1},
+        {596, -1, 9000, true, 1}, {0, 300, 99999, false, 0}, {500, 300, 799, false, 2},
+        {500, 300, 800, true, 2}, {1, 0, 1, true, 2},
+    };
+    for (const auto& c : cases) {
+        const std::string name = "limit " + std::to_string(c.limit_ms) + " ms, ponderhit at " +
+                                 std::to_string(c.ponderhit_at_ms) + ", " +
+                                 std::to_string(c.elapsed_ms) + " ms elapsed";
+        int reads = 0;
+        HardDeadline deadline;
+        if (c.ponderhit_at_ms < 0) {
+            deadline.Start(c.limit_ms);
+        } else {
+            deadline.Start(0);  // pondering: no deadline until the ponderhit
+            EXPECT_FALSE(deadline.Passed([&] { return ++reads, int64_t{999999}; })) << name;
+            deadline.StartAtPonderHit(c.limit_ms, [&] { return ++reads, c.ponderhit_at_ms; });
+        }
+        EXPECT_EQ(deadline.Passed([&] { return ++reads, c.elapsed_ms; }), c.passed) << name;
+        EXPECT_EQ(reads, c.clock_reads) << name;
+    }
+}
+
 }  // namespace
 }  // namespace brisane

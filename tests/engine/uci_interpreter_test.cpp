@@ -170,6 +170,18 @@ TEST(UciInterpreter, TheSideToMovesClockSetsTheSearchTime) {
     }
 }
 
+// A game is over (drawn) once its record holds more than 470 moves: a position takes 470 and
+// stops before the next, with a message naming the move.
+TEST(UciInterpreter, APositionStopsWhereTheGameWouldBeOverByItsLength) {
+    std::string moves;
+    for (int i = 0; i < 120; ++i) moves += " g1f3 g8f6 f3g1 f6g8";  // 480 moves
+    const std::string out = RunLines("position startpos moves" + moves + "\nd\n");
+    EXPECT_NE(out.find("info string position has more than 470 moves; stopped before 'f3g1'"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(ShownFen(out), "rnbqkb1r/pppppppp/5n2/8/8/5N2/PPPPPPPP/RNBQKB1R w KQkq - 470 236");
+}
+
 // A line past the bound is dropped whole with a message; the lines around it are read.
 TEST(UciInterpreter, OverlongLineIsDroppedAndNamed) {
     std::string huge = "position startpos moves";
