@@ -2,6 +2,7 @@
 #pragma once
 
 #include "state/engine.h"
+#include "state/piece_moves.h"
 
 namespace brisane {
 
@@ -19,12 +20,6 @@ void RetractMoveInFull(Engine& e, Side side, const TreeEntry& entry, const MoveU
 // A move to an empty square that is neither castling, a promotion nor en passant: most moves
 // of a search. It takes the short way here; every other move goes through the full make.
 constexpr uint16_t NOT_QUIET_FLAGS = FLAG_CASTLE | FLAG_CAPTURE | FLAG_PROMOTION | FLAG_EN_PASSANT;
-
-inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
-    const HashKeyPair& p = e.hash_keys[s][k][q];
-    e.hash_key ^= p.key;
-    e.hash_check ^= p.check;
-}
 
 // The start of every move: en passant cleared, the target square noted, the move gain reset and
 // the move entered in the game record.
@@ -61,23 +56,13 @@ inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
     undo.captured_kind = e.piece_on[t];
     undo.from_square_score = e.square_score[f];
     undo.to_square_score = e.square_score[t];
-    // 4. The piece moves, a double step opens en passant, and the hash follows.
-    const uint64_t moved = SquareBit(f) | SquareBit(t);
-    e.occupied_by[side] ^= moved;
-    e.kind_set[k] ^= moved;
-    e.side_on[t] = e.side_on[f];
-    e.piece_on[t] = k;
+    // 4. The piece moves with its square score, a double step opens en passant.
+    MovePiece<KEEP_HASH>(e, side, k, f, t);
     e.square_score[t] = e.square_score[f];
-    e.piece_index[t] = e.piece_index[f];
-    e.piece_list[side][e.piece_index[t]] = I16(t);
-    e.side_on[f] = NEUTRAL;
-    e.piece_on[f] = NO_PIECE;
     if (k == PAWN) {
         if (t - f == 16) e.ep_square = I16(f + 8);
         if (f - t == 16) e.ep_square = I16(f - 8);
     }
-    ToggleHash(e, side, k, f);
-    ToggleHash(e, side, k, t);
     e.moved_count[f] += 1;
 }
 
@@ -93,18 +78,11 @@ inline void ToggleHash(Engine& e, Side s, PieceKind k, int q) {
     // 1. En passant cleared, the move dropped from the game.
     e.ep_square = -1;
     e.game_count -= 1;
-    // 2. The piece goes home; the hash words are those before the move.
-    const uint64_t moved = SquareBit(f) | SquareBit(t);
+    // 2. The piece goes home; the squares' scores and the hash words are those before the move.
+    assert(undo.captured_kind == NO_PIECE);
     const PieceKind k = e.piece_on[t];
-    e.occupied_by[side] ^= moved;
-    e.kind_set[k] ^= moved;
-    e.side_on[f] = e.side_on[t];
-    e.piece_on[f] = k;
+    MovePiece<KEEP_BOARD>(e, side, k, t, f);
     e.square_score[f] = undo.from_square_score;
-    e.piece_index[f] = e.piece_index[t];
-    e.piece_list[side][e.piece_index[f]] = I16(f);
-    e.side_on[t] = NEUTRAL;
-    e.piece_on[t] = undo.captured_kind;
     e.square_score[t] = undo.to_square_score;
     e.hash_key = undo.hash.key;
     e.hash_check = undo.hash.check;
@@ -126,6 +104,5 @@ void RestartRepetitionCount(Engine& e, const TreeEntry& entry);
 void CountPieceKinds(Engine& e);
 void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, ChangeMode mode);
 void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, ChangeMode mode);
-void AdjustPieceList(Engine& e, Side side, Square square, ChangeMode mode);
 
 }  // namespace brisane
