@@ -167,7 +167,8 @@ inline void KingSafetyOf(Engine& e, Square sq, int16_t& score) {
 
     // 1-4. Squares on the king's lines that enemy pieces reach: dangerous when we do not
     // cover them or the enemy comes twice.
-    const auto scan = [&](int type, uint16_t bits) {
+    // Kept inline: called three times per king, out of line it costs about 1 % of the search.
+    const auto scan = [&](int type, uint16_t bits) __attribute__((always_inline)) {
         const uint8_t* next_sq = e.next_square[type][sq];
         const uint8_t* next_dir = e.next_direction[type][sq];
         int u = next_sq[sq];
