@@ -14,41 +14,21 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/config"
-export GAME="$game" CLOSER="$closer" WORK="$work"
+export GAME="$game" CLOSER="$closer" WORK="$work" SCREEN_LIB="$(dirname "$(realpath "$0")")/screen_lib.sh"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     set -euo pipefail
     scale=2
     background=808040
+    patience=40  # seconds a check is retried
+    source "$SCREEN_LIB"
     BRISANE_SCALE=$scale BRISANE_CONFIG_DIR="$WORK/config" SDL_AUDIODRIVER=dummy \
         "$GAME" >"$WORK/log" 2>"$WORK/err" &
     pid=$!
     # The game must not outlive the display it was shown on.
     trap "kill $pid 2>/dev/null || true" EXIT
-    fail() { echo "$*"; echo "--- the game said:"; cat "$WORK/err"; exit 1; }
+    find_window
 
-    # Polling: every check is retried for up to this many seconds (a loaded machine is slow).
-    patience=40
-    poll() {  # a command to retry until it succeeds
-        local deadline=$((SECONDS + patience))
-        until "$@"; do
-            [ $SECONDS -lt $deadline ] || return 1
-            kill -0 $pid 2>/dev/null || fail "the game ended early"
-            sleep 0.2
-        done
-    }
-
-    wid=$(timeout $patience xdotool search --sync --onlyvisible --name "^Chess$" | head -1)
-    [ -n "$wid" ] || fail "no window \"Chess\" on the display"
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    echo "window $wid at ($X,$Y), ${WIDTH}x$HEIGHT on the screen"
-
-    shot() { import -window root "$WORK/$1.png"; }
-    # Colours of a column of screen pixels, one hex colour a line.
-    column() {  # shot, x, y, height
-        convert "$WORK/$1.png" -crop "1x$4+$2+$3" -depth 8 txt:- | tail -n +2 |
-            sed -e "s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/" | tr a-f A-F
-    }
     # Screen pixels of a client rectangle (client x, y, width, height) whose colour is not the
     # given one.
     count_not() {  # shot, x, y, w, h, colour
@@ -56,23 +36,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
             +repage -fill black +opaque "#$6" -fill white -opaque "#$6" \
             -format "%[fx:int((1-mean)*w*h+0.5)]" info:
     }
-    pixel() {  # shot, client x, client y
-        convert "$WORK/$1.png" -format "%[hex:p{$((X + $2 * scale)),$((top + $3 * scale))}]" info: |
-            cut -c1-6
-    }
 
-    # The client area starts under the menu bar: the first row of the window background. It
-    # is there once the window has been painted.
-    top=""
-    find_top() {
-        shot start
-        local dy=0
-        for c in $(column start $((X + 8 * scale)) "$Y" 120); do
-            if [ "$c" = "$background" ]; then top=$((Y + dy)); return 0; fi
-            dy=$((dy + 1))
-        done
-        return 1
-    }
     poll find_top || fail "no window background under the menu bar"
     echo "client area from screen row $top (menu bar $(((top - Y) / scale)) pixels, scaled)"
 

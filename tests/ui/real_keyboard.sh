@@ -19,6 +19,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/config" "$work/games"
 export GAME="$game" CLOSER="$closer" WORK="$work" WM="$wm"
+export SCREEN_LIB="$(dirname "$(realpath "$0")")/screen_lib.sh"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     set -euo pipefail
@@ -26,15 +27,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     background=808040
     cd "$WORK/games"
     patience=40
-    fail() { echo "$*"; echo "--- the game said:"; cat "$WORK/err" 2>/dev/null || true; exit 1; }
-    poll() {  # a command to retry until it succeeds
-        local deadline=$((SECONDS + patience))
-        until "$@"; do
-            [ $SECONDS -lt $deadline ] || return 1
-            [ -z "${pid:-}" ] || kill -0 $pid 2>/dev/null || fail "the game ended early"
-            sleep 0.2
-        done
-    }
+    source "$SCREEN_LIB"
     wm_pid=""
     pid=""
     trap "[ -z \"\$pid\" ] || kill \$pid 2>/dev/null; [ -z \"\$wm_pid\" ] || kill \$wm_pid 2>/dev/null; true" EXIT
@@ -52,35 +45,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     BRISANE_SCALE=$scale BRISANE_CONFIG_DIR="$WORK/config" "$GAME" >"$WORK/log" 2>"$WORK/err" &
     pid=$!
 
-    wid=$(timeout $patience xdotool search --sync --onlyvisible --name "^Chess$" | head -1)
-    [ -n "$wid" ] || fail "no window \"Chess\" on the display"
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    echo "window $wid at ($X,$Y), ${WIDTH}x$HEIGHT on the screen"
+    find_window
 
-    shot() { import -window root "$WORK/$1.png"; }
-    column() {  # shot, x, y, height: one hex colour a line
-        convert "$WORK/$1.png" -crop "1x$4+$2+$3" -depth 8 txt:- | tail -n +2 |
-            sed -e "s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/" | tr a-f A-F
-    }
-    pixel() {  # shot, client x, client y
-        convert "$WORK/$1.png" -format "%[hex:p{$((X + $2 * scale)),$((top + $3 * scale))}]" info: |
-            cut -c1-6
-    }
-    count_is() {  # shot, client x, y, w, h, colour: screen pixels of that colour
-        convert "$WORK/$1.png" -crop "$(($4 * scale))x$(($5 * scale))+$((X + $2 * scale))+$((top + $3 * scale))" \
-            +repage -fill black +opaque "#$6" -fill white -opaque "#$6" \
-            -format "%[fx:int(mean*w*h+0.5)]" info:
-    }
-    top=""
-    find_top() {
-        shot start
-        local dy=0
-        for c in $(column start $((X + 8 * scale)) "$Y" 120); do
-            if [ "$c" = "$background" ]; then top=$((Y + dy)); return 0; fi
-            dy=$((dy + 1))
-        done
-        return 1
-    }
     poll find_top || fail "no window background under the menu bar"
     # The pointer away from the window: no focus follows it.
     xdotool mousemove --sync 1270 1010

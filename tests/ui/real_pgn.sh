@@ -12,7 +12,7 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/config" "$work/games"
-export GAME="$game" WORK="$work"
+export GAME="$game" WORK="$work" SCREEN_LIB="$(dirname "$(realpath "$0")")/screen_lib.sh"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     set -euo pipefail
@@ -24,37 +24,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         "$GAME" >"$WORK/log" 2>"$WORK/err" &
     pid=$!
     trap "kill $pid 2>/dev/null || true" EXIT
-    fail() { echo "$*"; echo "--- the game said:"; cat "$WORK/err"; exit 1; }
-
     patience=40
-    poll() {
-        local deadline=$((SECONDS + patience))
-        until "$@"; do
-            [ $SECONDS -lt $deadline ] || return 1
-            kill -0 $pid 2>/dev/null || fail "the game ended early"
-            sleep 0.2
-        done
-    }
+    source "$SCREEN_LIB"
 
-    wid=$(timeout $patience xdotool search --sync --onlyvisible --name "^Chess$" | head -1)
-    [ -n "$wid" ] || fail "no window \"Chess\" on the display"
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    find_window
 
-    shot() { import -window root "$WORK/$1.png"; }
-    column() {
-        convert "$WORK/$1.png" -crop "1x$4+$2+$3" -depth 8 txt:- | tail -n +2 |
-            sed -e "s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/" | tr a-f A-F
-    }
-    top=""
-    find_top() {
-        shot start
-        local dy=0
-        for c in $(column start $((X + 8 * scale)) "$Y" 120); do
-            if [ "$c" = "$background" ]; then top=$((Y + dy)); return 0; fi
-            dy=$((dy + 1))
-        done
-        return 1
-    }
     poll find_top || fail "no window background under the menu bar"
 
     # The board: the client rectangle left of the clocks and the move line.
@@ -75,10 +49,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     square_y() { echo $((266 - 32 * $2 - 16)); }
     click() {
         xdotool mousemove --sync $((X + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2)) click 1
-    }
-    pixel() {  # shot, client x, client y
-        convert "$WORK/$1.png" -format "%[hex:p{$((X + $2 * scale)),$((top + $3 * scale))}]" info: |
-            cut -c1-6 | tr a-f A-F
     }
     # A move of the user and the answer: the board changes twice, then stays.
     board start
