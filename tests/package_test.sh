@@ -35,8 +35,19 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || fail "the package's version is not $version-1"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package: Depends: $depends"
-for lib in libc6 libsdl2 libfreetype6 libpng16; do
-    grep -q "$lib" <<<"$depends" || fail "the dependencies lack $lib (dpkg-shlibdeps)"
+# Every library the programs link (their NEEDED entries) is depended on by its package's name.
+dpkg-deb -x "$deb" "$work/linked"
+triplet=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ :].*//')
+for so in $(for program in "$work"/linked/usr/games/*; do
+                readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'
+            done | sort -u); do
+    owner=$(dpkg -S "$so" 2>/dev/null | awk -F': ' -v f="/$triplet/$so" \
+        'length($2) >= length(f) && substr($2, length($2) - length(f) + 1) == f { print $1; exit }' |
+        cut -d: -f1)
+    [ -n "$owner" ] || fail "no installed package holds $so, which the programs link"
+    grep -Fxq "$owner" <<<"$depended" ||
+        fail "the dependencies lack $owner, the package of $so (dpkg-shlibdeps)"
 done
 
 # lintian: no error; its warnings are shown.
