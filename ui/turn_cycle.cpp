@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "mechanics/attacks.h"
+#include "mechanics/legal.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
 #include "mechanics/notation.h"
@@ -100,21 +101,7 @@ constexpr int USER_MOVES_PLY = 2;
 
 // Whether the user's side has a legal move.
 bool UserCanMove(Engine& e) {
-    const Side side = e.opponent_side;
-    const int16_t ep_square = e.ep_square;
-    GenerateAllMoves(e, side, USER_MOVES_PLY);
-    bool can_move = false;
-    for (int i = e.tree_start[USER_MOVES_PLY]; i < e.tree_start[USER_MOVES_PLY + 1] && !can_move;
-         ++i) {
-        const TreeEntry entry = e.tree[i];
-        MoveUndoInfo undo;
-        int16_t gain = 0;
-        ApplyMove(e, side, entry, undo, gain);
-        can_move = !IsSquareAttacked(e, e.piece_list[side][0], e.computer_side);
-        RetractMove(e, side, entry, undo);
-    }
-    e.ep_square = ep_square;
-    return can_move;
+    return HasLegalMove(e, e.opponent_side, USER_MOVES_PLY);
 }
 
 // The user has no legal move: mated when in check, stalemated otherwise. The result is kept
@@ -122,7 +109,7 @@ bool UserCanMove(Engine& e) {
 void EndWithoutUserMove(HWND hwnd) {
     Engine& e = GameEngine();
     TreeEntry& result = e.tree[0];
-    if (IsSquareAttacked(e, e.piece_list[e.opponent_side][0], e.computer_side)) {
+    if (InCheck(e, e.opponent_side)) {
         result.score = MATING_MOVE_SCORE;
         result.flags &= static_cast<uint16_t>(~FLAG_DRAW);
     } else {
