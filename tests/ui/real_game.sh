@@ -40,17 +40,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     poll find_top || fail "no window background under the menu bar"
     echo "client area from screen row $top (menu bar $(((top - Y) / scale)) pixels, scaled)"
 
-    # A display square (column, row from the front) has its centre at the mean of its four
-    # corners; corner (a, b) lies at x = 32 + 8b + 2a(24 - b), y = 266 - 32b.
-    corner_x() { echo $((32 + 8 * $2 + 2 * $1 * (24 - $2))); }
-    square_x() {
-        echo $((($(corner_x $1 $2) + $(corner_x $(($1 + 1)) $2) + $(corner_x $(($1 + 1)) $(($2 + 1))) +
-                 $(corner_x $1 $(($2 + 1)))) / 4))
-    }
-    square_y() { echo $((266 - 32 * $2 - 16)); }
-    click() {  # client x, client y: the middle of the scaled pixel
-        xdotool mousemove --sync $((X + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2)) click 1
-    }
 
     # Before the move: Black stands on ranks 7 and 8, the move line is empty.
     board_back="30 10 340 127"  # ranks 5 to 8, left of the clocks and the move line

@@ -97,15 +97,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     echo "the statistics window is open"
 
     # h2 then h3, clicked on the board: the first click selects h2 (shown inverted).
-    corner_x() { echo $((32 + 8 * $2 + 2 * $1 * (24 - $2))); }
-    square_x() {
-        echo $((($(corner_x $1 $2) + $(corner_x $(($1 + 1)) $2) + $(corner_x $(($1 + 1)) $(($2 + 1))) +
-                 $(corner_x $1 $(($2 + 1)))) / 4))
-    }
-    square_y() { echo $((266 - 32 * $2 - 16)); }
-    click() {
-        xdotool mousemove --sync $((X + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2)) click 1
-    }
     shot before_h2
     h2x=$(square_x 7 1); h2y=$(square_y 7 1)
     h2_before=$(pixel before_h2 $((h2x - 12)) $((h2y + 10)))

@@ -41,15 +41,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         n=$(compare -metric AE "$WORK/$1_board.png" "$WORK/$2_board.png" null: 2>&1 || true)
         echo "${n%% *}" | cut -d. -f1
     }
-    corner_x() { echo $((32 + 8 * $2 + 2 * $1 * (24 - $2))); }
-    square_x() {
-        echo $((($(corner_x $1 $2) + $(corner_x $(($1 + 1)) $2) + $(corner_x $(($1 + 1)) $(($2 + 1))) +
-                 $(corner_x $1 $(($2 + 1)))) / 4))
-    }
-    square_y() { echo $((266 - 32 * $2 - 16)); }
-    click() {
-        xdotool mousemove --sync $((X + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2)) click 1
-    }
     # A move of the user and the answer: the board changes twice, then stays.
     board start
     last=start

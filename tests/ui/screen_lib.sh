@@ -64,3 +64,17 @@ find_top() {
     done
     return 1
 }
+
+# A display square (column, row from the front) has its centre at the mean of its four corners;
+# corner (a, b) lies at client x = 32 + 8b + 2a(24 - b), y = 266 - 32b.
+corner_x() { echo $((32 + 8 * $2 + 2 * $1 * (24 - $2))); }
+square_x() {
+    echo $((($(corner_x $1 $2) + $(corner_x $(($1 + 1)) $2) + $(corner_x $(($1 + 1)) $(($2 + 1))) +
+        $(corner_x $1 $(($2 + 1)))) / 4))
+}
+square_y() { echo $((266 - 32 * $2 - 16)); }
+
+# A click at a client point.
+click() { # client x, client y
+    xdotool mousemove --sync $((X + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2)) click 1
+}
