@@ -40,7 +40,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     poll find_top || fail "no window background under the menu bar"
     echo "client area from screen row $top (menu bar $(((top - Y) / scale)) pixels, scaled)"
 
-
     # Before the move: Black stands on ranks 7 and 8, the move line is empty.
     board_back="30 10 340 127"  # ranks 5 to 8, left of the clocks and the move line
     move_line="375 10 100 14"
