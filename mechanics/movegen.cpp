@@ -33,7 +33,7 @@ inline void ForEachRayInMoveOrder(PieceKind kind, Visit&& visit) {
 
 // The ordering candidates of one GenerateAllMoves call.
 struct Candidates {
-    Move c[5];
+    Move c[CANDIDATE_SLOTS];
     uint64_t from;  // the squares the candidates move from
 };
 
@@ -85,11 +85,11 @@ struct MoveSink {
 // move), the three killers of the ply and the first killer two plies up.
 inline Candidates CandidatesAt(const Engine& e, int ply, Move first) {
     Candidates cand;
-    cand.c[0] = first;
-    cand.c[1] = e.killer1[ply];
-    cand.c[2] = e.killer2[ply];
-    cand.c[3] = e.killer3[ply];
-    cand.c[4] = ply > 2 ? e.killer1[ply - 2] : 0;
+    cand.c[SLOT_FIRST_CANDIDATE] = first;
+    cand.c[SLOT_KILLER1] = e.killer1[ply];
+    cand.c[SLOT_KILLER2] = e.killer2[ply];
+    cand.c[SLOT_KILLER3] = e.killer3[ply];
+    cand.c[SLOT_EARLIER_KILLER] = ply > 2 ? e.killer1[ply - 2] : 0;
     cand.from = 0;
     for (const Move m : cand.c) cand.from |= SquareBit(MoveFrom(m) & 63);
     return cand;
@@ -97,11 +97,13 @@ inline Candidates CandidatesAt(const Engine& e, int ply, Move first) {
 
 // The candidate bonus of a move, first match wins.
 inline int CandidateBonus(const Candidates& cand, Move m) {
-    if (m == cand.c[0]) return FIRST_CANDIDATE_BONUS;
-    if (m == cand.c[1]) return KILLER1_BONUS;
-    if (m == cand.c[2]) return KILLER2_BONUS;
-    if (m == cand.c[3]) return KILLER3_BONUS;
-    if (m == cand.c[4]) return EARLIER_KILLER_BONUS;
+    static_assert(CANDIDATE_SLOTS == 5, "a slot added is matched here");
+    const int* const bonus = ORDERING_BONUS.candidate;
+    if (m == cand.c[SLOT_FIRST_CANDIDATE]) return bonus[SLOT_FIRST_CANDIDATE];
+    if (m == cand.c[SLOT_KILLER1]) return bonus[SLOT_KILLER1];
+    if (m == cand.c[SLOT_KILLER2]) return bonus[SLOT_KILLER2];
+    if (m == cand.c[SLOT_KILLER3]) return bonus[SLOT_KILLER3];
+    if (m == cand.c[SLOT_EARLIER_KILLER]) return bonus[SLOT_EARLIER_KILLER];
     return 0;
 }
 
@@ -117,9 +119,9 @@ template <bool CAPTURE, class Sink>
 inline int OrderingScore(const Engine& e, const Sink& sink, int from, int to, PieceKind mover,
                          bool candidate_from) {
     int s = candidate_from ? CandidateBonus(sink.cand, MakeMove(from, to)) : 0;
-    s += sink.history[from * 64 + to];
+    s += sink.history[HistoryIndex(from, to)];
     if (CAPTURE) {
-        if (to == e.last_move_to) s += RECAPTURE_BONUS;
+        if (to == e.last_move_to) s += ORDERING_BONUS.recapture;
         s += piece_value[e.piece_on[to]] - mover;
     }
     return s;
@@ -159,15 +161,19 @@ inline void AppendPawnMove(const Engine& e, Sink& sink, int from, int to, uint16
     const int row = to >> 3;
     if (row == 0 || row == 7) {
         const int base = s - UNSEARCHED_OFFSET;
-        sink.out.Write(from, to, base + PROMOTION_BONUS[QUEEN], flags | FLAG_PROMOTION | QUEEN);
-        sink.out.Write(from, to, base + PROMOTION_BONUS[KNIGHT], flags | FLAG_PROMOTION | KNIGHT);
-        sink.out.Write(from, to, base + PROMOTION_BONUS[ROOK], flags | FLAG_PROMOTION | ROOK);
-        sink.out.Write(from, to, base + PROMOTION_BONUS[BISHOP], flags | FLAG_PROMOTION | BISHOP);
+        sink.out.Write(from, to, base + ORDERING_BONUS.promotion[QUEEN],
+                       flags | FLAG_PROMOTION | QUEEN);
+        sink.out.Write(from, to, base + ORDERING_BONUS.promotion[KNIGHT],
+                       flags | FLAG_PROMOTION | KNIGHT);
+        sink.out.Write(from, to, base + ORDERING_BONUS.promotion[ROOK],
+                       flags | FLAG_PROMOTION | ROOK);
+        sink.out.Write(from, to, base + ORDERING_BONUS.promotion[BISHOP],
+                       flags | FLAG_PROMOTION | BISHOP);
         return;
     }
     if (row == 1 || row == 6) {
         flags |= FLAG_PAWN_TO_SEVENTH;
-        s += PAWN_TO_SEVENTH_BONUS;
+        s += ORDERING_BONUS.pawn_to_seventh;
     }
     sink.out.Write(from, to, s - UNSEARCHED_OFFSET, flags);
 }
@@ -507,11 +513,12 @@ void GenerateCapturesInto(Engine& e, Side side, int ply) {
                 const uint8_t* nd = e.next_direction[t][sq];
                 for (int u = nd[sq]; u != sq; u = nd[u])
                     if (e.side_on[u] == opponent)
-                        out.Write(sq, u, CAPTURE_LIST_PROMOTION_SCORE,
+                        out.Write(sq, u, ORDERING_BONUS.capture_list_promotion,
                                   FLAG_CAPTURE | FLAG_PROMOTION | QUEEN);
                 const int ahead = e.next_square[t][sq][sq];
                 if (e.side_on[ahead] == NEUTRAL)
-                    out.Write(sq, ahead, CAPTURE_LIST_PROMOTION_SCORE, FLAG_PROMOTION | QUEEN);
+                    out.Write(sq, ahead, ORDERING_BONUS.capture_list_promotion,
+                              FLAG_PROMOTION | QUEEN);
                 continue;
             }
             reach = pawn_targets[side][sq];

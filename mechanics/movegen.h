@@ -11,27 +11,38 @@ constexpr int LONGEST_LIST = 16 * 27 + 2;
 
 // Ordering scores -------------------------------------------------------------------------------
 // A generated move scores its mover's history, a capture also the victim's value less the
-// mover's kind number, and on top of that these bonuses.
-// The ordering candidates, the first that matches the move: the table move or the earlier
-// principal move, the three killers of the ply, and the first killer two plies up.
-constexpr int FIRST_CANDIDATE_BONUS = 2000;
-constexpr int KILLER1_BONUS = 60;
-constexpr int KILLER2_BONUS = 50;
-constexpr int KILLER3_BONUS = 40;
-constexpr int EARLIER_KILLER_BONUS = 30;
-// No killer earns more: with the history it bounds the score of a move to an empty square in a
-// list without a table or principal move, the list whose first pick is found alone.
-constexpr int LARGEST_KILLER_BONUS = KILLER1_BONUS;
-static_assert(LARGEST_KILLER_BONUS >= KILLER2_BONUS && LARGEST_KILLER_BONUS >= KILLER3_BONUS &&
-              LARGEST_KILLER_BONUS >= EARLIER_KILLER_BONUS);
-// A capture on the square the last move went to.
-constexpr int RECAPTURE_BONUS = 500;
-// A pawn's move to the row before the last.
-constexpr int PAWN_TO_SEVENTH_BONUS = 600;
-// A promotion, by the kind it makes (the queen first, then the knight).
-constexpr int PROMOTION_BONUS[KING + 1] = {0, 0, 600, 500, 550, 800, 0};
-// In the capture list a promotion to a queen scores as a capture of a queen.
-constexpr int CAPTURE_LIST_PROMOTION_SCORE = piece_value[QUEEN];
+// mover's kind number, and on top of that the bonuses of this table.
+// The ordering candidates of a list, in the order a move is matched against them (the first that
+// matches gives its bonus): the table move or the earlier principal move, the three killers of
+// the ply, and the first killer two plies up.
+enum CandidateSlot : int {
+    SLOT_FIRST_CANDIDATE,
+    SLOT_KILLER1,
+    SLOT_KILLER2,
+    SLOT_KILLER3,
+    SLOT_EARLIER_KILLER,
+    CANDIDATE_SLOTS
+};
+struct OrderingBonuses {
+    int candidate[CANDIDATE_SLOTS];  // by the slot the move matches
+    int recapture;                   // a capture on the square the last move went to
+    int pawn_to_seventh;             // a pawn's move to the row before the last
+    int promotion[KING + 1];         // by the kind it makes: the queen first, then the knight
+    int capture_list_promotion;      // in the capture list a queen promotion takes a queen
+};
+constexpr OrderingBonuses ORDERING_BONUS = {
+    {2000, 60, 50, 40, 30}, 500, 600, {0, 0, 600, 500, 550, 800, 0}, piece_value[QUEEN]};
+
+// The largest bonus a killer slot gives: with the history it bounds the score of a move to an
+// empty square in a list without a table or principal move, the list whose first pick is found
+// alone.
+constexpr int LargestKillerBonus() {
+    int largest = 0;
+    for (int slot = SLOT_KILLER1; slot < CANDIDATE_SLOTS; ++slot)
+        if (ORDERING_BONUS.candidate[slot] > largest) largest = ORDERING_BONUS.candidate[slot];
+    return largest;
+}
+constexpr int LARGEST_KILLER_BONUS = LargestKillerBonus();
 
 // All pseudo-legal moves of `side` at `ply`: tree[tree_start[ply]] .. tree[tree_start[ply+1]-1].
 void GenerateAllMoves(Engine& e, Side side, int ply);

@@ -3,13 +3,12 @@
 #include "search/search.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 #include "eval/evaluate.h"
 #include "mechanics/make.h"
-#include "mechanics/movegen.h"
-#include "mechanics/pick_best.h"
+#include "search/move_picker.h"
+#include "state/history.h"
 #include "state/scores.h"
 #include "state/time_control.h"
 #include "state/ttable.h"
@@ -73,72 +72,9 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
     if (e.hash_enabled && ply <= e.search_depth && repetitions == 0 && best == alpha)
         StoreInTTable(e, side, best, depth, alpha, beta, mv);
     if (depth <= 0) return;
-    uint8_t& h = e.history[side][chosen.from * 64 + chosen.to];
-    if (h < HISTORY_LIMIT) {
-        if (e.first_pick_watch[side] == WATCH_ARMED) {
-            std::memcpy(e.history_at_first_pick[side], e.history[side], HISTORY_SIZE);
-            e.first_pick_watch[side] = WATCH_SAVED;
-        }
-        h = static_cast<uint8_t>(h + 2 * depth);
-        uint8_t& most = e.history_max[side][chosen.from];
-        if (h > most) {
-            most = h;
-            if (h > e.history_top[side]) e.history_top[side] = h;
-        }
-    }
-    // A recapture on the square just moved to is no killer.
-    if (MoveTo(mv) != MoveTo(e.game_record[e.game_count].move)) {
-        if (best > beta) {
-            if (e.killer1[ply] != mv) {
-                e.killer2[ply] = e.killer1[ply];
-                e.killer1[ply] = mv;
-            }
-        } else {
-            e.killer3[ply] = mv;
-        }
-    }
+    RaiseHistory(e, side, chosen.from, chosen.to, depth);
+    RecordKiller(e, ply, mv, best > beta);
     e.prior_pv[ply] = best > MATE_BOUND ? mv : 0;
-}
-
-// A node whose first pick was found alone, its list not yet written: what the list is written
-// from once the first move is searched. The take-back leaves no en passant square and the
-// deepest target square, and a piece taken and given back returns at the end of its list.
-// Only `pending` is set at every node; the rest is written before it is read.
-struct FirstPickNode {
-    bool pending = false;
-    bool history_saved;  // the history changed meanwhile: its former state is saved
-    int16_t ep_square;
-    int16_t last_move_to;
-    int16_t pieces[16];
-
-    void Remember(const Engine& e, Side side) {
-        ep_square = e.ep_square;
-        last_move_to = e.last_move_to;
-        std::memcpy(pieces, e.piece_list[side], sizeof pieces);
-    }
-};
-
-// The list of a node whose first pick was searched alone, written as it would have been before
-// that search and ordered by PickBest; the searched entry keeps its place in front.
-void WriteRestOfList(Engine& e, Side side, int ply, FirstPickNode& node) {
-    TreeEntry& front = e.tree[e.tree_start[ply]];
-    const TreeEntry searched = front;
-    const int16_t ep = e.ep_square, last_to = e.last_move_to;
-    int16_t pieces[16];
-    std::memcpy(pieces, e.piece_list[side], sizeof pieces);
-    std::memcpy(e.piece_list[side], node.pieces, sizeof pieces);
-    e.ep_square = node.ep_square;
-    e.last_move_to = node.last_move_to;
-    GenerateListWithoutFirstCandidate(
-        e, side, ply, node.history_saved ? e.history_at_first_pick[side] : e.history[side]);
-    e.ep_square = ep;
-    e.last_move_to = last_to;
-    std::memcpy(e.piece_list[side], pieces, sizeof pieces);
-    PickBest(e, e.tree_start[ply], e.tree_start[ply + 1] - 1);
-    assert(front.from == searched.from && front.to == searched.to &&
-           front.flags == (searched.flags & ~(FLAG_EXACT | FLAG_DRAW)));
-    front = searched;
-    node.pending = false;
 }
 
 // The steps of a node below are inline: each is called from one place at every node, and a
@@ -189,44 +125,11 @@ void WriteRestOfList(Engine& e, Side side, int ply, FirstPickNode& node) {
     return std::nullopt;
 }
 
-// The node's moves (the driver generates and sorts the root list). Most lists of the last
-// full-width ply end at their first move: when no table or principal move is known, the first
-// pick is found alone and the list written only if the search goes on (its place in the tree and
-// its order those it would have had). Not below alpha: such a node mostly tries every move.
-[[gnu::always_inline]] inline void ListMoves(Engine& e, Side side, int ply, int depth,
-                                             int16_t alpha, int16_t score,
-                                             FirstPickNode& first_pick) {
-    if (ply <= 1) return;
-    const int start = e.tree_start[ply];
-    if (depth == 1 && score >= alpha && e.ttable_move == 0 && e.prior_pv[ply] == 0 &&
-        e.first_pick_watch[side] == WATCH_NONE && TREE_SIZE - start >= LONGEST_LIST) {
-        int length = 0;
-        first_pick.pending = FindFirstPick(e, side, ply, e.tree[start], length);
-        e.tree_start[ply + 1] = I16(start + length);
-        first_pick.Remember(e, side);
-    } else if (depth > 0) {
-        GenerateAllMoves(e, side, ply);
-    } else {
-        GenerateCaptures(e, side, ply);
-    }
-}
-
-// Brings the best-ordered remaining move to place i (the root list is sorted already; a first
-// pick found alone stands in front, the rest of its list unwritten until a second move is
-// wanted).
-[[gnu::always_inline]] inline void BringNextMoveForward(Engine& e, Side side, int ply, int i,
-                                                        FirstPickNode& first_pick) {
-    if (first_pick.pending && i > e.tree_start[ply]) WriteRestOfList(e, side, ply, first_pick);
-    // (The last entry of a list is its own best.)
-    if (!first_pick.pending && i + 1 < e.tree_start[ply + 1])
-        PickBest(e, i, e.tree_start[ply + 1] - 1);
-}
-
 // Makes the move, searches it, scores a draw, takes it back; the entry's score and reply are
 // what the child found.
 [[gnu::always_inline]] inline void SearchMove(Engine& e, Side side, int ply, int depth,
                                               int16_t alpha, int16_t beta, TreeEntry& entry,
-                                              Move* next_line, FirstPickNode& first_pick) {
+                                              Move* next_line, MovePicker& picker) {
     MoveUndoInfo undo;
     ApplyMove(e, side, entry, undo, e.last_move_gain);
     e.capture_at_ply[ply + 1] = entry.flags & FLAG_CAPTURE;
@@ -234,15 +137,10 @@ void WriteRestOfList(Engine& e, Side side, int ply, FirstPickNode& node) {
     e.move_score_at_ply[ply] = entry.score;
     e.ttable_move = entry.reply;
     int16_t child_repetitions = 0;
-    // The history may change below a first pick whose list is not yet written: it is watched,
-    // so the list is later ordered by the history as it stood.
-    if (first_pick.pending) e.first_pick_watch[side] = WATCH_ARMED;
+    picker.MoveSearchStarts();
     entry.score = I16(-Search(e, opponent_of[side], ply + 1, depth > 0 ? depth - 1 : 0, I16(-beta),
                               I16(-alpha), next_line, child_repetitions));
-    if (first_pick.pending) {
-        first_pick.history_saved = e.first_pick_watch[side] == WATCH_SAVED;
-        e.first_pick_watch[side] = WATCH_NONE;
-    }
+    picker.MoveSearchEnds();
     // A mate is exact: it is never searched again.
     if (std::abs(entry.score) > MATE_BOUND) entry.flags |= FLAG_EXACT;
     // A third repetition, the fifty-move rule, or a stalemate (no reply and no check).
@@ -290,9 +188,8 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
         return *early;
 
     // The moves; a node without any keeps its standing score.
-    FirstPickNode first_pick;
-    ListMoves(e, side, ply, depth, alpha, score, first_pick);
-    if (e.tree_start[ply] == e.tree_start[ply + 1]) return score;
+    MovePicker picker(e, side, ply, depth, alpha, score);
+    if (picker.Empty()) return score;
 
     // Futility: deep in the quiescence search, out of check, captures are tried only while
     // they can still reach alpha.
@@ -303,17 +200,16 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
     // the quiescence search.
     int16_t best = depth > 0 ? I16(-INFINITE_SCORE) : score;
     if (best > alpha) alpha = best;
-    int best_index = e.tree_start[ply];
+    int best_index = picker.Begin();
     // The children's line: each child writes its line from ply + 1 on and ends it with a 0, and
     // the entry at ply + 1 is cleared before each child, so nothing is read unwritten.
     Move next_line[MAX_PLY + 2];
 
     // The move loop, until the list ends or a move refutes the line.
-    for (int i = e.tree_start[ply]; i < e.tree_start[ply + 1] && best <= beta; ++i) {
+    for (int i = picker.Begin(); i < picker.End() && best <= beta; ++i) {
         // Keep the user interface alive: one message per move tried.
         if (e.stop_search == 0) e.display->PumpOneMessage(e);
-        if (ply > 1) BringNextMoveForward(e, side, ply, i, first_pick);
-        TreeEntry& entry = e.tree[i];
+        TreeEntry& entry = picker.Next(i);
         const Move mv = MakeMove(entry.from, entry.to);
         next_line[ply + 1] = 0;
         // No remaining capture can lift the score to alpha.
@@ -325,7 +221,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
         }
         // A mate or a draw found in an earlier iteration keeps its score.
         if (!(entry.flags & FLAG_EXACT))
-            SearchMove(e, side, ply, depth, alpha, beta, entry, next_line, first_pick);
+            SearchMove(e, side, ply, depth, alpha, beta, entry, next_line, picker);
         if (entry.score > best && e.stop_search == 0)
             TakeNewBest(e, ply, depth, i, mv, entry, best, best_index, alpha, beta, line,
                         next_line);

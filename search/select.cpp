@@ -1,7 +1,6 @@
 // The move selection: time budget, fresh or continued search, book move, iterative deepening
 // with aspiration windows, the stop rules, and playing and recording the move.
 #include <cstdlib>
-#include <cstring>
 
 #include "eval/evaluate.h"
 #include "eval/examine.h"
@@ -12,7 +11,9 @@
 #include "mechanics/movegen.h"
 #include "mechanics/notation.h"
 #include "mechanics/pick_best.h"
+#include "search/move_picker.h"
 #include "search/search.h"
+#include "state/history.h"
 #include "state/scores.h"
 #include "state/time_control.h"
 
@@ -63,17 +64,13 @@ void EnsureLegalChoice(Engine& e, Side side) {
 // A fresh search: empty history, killers and lines, the window around the root's static score,
 // the root list generated and sorted, a book move taken when the book has one, the counts reset.
 void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
-    std::memset(e.history, 0, 2 * HISTORY_SIZE);
-    std::memset(e.history_max, 0, sizeof e.history_max);
-    std::memset(e.history_top, 0, sizeof e.history_top);
+    ClearHistory(e);
     e.last_move_to = -1;
     e.ttable_move = 0;
     if (mode != MODE_PONDER) e.hint_move = 0;
     e.pv.fill(0);
     e.prior_pv.fill(0);
-    e.killer1.fill(0);
-    e.killer2.fill(0);
-    e.killer3.fill(0);
+    ClearKillers(e);
     e.root_alpha = I16(e.root_score - 90);
     e.root_beta = I16(e.root_score + 90);
     e.root_repetitions = 0;

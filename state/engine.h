@@ -9,6 +9,7 @@
 
 #include "state/display.h"
 #include "state/eval_state.h"
+#include "state/history.h"
 #include "state/mechanics_state.h"
 #include "state/square_set.h"
 #include "state/tables.h"
@@ -25,8 +26,6 @@ constexpr int TTABLE_SLOTS = 2048;  // per side to move
 // d + 11, evaluates one ply further, and such a node writes one index beyond its own ply.
 constexpr int MAX_SEARCH_DEPTH = 29;
 constexpr int MAX_PLY = 48;  // size of the per-ply arrays (largest index used: 42)
-constexpr int HISTORY_LIMIT = 150;
-constexpr int HISTORY_SIZE = 64 * 64;  // a side's history: one entry per from and to square
 
 // Invariants checked in debug builds (assert is compiled out in Release) -----------------------
 constexpr bool OnBoard(int square) {
@@ -87,12 +86,7 @@ struct GameState {
     int16_t game_count = 0;
 };
 
-// What a node searching its first pick alone knows of its side's history meanwhile.
-constexpr uint8_t WATCH_NONE = 0;   // no such node for the side
-constexpr uint8_t WATCH_ARMED = 1;  // one, and its history unchanged so far
-constexpr uint8_t WATCH_SAVED = 2;  // one, and the table as it stood is saved
-
-// The move tree and the per-ply arrays of the search.
+// The move tree and the per-ply arrays of the search (the history is in state/history.h).
 struct TreeState {
     TreeEntry* tree = nullptr;  // block of 2000
     std::array<int16_t, MAX_PLY + 1> tree_start{};
@@ -107,13 +101,6 @@ struct TreeState {
     std::array<int16_t, MAX_PLY> check_marker{};
     std::array<int16_t, MAX_PLY> positional_score{};
     Move ttable_move = 0;
-    uint8_t (*history)[HISTORY_SIZE] = nullptr;  // block [2][HISTORY_SIZE], WHITE's half first
-    uint8_t history_max[2][64]{};  // at least the largest history of a move from each square
-    uint8_t history_top[2]{};      // at least the largest history of the side
-    // A node that searches its first pick before its list is written watches its side's history
-    // meanwhile: the first change saves the table as the list must be ordered.
-    uint8_t first_pick_watch[2]{};  // WATCH_NONE, WATCH_ARMED or WATCH_SAVED
-    uint8_t history_at_first_pick[2][HISTORY_SIZE]{};
     TTableEntry (*ttable)[TTABLE_SLOTS] = nullptr;  // block [2][2048], WHITE's table first
 };
 
@@ -211,6 +198,7 @@ struct Engine : BoardState,
                 HashState,
                 GameState,
                 TreeState,
+                HistoryState,
                 SharedScoreState,
                 OptionState,
                 LimitState,
