@@ -91,10 +91,12 @@ class MovePicker {
     }
 
   private:
-    // What the list is written from once the first pick is searched: the take-back leaves no en
+    // What the list is written from once the first pick is searched (the history as it is, unless
+    // a change is seen while the first pick is searched): the take-back leaves no en
     // passant square and the deepest target square, and a piece taken and given back returns at
     // the end of its list.
     void RememberPosition() {
+        history_saved_ = false;
         ep_square_ = e_.ep_square;
         last_move_to_ = e_.last_move_to;
         std::memcpy(pieces_, e_.piece_list[side_], sizeof pieces_);

@@ -268,7 +268,7 @@ TEST(FindFirstPick, SameAsTheWrittenListsFirstPickThroughoutPerftTrees) {
             std::memset(en.history_max, 0, sizeof en.history_max);
             std::memset(en.history_top, 0, sizeof en.history_top);
             for (int s = 0; s < 2; ++s)
-                for (int k = 0; k < 4096; ++k) {
+                for (int k = 0; k < HISTORY_SIZE; ++k) {
                     uint8_t v = 0;
                     if (density == 2 || (density == 1 && next() % 8 == 0))
                         v = static_cast<uint8_t>(next() % 170);
