@@ -95,7 +95,7 @@ class MovePicker {
     // a change is seen while the first pick is searched): the take-back leaves no en
     // passant square and the deepest target square, and a piece taken and given back returns at
     // the end of its list.
-    void RememberPosition() {
+    [[gnu::always_inline]] void RememberPosition() {
         history_saved_ = false;
         ep_square_ = e_.ep_square;
         last_move_to_ = e_.last_move_to;
@@ -104,7 +104,7 @@ class MovePicker {
 
     // The list of a node whose first pick was searched alone, written as it would have been
     // before that search and ordered by PickBest; the searched entry keeps its place in front.
-    void WriteRestOfList() {
+    [[gnu::always_inline]] void WriteRestOfList() {
         Engine& e = e_;
         TreeEntry& front = e.tree[Begin()];
         const TreeEntry searched = front;
