@@ -69,7 +69,7 @@ int16_t ScorePawnOf(Engine& e, Square sq, Side side) {
 
     // 5. Passed: no enemy pawn on its file.
     if (e.pawn_count[x][col] == 0) {
-        // 5.1-5.2 Can the enemy king catch it? Its side to move gains it a row.
+        // 1. Can the enemy king catch it? Its side to move gains it a row.
         const Square enemy_king = e.piece_list[x][0];
         const int king_row = enemy_king >> 3;
         const int king_distance = e.distance[sq][enemy_king];
@@ -81,7 +81,7 @@ int16_t ScorePawnOf(Engine& e, Square sq, Side side) {
             const int rr = side == WHITE ? r + 1 : r;
             in_reach = king_row <= rr && king_distance < rr + 1;
         }
-        // 5.3-5.4 How free its path is: 2 contested by an enemy pawn, 1 hindered.
+        // 2. How free its path is: 2 contested by an enemy pawn, 1 hindered.
         int path = enemy != 0 && side == x ? 1 : 0;
         for (int u = ahead; u >= 0 && u < 64; u += step) {
             if ((E[u] & PAWN_CLASS) != 0) {
@@ -90,7 +90,7 @@ int16_t ScorePawnOf(Engine& e, Square sq, Side side) {
             }
             if (E[u] != 0 || e.piece_on[u] != NO_PIECE) path = 1;
         }
-        // 5.5 Worth more the further it has come and the freer its path, most when unstoppable.
+        // 3. Worth more the further it has come and the freer its path, most when unstoppable.
         const int t = white ? r : 7 - r;
         if (path == 2)
             s = I16(s + PASSED_CONTESTED[t] * e.stage / 10);

@@ -96,41 +96,41 @@ void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
 // One iteration of the deepening: one ply deeper inside the aspiration window, searched again
 // when it fails low or high; then the extra time, the stop rules and the next window.
 void SearchIteration(Engine& e, Side side) {
-    // 6.1-6.2 One ply deeper, searched inside the aspiration window.
+    // 1. One ply deeper, searched inside the aspiration window.
     e.search_depth += 1;
     e.display->ShowSearchDepth(e, DepthMarker::ITERATION_START);
     e.root_score = Search(e, side, 1, e.search_depth, e.root_alpha, e.root_beta, e.pv.data(),
                           e.root_repetitions);
     CopyPvToPrior(e);
-    // 6.3 Fail low: open the window downwards and grant extra time.
+    // 2. Fail low: open the window downwards and grant extra time.
     if (e.root_score < e.root_alpha) {
         e.display->ShowSearchDepth(e, DepthMarker::FAIL_LOW);
         e.bonus_time = FailLowBonusTime(e);
         e.root_score = Search(e, side, 1, e.search_depth, -MATE_BOUND, e.root_score, e.pv.data(),
                               e.root_repetitions);
     }
-    // 6.4 Fail high.
+    // 3. Fail high.
     if (e.root_score > e.root_beta && !(e.tree[0].flags & FLAG_EXACT)) {
         e.display->ShowSearchDepth(e, DepthMarker::FAIL_HIGH);
         e.bonus_time = 0;
         e.root_score = Search(e, side, 1, e.search_depth, e.root_score, MATE_BOUND, e.pv.data(),
                               e.root_repetitions);
     }
-    // 6.5-6.7 The iteration's score; re-sort the root moves and show the best line.
+    // 4. The iteration's score; re-sort the root moves and show the best line.
     e.root_score = e.tree[0].score;
     if (e.stop_search == 0)
         for (int i = e.tree_start[1] + 1; i < e.tree_start[2]; ++i)
             PickBest(e, i, e.tree_start[2] - 1);
     e.display->ShowBestLine(e, e.root_score, e.pv.data(), DepthMarker::ITERATION_DONE);
     CopyPvToPrior(e);
-    // 6.8 Extra time after the iteration. With a single root move there is no second
+    // 5. Extra time after the iteration. With a single root move there is no second
     // entry to compare: it counts as clearly ahead.
     const int16_t second = SingleRootMove(e) ? I16(-INFINITE_SCORE) : e.tree[1].score;
     e.bonus_time = IterationBonusTime(e, second);
-    // 6.9 Stop rules; a single legal move needs no second iteration.
+    // 6. Stop rules; a single legal move needs no second iteration.
     if ((e.tree[0].flags & FLAG_EXACT) || second < -MATE_BOUND || NoTimeForNextIteration(e))
         e.stop_search = 1;
-    // 6.10-6.12 Remember the score and set the next iteration's window around it.
+    // 7. Remember the score and set the next iteration's window around it.
     if (e.stop_search == 0) {
         e.move_score_at_ply[0] = e.root_score;
         e.prior_score = e.prior_score == 0 ? e.root_score : I16((e.root_score + e.prior_score) / 2);

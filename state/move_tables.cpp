@@ -70,7 +70,7 @@ void FillMoveTables(MoveTables& e) {
             if (mailbox[m] < 0) continue;
             const int from = mailbox[m];
 
-            // 2.1 The ray lists; a placeholder `from` stays in an empty ray.
+            // 1. The ray lists; a placeholder `from` stays in an empty ray.
             int ray[8][7];
             int count[8];
             for (int d = 0; d < 8; ++d) {
@@ -88,7 +88,7 @@ void FillMoveTables(MoveTables& e) {
                 }
             }
 
-            // 2.2 Non-empty directions first, each group in step order.
+            // 2. Non-empty directions first, each group in step order.
             int order[8];
             int k = 0;
             for (int d = 0; d < 8; ++d)
@@ -97,7 +97,7 @@ void FillMoveTables(MoveTables& e) {
                 if (count[d] == 0) order[k++] = d;
 
             if (pawn) {
-                // 2.3 Forward steps in next_square, the two captures in next_direction.
+                // 3. Forward steps in next_square, the two captures in next_direction.
                 int cur = from;
                 for (int n = 0; n < count[0]; ++n) {
                     e.next_square[t][from][cur] = static_cast<uint8_t>(ray[0][n]);
@@ -106,7 +106,7 @@ void FillMoveTables(MoveTables& e) {
                 e.next_direction[t][from][from] = static_cast<uint8_t>(ray[1][0]);
                 e.next_direction[t][from][ray[1][0]] = static_cast<uint8_t>(ray[2][0]);
             } else {
-                // 2.4 One chain through every ray; next_direction jumps to the next ray.
+                // 4. One chain through every ray; next_direction jumps to the next ray.
                 e.next_direction[t][from][from] = static_cast<uint8_t>(ray[order[0]][0]);
                 int cur = from;
                 for (int j = 0; j < 8; ++j) {
