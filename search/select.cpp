@@ -81,12 +81,12 @@ void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
     if (e.tree_start[2] == e.tree_start[1]) {
         // Not one move to try (every piece is blocked): no legal move, as when mated.
         e.tree[0] = TreeEntry{0, 0, MATED_SCORE, 0, 0};
-        e.stop_search = 1;
+        e.stop_search = true;
     }
     for (int i = e.tree_start[1]; i < e.tree_start[2]; ++i) PickBest(e, i, e.tree_start[2] - 1);
     if (e.book) {
         ChooseBookMove(e, e.hint_move);
-        if (e.book) e.stop_search = 1;  // the book move is in tree[0]
+        if (e.book) e.stop_search = true;  // the book move is in tree[0]
     }
     e.eval_count = 0;
     e.sel_depth = 0;
@@ -132,7 +132,7 @@ void SearchIteration(Engine& e, Side side) {
     e.bonus_time = IterationBonusTime(e, second);
     // 6.9 Stop rules; a single legal move needs no second iteration.
     if ((e.tree[0].flags & FLAG_EXACT) || second < -MATE_BOUND || NoTimeForNextIteration(e))
-        e.stop_search = 1;
+        e.stop_search = true;
     // 6.10-6.12 Remember the score and set the next iteration's window around it.
     if (e.stop_search == 0) {
         e.move_score_at_ply[0] = e.root_score;
@@ -164,7 +164,7 @@ void PlayChosenMove(Engine& e, Side side) {
     }
     // 12-13. Show the move and its result; a mate ends the game.
     e.display->ShowComputerMove(e);
-    if (e.root_score == MATED_SCORE || e.root_score == MATING_MOVE_SCORE) e.game_over = 1;
+    if (e.root_score == MATED_SCORE || e.root_score == MATING_MOVE_SCORE) e.game_over = true;
     if (e.game_over) e.hint_move = 0;
     // 14. An irreversible move restarts the repetition window.
     RestartRepetitionCount(e, best);
@@ -184,7 +184,7 @@ void PlayChosenMove(Engine& e, Side side) {
 
 void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
     // 1. A new selection starts unstopped; the side shown to move is the side searched.
-    e.stop_search = 0;
+    e.stop_search = false;
     const Side opponent = opponent_of[side];
     if (mode != MODE_PONDER) e.side_to_move = side;
 
@@ -212,8 +212,8 @@ void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
     // 9-16. Play the move, show it and record it.
     PlayChosenMove(e, side);
     // 17-18. A draw ends the game whoever plays which side.
-    if (e.tree[0].flags & FLAG_DRAW) e.game_over = 1;
-    if (e.game_count > GAME_OVER_AFTER_MOVES) e.game_over = 1;
+    if (e.tree[0].flags & FLAG_DRAW) e.game_over = true;
+    if (e.game_count > GAME_OVER_AFTER_MOVES) e.game_over = true;
     e.side_to_move = opponent;
     e.search_depth = 0;
 }
