@@ -33,7 +33,7 @@ uint64_t BenchNodes(int depth, double* seconds, bool print) {
     for (const char* fen : BENCH_POSITIONS) {
         ++index;
         StartNewGame(*e);
-        e->book = 0;
+        e->book = false;
         e->time_control_on = 0;
         e->fixed_move_time = UNLIMITED_MOVE_SECONDS;
         const FenResult r = SetPositionFromFen(*e, fen);

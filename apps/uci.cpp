@@ -24,6 +24,7 @@
 #include "mechanics/movegen.h"
 #include "mechanics/notation.h"
 #include "search/search.h"
+#include "state/controls.h"
 #include "state/engine.h"
 
 namespace brisane {
@@ -369,15 +370,15 @@ class UciEngine {
             return Say(out_, "bestmove 0000");
         }
         Engine& e = *e_;
-        e.computer_side = side_;
-        e.opponent_side = opponent_of[side_];
-        e.hash_enabled = hash_ ? 1 : 0;
+        SetComputerSide(e, side_);
+        e.hash_enabled = hash_;
         e.contempt = contempt_;
-        e.random_range = random_ ? 6 : 0;
+        SetRandomPlay(e, random_);
         e.max_search_depth = SearchDepthLimit(p);
         e.search_depth = 0;
         e.ponder_time = 0;
-        e.game_over = 0;  // the GUI decides when a game is over; a mate found earlier ends nothing
+        // The GUI decides when a game is over; a mate found earlier ends nothing.
+        e.game_over = false;
         // The book's lines start from the initial position.
         if (own_book_ && game_.from_startpos && !e.book) LoadOpeningBook(e, book_path_.c_str());
         if ((!own_book_ || !game_.from_startpos) && e.book) FreeOpeningBook(e);

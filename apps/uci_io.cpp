@@ -219,13 +219,13 @@ void UciDisplay::HandleDuringSearch(Engine& e, const std::string& line) {
         stop_requested = true;
         pondering = false;
         infinite = false;
-        e.stop_search = 1;
+        e.stop_search = true;
     } else if (word == "isready") {
         Say(out, "readyok");
     } else if (word == "quit") {
         quit_requested = true;
         stop_requested = true;
-        e.stop_search = 1;
+        e.stop_search = true;
     } else if (word == "ponderhit") {
         PonderHit(ponderhit_limit_ms);
     } else if (!word.empty()) {
@@ -240,15 +240,15 @@ void UciDisplay::PumpOneMessage(Engine& e) {
     while (e.stop_search == 0 && reader_.Next(line, false)) HandleDuringSearch(e, line);
     // The input has ended: a bounded search finishes its move, an endless one stops. The
     // commands read before the end are still carried out.
-    if (reader_.at_end() && (pondering || infinite)) e.stop_search = 1;
+    if (reader_.at_end() && (pondering || infinite)) e.stop_search = true;
     // The hard deadline and the node limits, none of which cuts the first iteration.
     if (MustFinishIteration(e)) return;
     const uint32_t nodes = static_cast<uint32_t>(e.node_count);
     if (!pondering && !infinite && (deadline_.Passed([this] {
             return ElapsedMs();
         }) || (node_limit > 0 && nodes >= node_limit)))
-        e.stop_search = 1;
-    if (node_cap > 0 && nodes >= node_cap) e.stop_search = 1;
+        e.stop_search = true;
+    if (node_cap > 0 && nodes >= node_cap) e.stop_search = true;
 }
 
 }  // namespace brisane

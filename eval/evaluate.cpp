@@ -12,6 +12,15 @@ namespace brisane {
 
 namespace {
 
+// Pieces (besides the king) worth more than a bishop, the dearest minor piece, can mate a bare
+// king; a lone minor piece cannot.
+constexpr int16_t LONE_MINOR_MATERIAL = piece_value[BISHOP];
+// Exactly a bishop and a knight: a mate that needs the corner of the bishop's colour.
+constexpr int16_t BISHOP_AND_KNIGHT_MATERIAL = piece_value[BISHOP] + piece_value[KNIGHT];
+// Without pawns a side needs pieces worth a rook to win, and a lead smaller than a rook is worth
+// half as much.
+constexpr int16_t PAWNLESS_WINNING_MATERIAL = piece_value[ROOK];
+
 // Sums the scores of one side's pieces, storing each at its square. A piece's score depends on
 // the board and the attack maps only, so the pieces are taken kind by kind from the kind sets.
 template <Side C>
@@ -56,20 +65,22 @@ void ScoreInFull(Engine& e, Side side, int16_t& score) {
     if (e.random_range != 0) s = I16(s + NextRandom(e) % e.random_range);
     // 6-7. Without pawns a small material edge rarely wins.
     if (s > 0 && e.pawn_material[side] == 0) {
-        if (e.nonpawn_material[side] < 550)
+        if (e.nonpawn_material[side] < PAWNLESS_WINNING_MATERIAL)
             s = 0;
-        else if (s < 550)
+        else if (s < PAWNLESS_WINNING_MATERIAL)
             s = I16(s / 2);
     }
     if (s < 0 && e.pawn_material[x] == 0) {
-        if (e.nonpawn_material[x] < 550)
+        if (e.nonpawn_material[x] < PAWNLESS_WINNING_MATERIAL)
             s = 0;
-        else if (s > -550)
+        else if (s > -PAWNLESS_WINNING_MATERIAL)
             s = I16(s / 2);
     }
     // 8. A bare king against mating material.
-    if (e.material[x] == KING_MATERIAL && e.nonpawn_material[side] > 355) s = I16(s + 200);
-    if (e.material[side] == KING_MATERIAL && e.nonpawn_material[x] > 355) s = I16(s - 200);
+    if (e.material[x] == KING_MATERIAL && e.nonpawn_material[side] > LONE_MINOR_MATERIAL)
+        s = I16(s + 200);
+    if (e.material[side] == KING_MATERIAL && e.nonpawn_material[x] > LONE_MINOR_MATERIAL)
+        s = I16(s - 200);
     score = s;
 }
 
@@ -122,10 +133,10 @@ void ScoreBareKing(Engine& e, Side side, int16_t& score) {
         // 3. King and pawns.
         for (int i = 1; i <= e.piece_count[w]; ++i)
             s = I16(s + PawnRaceValue(e, side, w, l, wk, lk, e.piece_list[w][i]));
-    } else if (e.nonpawn_material[w] == 705) {
+    } else if (e.nonpawn_material[w] == BISHOP_AND_KNIGHT_MATERIAL) {
         // 4. Exactly a bishop and a knight.
         s = ScoreBishopKnightMate(e, w, wk, lk);
-    } else if (e.nonpawn_material[w] > 355) {
+    } else if (e.nonpawn_material[w] > LONE_MINOR_MATERIAL) {
         // 5. Drive the lone king to the edge.
         s = I16(500 - 2 * e.distance[wk][lk] - MATING_EDGE[lk] + e.nonpawn_material[w]);
     }

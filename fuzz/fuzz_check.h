@@ -47,7 +47,7 @@ inline Engine& FreshGame() {
     Engine& e = SharedEngine();
     if (e.book_block) FreeOpeningBook(e);
     if (!SetPositionFromFen(e, START_FEN).ok) std::abort();
-    e.game_over = 0;
+    e.game_over = false;
     e.computer_side = BLACK;
     e.opponent_side = WHITE;
     e.time_control_on = 1;
@@ -86,7 +86,7 @@ inline Engine& MiddleGame() {
     e.side_to_move = BLACK;
     e.computer_side = WHITE;
     e.opponent_side = BLACK;
-    e.game_over = 0;
+    e.game_over = false;
     e.time_control_on = 1;
     e.period_moves = 40;
     e.period_minutes = 9;
@@ -95,12 +95,12 @@ inline Engine& MiddleGame() {
     e.clock_left = {431, 377};
     e.moves_left = {35, 34};
     e.elapsed_time = 0;
-    e.force_mode = 0;
-    e.both_sides = 0;
-    e.easy_mode = 0;
-    e.hash_enabled = 0;
-    e.beep_enabled = 0;
-    e.reverse_board = 1;
+    e.force_mode = false;
+    e.both_sides = false;
+    e.easy_mode = false;
+    e.hash_enabled = false;
+    e.beep_enabled = false;
+    e.reverse_board = true;
     e.random_range = 4;
     e.max_search_depth = 9;
     e.contempt = 12;

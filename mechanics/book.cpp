@@ -49,7 +49,7 @@ void FreeOpeningBook(Engine& e) {
     e.book_block.reset();
     e.book_used = 0;
     e.book_first = BOOK_NO_LINE;
-    e.book = 0;
+    e.book = false;
 }
 
 uint32_t FirstBookLine(const Engine& e) {
@@ -244,7 +244,7 @@ int LoadOpeningBook(Engine& e, const char* path) {
         FreeOpeningBook(e);  // no line at all: nothing to keep
         return 0;
     }
-    e.book = 1;
+    e.book = true;
     return 1;
 }
 
@@ -260,7 +260,7 @@ int LoadOpeningBook(Engine& e) {
 
 void ChooseBookMove(Engine& e, Move& hint_move) {
     if (!e.book_block) {
-        e.book = 0;
+        e.book = false;
         return;
     }
     // 1-2. Seed the random numbers from the clock, so that each game may open differently.

@@ -370,16 +370,16 @@ void DecideGameOver(Engine& e) {
     TreeEntry& result = e.tree[0];
     result.flags &= static_cast<uint16_t>(~FLAG_DRAW);
     result.score = 0;
-    e.game_over = 0;
+    e.game_over = false;
     if (!can_move) {
-        e.game_over = 1;
+        e.game_over = true;
         const Side side = e.side_to_move;
         if (!InCheck(e, side))
             result.flags |= FLAG_DRAW;
         else
             result.score = side == e.opponent_side ? MATING_MOVE_SCORE : MATED_SCORE;
     } else if (e.game_count > GAME_OVER_AFTER_MOVES) {
-        e.game_over = 1;
+        e.game_over = true;
         result.flags |= FLAG_DRAW;
     }
     if (e.game_over) e.hint_move = 0;
@@ -504,7 +504,7 @@ int LoadGameFile(Engine& e, const char* path, std::string* error) {
     RestoreEnPassantSquare(e);
     DecideGameOver(e);
     e.search_depth = 0;
-    e.display->UpdateBoardDisplay(e, 0, 0, REDRAW_ALL, 0);
+    e.display->UpdateBoardDisplay(e, 0, 0, Redraw::WholeBoard, 0);
     if (error) error->clear();
     return 1;
 }
@@ -550,13 +550,13 @@ void UndoLastMove(Engine& e) {
     e.computer_side = opponent_of[e.computer_side];
     e.opponent_side = opponent_of[e.opponent_side];
     e.side_to_move = mover;
-    e.game_over = 0;
+    e.game_over = false;
     e.search_depth = 0;
     // Rebuild lists, material, counts and hash from the board, then show it.
     RecomputeIncrementalState(e);
     CountPieceKinds(e);
     RestoreEnPassantSquare(e);
-    e.display->UpdateBoardDisplay(e, 0, 0, REDRAW_ALL, 0);
+    e.display->UpdateBoardDisplay(e, 0, 0, Redraw::WholeBoard, 0);
 }
 
 }  // namespace brisane

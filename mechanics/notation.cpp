@@ -144,7 +144,7 @@ int EnterUserMove(Engine& e, const char* text, EnterMode mode, Move* move) {
     // 8. Trying: the move stays made, nothing else is recorded.
     if (mode == ENTER_TRY) return 1;
     // 9. Play: show it, note an irreversible move, record it and charge the user's clock.
-    e.display->UpdateBoardDisplay(e, entry.from, entry.to, REDRAW_MOVE, entry.flags);
+    e.display->UpdateBoardDisplay(e, entry.from, entry.to, Redraw::MoveSquares, entry.flags);
     RestartRepetitionCount(e, entry);
     GameRecordEntry& record = e.game_record[e.game_count];
     record.score = 0;

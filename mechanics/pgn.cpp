@@ -411,10 +411,10 @@ int LoadPgnGame(Engine& e, const char* path, std::vector<uint8_t>* computer_move
     e.opponent_side = side;
     e.computer_side = opponent_of[side];
     e.side_to_move = side;
-    e.game_over = e.game_count > PGN_MAX_PLIES - 2 ? 1 : 0;
+    e.game_over = e.game_count > PGN_MAX_PLIES - 2;
     e.search_depth = 0;
     ResetTimeControl(e);
-    e.display->UpdateBoardDisplay(e, 0, 0, REDRAW_ALL, 0);
+    e.display->UpdateBoardDisplay(e, 0, 0, Redraw::WholeBoard, 0);
     if (error) error->clear();
     return 1;
 }

@@ -78,12 +78,12 @@ void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
     if (e.tree_start[2] == e.tree_start[1]) {
         // Not one move to try (every piece is blocked): no legal move, as when mated.
         e.tree[0] = TreeEntry{0, 0, MATED_SCORE, 0, 0};
-        e.stop_search = 1;
+        e.stop_search = true;
     }
     for (int i = e.tree_start[1]; i < e.tree_start[2]; ++i) PickBest(e, i, e.tree_start[2] - 1);
     if (e.book) {
         ChooseBookMove(e, e.hint_move);
-        if (e.book) e.stop_search = 1;  // the book move is in tree[0]
+        if (e.book) e.stop_search = true;  // the book move is in tree[0]
     }
     e.eval_count = 0;
     e.sel_depth = 0;
@@ -118,7 +118,7 @@ void SearchIteration(Engine& e, Side side) {
     }
     // 4. The iteration's score; re-sort the root moves and show the best line.
     e.root_score = e.tree[0].score;
-    if (e.stop_search == 0)
+    if (!e.stop_search)
         for (int i = e.tree_start[1] + 1; i < e.tree_start[2]; ++i)
             PickBest(e, i, e.tree_start[2] - 1);
     e.display->ShowBestLine(e, e.root_score, e.pv.data(), DepthMarker::ITERATION_DONE);
@@ -129,9 +129,9 @@ void SearchIteration(Engine& e, Side side) {
     e.bonus_time = IterationBonusTime(e, second);
     // 6. Stop rules; a single legal move needs no second iteration.
     if ((e.tree[0].flags & FLAG_EXACT) || second < -MATE_BOUND || NoTimeForNextIteration(e))
-        e.stop_search = 1;
+        e.stop_search = true;
     // 7. Remember the score and set the next iteration's window around it.
-    if (e.stop_search == 0) {
+    if (!e.stop_search) {
         e.move_score_at_ply[0] = e.root_score;
         e.prior_score = e.prior_score == 0 ? e.root_score : I16((e.root_score + e.prior_score) / 2);
     }
@@ -144,11 +144,11 @@ void SearchIteration(Engine& e, Side side) {
 // Plays the chosen move (or, with none, nothing), shows it, and records it in the game and on the
 // computer's clock.
 void PlayChosenMove(Engine& e, Side side) {
-    // 9-10. A legal move to play, and the reply it predicts as the hint.
+    // 1. A legal move to play, and the reply it predicts as the hint.
     EnsureLegalChoice(e, side);
     if (!e.book) e.hint_move = e.pv[2];
     UpdateClock(e, CLOCK_RESTART);
-    // 11. Play the move.
+    // 2. Play the move.
     const TreeEntry best = e.tree[0];
     bool moved = false;
     if (e.root_score > MATED_SCORE && e.root_repetitions <= 2) {
@@ -159,13 +159,13 @@ void PlayChosenMove(Engine& e, Side side) {
     } else {
         FormatMove(e, 0, 0, 0);
     }
-    // 12-13. Show the move and its result; a mate ends the game.
+    // 3. Show the move and its result; a mate ends the game.
     e.display->ShowComputerMove(e);
-    if (e.root_score == MATED_SCORE || e.root_score == MATING_MOVE_SCORE) e.game_over = 1;
+    if (e.root_score == MATED_SCORE || e.root_score == MATING_MOVE_SCORE) e.game_over = true;
     if (e.game_over) e.hint_move = 0;
-    // 14. An irreversible move restarts the repetition window.
+    // 4. An irreversible move restarts the repetition window.
     RestartRepetitionCount(e, best);
-    // 15. Record the move's score, nodes, time and depth.
+    // 5. Record the move's score, nodes, time and depth.
     if (moved) {
         GameRecordEntry& r = e.game_record[e.game_count];
         r.score = e.root_score;
@@ -173,7 +173,7 @@ void PlayChosenMove(Engine& e, Side side) {
         r.time = I16(e.elapsed_time);
         r.depth = e.search_depth;
     }
-    // 16. The clock, charged for a move played.
+    // 6. The clock, charged for a move played.
     if (moved) ChargeComputerMove(e, side);
 }
 
@@ -181,36 +181,36 @@ void PlayChosenMove(Engine& e, Side side) {
 
 void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
     // 1. A new selection starts unstopped; the side shown to move is the side searched.
-    e.stop_search = 0;
+    e.stop_search = false;
     const Side opponent = opponent_of[side];
     if (mode != MODE_PONDER) e.side_to_move = side;
 
     // 2. The time budget of the move.
     ComputeTimeBudget(e, side, mode == MODE_PONDER);
-    // 3-4. Examine and score the root position; show whose turn it is.
+    // 3. Examine and score the root position; show whose turn it is.
     e.bonus_time = 0;
     SurveyRootPosition(e);
     ScoreInFull(e, side, e.root_score);
     e.display->ShowTurn(e);
 
-    // 5. A fresh search, unless the thinking on the user's time goes on.
+    // 4. A fresh search, unless the thinking on the user's time goes on.
     if (e.search_depth == 0) StartFreshSearch(e, side, mode);
 
-    // 6. Iterative deepening.
+    // 5. Iterative deepening.
     const int16_t max_depth =
         e.max_search_depth < MAX_SEARCH_DEPTH ? e.max_search_depth : MAX_SEARCH_DEPTH;
-    while (e.stop_search == 0 && e.search_depth < max_depth) SearchIteration(e, side);
+    while (!e.stop_search && e.search_depth < max_depth) SearchIteration(e, side);
 
-    // 7. A third repetition, or no search result at all: a draw.
+    // 6. A third repetition, or no search result at all: a draw.
     e.root_score = e.tree[0].score;
     if (e.root_repetitions >= 2 || e.root_score < -INFINITE_SCORE) e.tree[0].flags |= FLAG_DRAW;
-    // 8. Thinking on the user's time plays nothing.
+    // 7. Thinking on the user's time plays nothing.
     if (mode == MODE_PONDER) return;
-    // 9-16. Play the move, show it and record it.
+    // 8. Play the move, show it and record it.
     PlayChosenMove(e, side);
-    // 17-18. A draw ends the game whoever plays which side.
-    if (e.tree[0].flags & FLAG_DRAW) e.game_over = 1;
-    if (e.game_count > GAME_OVER_AFTER_MOVES) e.game_over = 1;
+    // 9. A draw ends the game whoever plays which side.
+    if (e.tree[0].flags & FLAG_DRAW) e.game_over = true;
+    if (e.game_count > GAME_OVER_AFTER_MOVES) e.game_over = true;
     e.side_to_move = opponent;
     e.search_depth = 0;
 }

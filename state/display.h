@@ -12,17 +12,15 @@ namespace brisane {
 
 struct Engine;
 
-// How much of the board UpdateBoardDisplay repaints.
-constexpr int REDRAW_MOVE = 0;  // the squares of the move
-constexpr int REDRAW_ALL = 1;   // the whole board
+// How much of the board UpdateBoardDisplay repaints: the squares of the move or the whole board.
+enum class Redraw { MoveSquares, WholeBoard };
 
 class Display {
   public:
     virtual ~Display() = default;
 
-    // Copies the board into the displayed board and repaints the squares of the move
-    // (REDRAW_MOVE) or the whole board (REDRAW_ALL).
-    virtual void UpdateBoardDisplay(const Engine&, int /*from*/, int /*to*/, int /*redraw_all*/,
+    // Copies the board into the displayed board and repaints as much of it as `redraw` says.
+    virtual void UpdateBoardDisplay(const Engine&, int /*from*/, int /*to*/, Redraw /*redraw*/,
                                     uint16_t /*move_flags*/) {}
     virtual void ShowTurn(const Engine&) {}
     virtual void ShowClock(const Engine&) {}

@@ -124,18 +124,18 @@ struct OptionState {
     Side computer_side = BLACK;
     Side opponent_side = WHITE;
     Side side_to_move = WHITE;
-    int16_t game_over = 0;
-    int16_t force_mode = 0;
-    int16_t both_sides = 0;
-    int16_t easy_mode = 1;
-    int16_t hash_enabled = 1;
-    int16_t beep_enabled = 1;
-    int16_t reverse_board = 0;
-    int16_t stats_window_open = 0;
-    int16_t stop_search = 0;
-    int16_t random_range = 0;
+    bool game_over = false;
+    bool force_mode = false;
+    bool both_sides = false;
+    bool easy_mode = true;
+    bool hash_enabled = true;
+    bool beep_enabled = true;
+    bool reverse_board = false;
+    bool stats_window_open = false;
+    bool stop_search = false;
+    int16_t random_range = 0;  // scores vary by 0 to random_range - 1 points (0: not at all)
     Move hint_move = MakeMove(12, 20);
-    int16_t book = 0;
+    bool book = false;  // an opening book is in use
 };
 
 // Search limits and the move selection's running figures.

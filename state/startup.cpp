@@ -58,8 +58,8 @@ int16_t StartEngine(Engine& e) {
     // 4. A new game.
     StartNewGame(e);
     // 5. Options.
-    e.easy_mode = 1;
-    e.hash_enabled = 1;
+    e.easy_mode = true;
+    e.hash_enabled = true;
     return 0;
 }
 
@@ -78,7 +78,7 @@ void StartNewGame(Engine& e) {
     // 2. Close the statistics window: a new game starts with it closed.
     if (e.stats_window_open) {
         e.display->CloseStatsWindow(e);
-        e.stats_window_open = 0;
+        e.stats_window_open = false;
     }
     // 3-7. Counters, limits and options.
     e.last_elapsed_time = 0;
@@ -87,17 +87,17 @@ void StartNewGame(Engine& e) {
     e.b_window = 90;
     e.lazy_margin = 90;
     e.max_search_depth = MAX_SEARCH_DEPTH;
-    e.both_sides = 0;
-    e.reverse_board = 0;
-    e.game_over = 0;
-    e.force_mode = 0;
+    e.both_sides = false;
+    e.reverse_board = false;
+    e.game_over = false;
+    e.force_mode = false;
     e.ep_square = 0;
     e.random_range = 0;
     e.contempt = 0;
     e.game_count = 0;
-    e.beep_enabled = 1;
-    e.easy_mode = 1;
-    e.hash_enabled = 1;
+    e.beep_enabled = true;
+    e.easy_mode = true;
+    e.hash_enabled = true;
     e.repetition_start = 1;
     e.hint_move = MakeMove(12, 20);
     // 8-11. No repetitions, nothing before the root, no development or castling; computer Black.
@@ -137,7 +137,7 @@ void StartNewGame(Engine& e) {
     RecomputeIncrementalState(e);
     e.move_start_time = e.display->Now();
     UpdateClock(e, CLOCK_RESTART);
-    e.display->UpdateBoardDisplay(e, 0, 0, REDRAW_ALL, 0);
+    e.display->UpdateBoardDisplay(e, 0, 0, Redraw::WholeBoard, 0);
 }
 
 }  // namespace brisane

@@ -17,7 +17,8 @@ void UpdateClock(Engine& e, ClockUpdate update) {
     if (e.elapsed_time <= e.last_elapsed_time && update != CLOCK_RESTART) return;
     // 4. The hard limit: the budget and the extra time granted are spent (but for the first
     // iteration, which always finishes).
-    if (e.elapsed_time > e.time_budget + e.bonus_time && !MustFinishIteration(e)) e.stop_search = 1;
+    if (e.elapsed_time > e.time_budget + e.bonus_time && !MustFinishIteration(e))
+        e.stop_search = true;
     // 5. Remember this second; a restart begins the next move's time.
     e.last_elapsed_time = e.elapsed_time;
     if (update == CLOCK_RESTART) {
@@ -29,6 +30,11 @@ void UpdateClock(Engine& e, ClockUpdate update) {
     e.nodes_per_second = (e.elapsed_time > 0 && spent > 0) ? e.node_count / spent : 0;
     e.next_time_check = AddNodes(e.node_count, CLOCK_CHECK_NODES);
     e.display->ShowClock(e);
+}
+
+void StartMoveClock(Engine& e) {
+    e.move_start_time = e.display->Now();
+    UpdateClock(e, CLOCK_RESTART);
 }
 
 bool MustFinishIteration(const Engine& e) {
@@ -65,6 +71,17 @@ void ChargeComputerMove(Engine& e, Side side) {
     e.clock_left[side] -= e.time_overhead + e.elapsed_time;
     e.moves_left[side] -= 1;
     if (e.moves_left[side] == 0) ResetTimeControl(e);
+}
+
+int32_t ClockSeconds(const Engine& e, Side side) {
+    return e.time_control_on == 1 ? e.clock_left[side] - e.elapsed_time : e.elapsed_time;
+}
+
+void SetTimeControl(Engine& e, int16_t moves, int16_t minutes) {
+    e.period_moves = moves;
+    e.period_minutes = minutes;
+    e.time_control_on = moves > 1 ? 1 : 0;
+    ResetTimeControl(e);
 }
 
 void ComputeTimeBudget(Engine& e, Side side, bool pondering) {

@@ -27,12 +27,20 @@ constexpr int32_t CLOCK_CHECK_NODES = 50;
 // Refreshes elapsed_time (at most once a second unless restarting), stops a search past its
 // hard limit, shows the clock and, with CLOCK_RESTART, starts the next move's time.
 void UpdateClock(Engine& e, ClockUpdate update);
+// The clock of the side to move starts now: the move under way has taken no time yet.
+void StartMoveClock(Engine& e);
 // Fills both sides' clocks for a new period (or sets the fixed time a move).
 void ResetTimeControl(Engine& e);
 // A new game keeps a time control that is set, else installs 60 moves in 5 minutes.
 void KeepOrInstallTimeControl(Engine& e);
 // Charges the computer's move to its clock; the period's last move starts a new period.
 void ChargeComputerMove(Engine& e, Side side);
+// The seconds the clock of `side` shows: with a time control what is left of it less the time of
+// the move under way, without one the time of that move.
+int32_t ClockSeconds(const Engine& e, Side side);
+// The time limits chosen by the user: `moves` in `minutes` (a period of one move means a fixed
+// time a move, no time control), and a new period starts for both sides.
+void SetTimeControl(Engine& e, int16_t moves, int16_t minutes);
 
 // The rules every limit keeps -------------------------------------------------------------------
 // Whether the iteration under way must finish whatever the clock or a node limit says: the first

@@ -103,7 +103,7 @@ void PaintBoard(HWND hwnd) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
     paint_bounds = ps.rcPaint;
-    const bool reverse = GameEngine().reverse_board != 0;
+    const bool reverse = GameEngine().reverse_board;
     DrawBoard(dc, reverse, ui.black_square_color, ui.white_square_color);
     if (ui.show_coordinates) DrawCoordinates(dc, reverse, ui.background_color, ui.text_color);
     DrawPieces(dc, reverse, ui.shown_piece_on.data(), ui.shown_side_on.data(), ui.black_piece_color,

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/win.h"
+#include "state/display.h"
 #include "state/types.h"
 
 namespace brisane {
@@ -14,9 +15,6 @@ constexpr int BOARD_FRONT_Y = 266;  // row line 0
 constexpr int BOARD_BACK_Y = 10;    // row line 8
 constexpr int ROW_HEIGHT = 32;
 constexpr int FRONT_EDGE = 8;
-
-// What a board update repaints: the squares of the move just made, or the whole window.
-enum class Redraw { MoveSquares, WholeBoard };
 
 // Geometry -------------------------------------------------------------------------------------
 // The corner where column line a (0..8, left to right) meets row line b (0..8, front to back).

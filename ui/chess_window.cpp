@@ -4,6 +4,7 @@
 
 #include "mechanics/book.h"
 #include "mechanics/notation.h"
+#include "state/controls.h"
 #include "state/engine.h"
 #include "ui/board.h"
 #include "ui/colors.h"
@@ -57,10 +58,9 @@ bool RootMoveDue(DWORD now) {
 
 }  // namespace
 
-void WindowDisplay::UpdateBoardDisplay(const Engine&, int from, int to, int redraw_all,
+void WindowDisplay::UpdateBoardDisplay(const Engine&, int from, int to, Redraw redraw,
                                        uint16_t move_flags) {
-    brisane::UpdateBoardDisplay(ui.main_window, from, to,
-                                redraw_all ? Redraw::WholeBoard : Redraw::MoveSquares, move_flags);
+    brisane::UpdateBoardDisplay(ui.main_window, from, to, redraw, move_flags);
 }
 void WindowDisplay::ShowTurn(const Engine&) {
     brisane::ShowTurn();
@@ -209,9 +209,7 @@ LRESULT OnControlColor(HWND hwnd, HDC dc) {
 // Ctrl+C stops a search and auto-play; Esc puts the window away.
 void OnCharacter(HWND hwnd, WPARAM ch) {
     if (ch == CTRL_C) {
-        Engine& e = GameEngine();
-        e.stop_search = 1;
-        e.both_sides = 0;
+        InterruptComputer(GameEngine());
     } else if (ch == ESCAPE) {
         ShowWindow(hwnd, SW_MINIMIZE);
     }
@@ -227,9 +225,7 @@ bool InputBehindDialog(HWND hwnd) {
 
 // A close request stops any search first; the window goes when the request comes off the queue.
 void RequestClose(HWND hwnd) {
-    Engine& e = GameEngine();
-    e.stop_search = 1;
-    e.both_sides = 0;
+    InterruptComputer(GameEngine());
     PostMessage(hwnd, MSG_DESTROY_WINDOW, 0, 0);
 }
 
@@ -269,9 +265,7 @@ LRESULT CHESSWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_COMMAND: {
             // The command runs from the queue, after any search has given its move.
-            Engine& e = GameEngine();
-            e.stop_search = 1;
-            e.both_sides = 0;
+            InterruptComputer(GameEngine());
             PostMessage(hwnd, MSG_RUN_COMMAND, wParam, lParam);
             return 0;
         }
@@ -339,12 +333,9 @@ bool StartGame(HWND hwnd) {
 }
 
 void ShowBothClocks() {
-    Engine& e = GameEngine();
-    const Side to_move = e.side_to_move;
-    e.side_to_move = opponent_of[to_move];
-    ShowClock();
-    e.side_to_move = to_move;
-    ShowClock();
+    const Side to_move = GameEngine().side_to_move;
+    ShowClock(opponent_of[to_move]);
+    ShowClock(to_move);
 }
 
 int RunMessageLoop(HWND hwnd) {
@@ -370,7 +361,7 @@ HWND OpenGame(HINSTANCE instance, HINSTANCE previous, Engine& engine, Display& d
     ui.accel_table = LoadAccelerators(instance, CHESS_RESOURCE);
 
     // The user moves first: the new game leaves the computer playing Black.
-    engine.side_to_move = engine.opponent_side;
+    GiveUserTheMove(engine);
     ShowBothClocks();
     ShowTurn();
     return hwnd;

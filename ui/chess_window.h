@@ -11,7 +11,7 @@ namespace brisane {
 // The engine's user-interface operations, carried out in the game window.
 class WindowDisplay : public Display {
   public:
-    void UpdateBoardDisplay(const Engine&, int from, int to, int redraw_all,
+    void UpdateBoardDisplay(const Engine&, int from, int to, Redraw redraw,
                             uint16_t move_flags) override;
     void ShowTurn(const Engine&) override;
     void ShowClock(const Engine&) override;

@@ -17,6 +17,7 @@
 #include "mechanics/book.h"
 #include "mechanics/game_file.h"
 #include "search/search.h"
+#include "state/controls.h"
 #include "ui/board.h"
 #include "ui/chess_window.h"
 #include "ui/colors.h"
@@ -32,14 +33,6 @@ namespace brisane {
 
 namespace {
 
-// Ranges of the numbers the user may type: what the search can work with.
-constexpr int16_t WINDOW_MIN = 1, WINDOW_MAX = 9000;
-constexpr int16_t CONTEMPT_MIN = -1000, CONTEMPT_MAX = 1000;
-constexpr int16_t DEPTH_MIN = 1, DEPTH_MAX = MAX_SEARCH_DEPTH;
-
-// Random play adds 0 to 5 points to every score, so that moves of equal worth vary.
-constexpr int16_t RANDOM_SCORE_RANGE = 6;
-
 // The menu bar's popups by position, as WM_INITMENUPOPUP numbers them.
 enum MenuPopup : int { FILE_MENU, EDIT_MENU, OPTIONS_MENU, SKILL_MENU, SIDE_MENU };
 
@@ -51,13 +44,6 @@ void Toggle(int16_t& flag) {
 void RecreateBackgroundBrush() {
     if (ui.background_brush) DeleteObject(ui.background_brush);
     ui.background_brush = CreateSolidBrush(ui.background_color);
-}
-
-// A hint belongs to the position it was found in.
-void ForgetHint(Engine& e) {
-    e.hint_move = 0;
-    e.search_depth = 0;
-    e.ponder_time = 0;
 }
 
 // The turn of whoever plays the side to move: the computer moves at once for its own colour,
@@ -83,12 +69,11 @@ void NewGame(HWND hwnd) {
     StartNewGame(e);
     ForgetComputerMoves();
     // The thinking of the old game belongs to a tree that is gone.
-    e.search_depth = 0;
-    e.ponder_time = 0;
+    ForgetThinking(e);
     if (e.book_block) FreeOpeningBook(e);
     LoadOpeningBook(e);
     CancelSelection(hwnd);
-    e.side_to_move = e.opponent_side;
+    GiveUserTheMove(e);
     ShowBothClocks();
     OpenUserTurn();
 }
@@ -189,89 +174,65 @@ void TakeBack(HWND hwnd, int moves) {
     // the computer made for the user in auto-play must stay the user's.
     if (e.game_count < count) {
         const Side mover = e.side_on[e.game_record[e.game_count + 1].move / 256];
-        if (mover != NEUTRAL && mover != e.opponent_side) {
-            e.computer_side = e.opponent_side;
-            e.opponent_side = mover;
-        }
+        if (mover != NEUTRAL) SetUserSide(e, mover);
     }
-    e.side_to_move = e.opponent_side;
+    GiveUserTheMove(e);
     ShowComputerSide();  // the computer may have changed colour
     ShowTurn();
     PostTurn(hwnd, MSG_USER_TURN);
 }
 
 // Numbers -----------------------------------------------------------------------------------------
-void AskForNumber(HWND hwnd, int prompt_id, int16_t& value, int16_t min_value, int16_t max_value) {
+// The number the user gives for the prompt, between min_value and max_value; `value` is shown
+// first and answered when the dialog is cancelled.
+int16_t AskForNumber(HWND hwnd, int prompt_id, int16_t value, int16_t min_value,
+                     int16_t max_value) {
     char prompt[40];
     LoadString(GetWindowWord(hwnd, GWW_HINSTANCE), prompt_id, prompt, sizeof prompt);
     char text[80];
     std::snprintf(text, sizeof text, "%s (%d to %d)", prompt, min_value, max_value);
-    value = AskNumber(ui.app_instance, hwnd, text, value, min_value, max_value);
+    return AskNumber(ui.app_instance, hwnd, text, value, min_value, max_value);
 }
 
 // Sides -------------------------------------------------------------------------------------------
 // After a change of sides the computer moves at once when its colour is to play.
-void SideTail(HWND hwnd) {
-    Engine& e = GameEngine();
-    e.force_mode = 0;
-    e.search_depth = 0;
+void ChooseSides(HWND hwnd, Side computer) {
+    ChooseComputerSide(GameEngine(), computer);
     ShowComputerSide();
     PostTurnOfSideToPlay(hwnd);
 }
 
 // Force mode and auto-play ------------------------------------------------------------------------
-// In force mode the user enters every move: auto-play ends, and the user starts with the side
-// to play, even when the computer was about to move.
-void EnterForceMode(Engine& e) {
-    e.both_sides = 0;
-    const Side to_play = SideToPlay(e);
-    if (to_play == e.opponent_side) return;
-    e.computer_side = e.opponent_side;
-    e.opponent_side = to_play;
-}
-
-// Force on: the user enters every move. Force off: moves entered by hand may have used up a
-// period the computer never closed.
+// Force on: the user enters every move, starting with the side to play, even when the computer
+// was about to move.
 void ToggleForceMode() {
     Engine& e = GameEngine();
-    Toggle(e.force_mode);
-    if (e.force_mode) EnterForceMode(e);
-    if (!e.force_mode && e.time_control_on &&
-        (e.moves_left[WHITE] <= 0 || e.moves_left[BLACK] <= 0))
-        ResetTimeControl(e);
-    e.side_to_move = e.opponent_side;
+    SetForceMode(e, !e.force_mode);
+    GiveUserTheMove(e);
     ShowComputerSide();
 }
 
 // Auto-play on or off; the computer takes the turn of the side to play at once.
 void ToggleBothSides(HWND hwnd) {
     Engine& e = GameEngine();
-    Toggle(e.both_sides);
-    e.easy_mode = 1;
-    e.search_depth = 0;
-    // With both sides played by the computer nobody enters the moves by hand.
-    e.force_mode = 0;
+    SetBothSides(e, !e.both_sides);
     PostTurnOfSideToPlay(hwnd);
 }
 
 // Statistics and time limits ----------------------------------------------------------------------
+// Opening and closing the window keep the engine's stats_window_open with it.
 void ToggleStatsWindow(HWND hwnd) {
-    Engine& e = GameEngine();
-    if (e.stats_window_open) {
+    if (GameEngine().stats_window_open)
         CloseStatsWindow();
-        e.stats_window_open = 0;
-    } else {
+    else
         OpenStatsWindow(hwnd, ui.app_instance);
-        e.stats_window_open = ui.stats_window ? 1 : 0;
-    }
 }
 
 // After OK the new period starts for both sides (a period of one move means no time control).
 void SetTimeLimits(HWND hwnd) {
     Engine& e = GameEngine();
     if (!RunTimeLimitDialog(hwnd, ui.app_instance, CMD_TIME)) return;
-    e.time_control_on = e.period_moves > 1 ? 1 : 0;
-    ResetTimeControl(e);
+    SetTimeControl(e, e.period_moves, e.period_minutes);
     ShowBothClocks();  // the clock of the side not to move shows the new time too
 }
 
@@ -328,7 +289,7 @@ bool RunOptionsCommand(HWND hwnd, UINT id) {
     Engine& e = GameEngine();
     switch (id) {
         case CMD_TONE:
-            Toggle(e.beep_enabled);
+            SetBeep(e, !e.beep_enabled);
             return true;
         case CMD_COORDINATES:
             Toggle(ui.show_coordinates);
@@ -341,25 +302,24 @@ bool RunOptionsCommand(HWND hwnd, UINT id) {
             RunTestSpeedDialog(hwnd, ui.app_instance);
             return true;
         case CMD_HASH:
-            Toggle(e.hash_enabled);
+            SetHashTable(e, !e.hash_enabled);
             return true;
         case CMD_BOTH:
             ToggleBothSides(hwnd);
             return true;
         case CMD_BOOK:
-            if (e.book) {
-                FreeOpeningBook(e);
-                e.book = 0;
-            }
+            // Freeing the book leaves the game without one.
+            if (e.book) FreeOpeningBook(e);
             return true;
         case CMD_A_WINDOW:
-            AskForNumber(hwnd, STR_SET_A_WINDOW, e.a_window, WINDOW_MIN, WINDOW_MAX);
+            SetAWindow(e, AskForNumber(hwnd, STR_SET_A_WINDOW, e.a_window, WINDOW_MIN, WINDOW_MAX));
             return true;
         case CMD_B_WINDOW:
-            AskForNumber(hwnd, STR_SET_B_WINDOW, e.b_window, WINDOW_MIN, WINDOW_MAX);
+            SetBWindow(e, AskForNumber(hwnd, STR_SET_B_WINDOW, e.b_window, WINDOW_MIN, WINDOW_MAX));
             return true;
         case CMD_CONTEMPT:
-            AskForNumber(hwnd, STR_SET_CONTEMPT, e.contempt, CONTEMPT_MIN, CONTEMPT_MAX);
+            SetContempt(
+                e, AskForNumber(hwnd, STR_SET_CONTEMPT, e.contempt, CONTEMPT_MIN, CONTEMPT_MAX));
             return true;
         default:
             return false;
@@ -373,13 +333,14 @@ bool RunSkillCommand(HWND hwnd, UINT id) {
             SetTimeLimits(hwnd);
             return true;
         case CMD_RANDOM:
-            e.random_range = e.random_range == 0 ? RANDOM_SCORE_RANGE : 0;
+            SetRandomPlay(e, !RandomPlay(e));
             return true;
         case CMD_EASY:
-            Toggle(e.easy_mode);
+            SetEasyMode(e, !e.easy_mode);
             return true;
         case CMD_DEPTH:
-            AskForNumber(hwnd, STR_SET_DEPTH, e.max_search_depth, DEPTH_MIN, DEPTH_MAX);
+            SetMaxSearchDepth(
+                e, AskForNumber(hwnd, STR_SET_DEPTH, e.max_search_depth, DEPTH_MIN, DEPTH_MAX));
             return true;
         default:
             return false;
@@ -390,24 +351,18 @@ bool RunSideCommand(HWND hwnd, UINT id) {
     Engine& e = GameEngine();
     switch (id) {
         case CMD_REVERSE:
-            Toggle(e.reverse_board);
+            SetReverseBoard(e, !e.reverse_board);
             ShowComputerSide();
             UpdateBoardDisplay(hwnd, 0, 0, Redraw::WholeBoard, 0);
             return true;
         case CMD_SWITCH:
-            e.computer_side = opponent_of[e.computer_side];
-            e.opponent_side = opponent_of[e.opponent_side];
-            SideTail(hwnd);
+            ChooseSides(hwnd, e.opponent_side);
             return true;
         case CMD_BLACK:
-            e.computer_side = BLACK;
-            e.opponent_side = WHITE;
-            SideTail(hwnd);
+            ChooseSides(hwnd, BLACK);
             return true;
         case CMD_WHITE:
-            e.opponent_side = BLACK;
-            e.computer_side = WHITE;
-            SideTail(hwnd);
+            ChooseSides(hwnd, WHITE);
             return true;
         default:
             return false;
@@ -465,14 +420,6 @@ constexpr MenuCommands MENU_COMMANDS[] = {RunEditCommand, RunOptionsCommand, Run
 }  // namespace
 
 // Public operations ----------------------------------------------------------------------------
-Side SideToPlay(const Engine& e) {
-    if (e.game_count > 0) {
-        const int to = e.game_record[e.game_count].move % 256;
-        if (e.side_on[to] != NEUTRAL) return opponent_of[e.side_on[to]];
-    }
-    return e.side_to_move;
-}
-
 std::string SetupPositionFault(Engine& e, Side to_move) {
     static const char* const names[2] = {"White", "Black"};
     int kings[2] = {0, 0}, king_square[2] = {-1, -1};
@@ -513,8 +460,8 @@ bool OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
     _lclose(file);
     // The loaded game is over only when the loader finds it so, whatever became of the old one;
     // a file that cannot be read leaves the old game as it was, its pending turn included.
-    const int16_t was_over = e.game_over;
-    e.game_over = 0;
+    const bool was_over = e.game_over;
+    e.game_over = false;
     const bool loaded = IsPgnName(info->szPathName) ? OpenPgnGame(e, info->szPathName) != 0
                                                     : LoadGameFile(e, info->szPathName) != 0;
     if (!loaded) {
@@ -527,8 +474,7 @@ bool OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
     CancelSelection(hwnd);
     // The loader set the side to move from the file (a PGN game gives the user that side). The
     // clock of the side to move starts now, not when the last move of the old game was made.
-    e.move_start_time = e.display->Now();
-    UpdateClock(e, CLOCK_RESTART);
+    StartMoveClock(e);
     ShowBothClocks();
     ShowComputerSide();
     // Whoever plays the side to move has the turn: a game saved with the computer to move (a
@@ -616,22 +562,22 @@ void UpdateMenuItems(HWND, HMENU popup, int index, bool system_menu) {
             enable(CMD_REVIEW, e.game_count > 0);
             enable(CMD_UNDO, e.game_count > 0);
             enable(CMD_REMOVE, e.game_count > 1);
-            check(CMD_FORCE, e.force_mode != 0);
+            check(CMD_FORCE, e.force_mode);
             break;
         case OPTIONS_MENU:
-            check(CMD_HASH, e.hash_enabled != 0);
+            check(CMD_HASH, e.hash_enabled);
             check(CMD_COORDINATES, ui.show_coordinates != 0);
-            check(CMD_TONE, e.beep_enabled != 0);
-            check(CMD_BOTH, e.both_sides != 0);
-            check(CMD_BOOK, e.book != 0);
-            check(CMD_SEARCH_STATS, e.stats_window_open != 0);
+            check(CMD_TONE, e.beep_enabled);
+            check(CMD_BOTH, e.both_sides);
+            check(CMD_BOOK, e.book);
+            check(CMD_SEARCH_STATS, e.stats_window_open);
             break;
         case SKILL_MENU:
-            check(CMD_RANDOM, e.random_range != 0);
-            check(CMD_EASY, e.easy_mode != 0);
+            check(CMD_RANDOM, RandomPlay(e));
+            check(CMD_EASY, e.easy_mode);
             break;
         case SIDE_MENU:
-            check(CMD_REVERSE, e.reverse_board != 0);
+            check(CMD_REVERSE, e.reverse_board);
             check(CMD_BLACK, e.computer_side == BLACK);
             check(CMD_WHITE, e.computer_side != BLACK);
             break;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/win.h"
-#include "state/engine.h"
+#include "state/controls.h"
 
 namespace brisane {
 
@@ -21,9 +21,6 @@ void UpdateMenuItems(HWND hwnd, HMENU popup, int index, bool system_menu);
 // each side needs exactly one king, no pawn may stand on the first or last row, and the side
 // that is not to move may not be in check. Rebuilds the piece lists from the board on the way.
 std::string SetupPositionFault(Engine& e, Side to_move);
-
-// The side whose move it is in the game: the one that did not make the last recorded move.
-Side SideToPlay(const Engine& e);
 
 // Loads the saved game the open dialog chose (name as the dialog returned it, info with its full
 // path) and gives the user the turn. A file that cannot be opened any more is named in a box; a

@@ -56,7 +56,7 @@ void SetStatsField(int id, const char* text) {
     SetDlgItemText(ui.stats_window, id, text);
 }
 
-void SetStatsOpen(int16_t open) {
+void SetStatsOpen(bool open) {
     if (ui.engine) GameEngine().stats_window_open = open;
 }
 
@@ -124,19 +124,22 @@ void ShowComputerMove(HWND hwnd) {
 }
 
 void ShowClock() {
+    ShowClock(GameEngine().side_to_move);
+}
+
+void ShowClock(Side side) {
     const Engine& e = GameEngine();
     // 1. A time control counts down what is left; without one the clock shows this move's time.
-    const int32_t shown =
-        e.time_control_on == 1 ? e.clock_left[e.side_to_move] - e.elapsed_time : e.elapsed_time;
+    const int32_t shown = ClockSeconds(e, side);
     int32_t minutes = shown / 60;
     int32_t seconds = shown - 60 * minutes;
     // 2. An overdrawn clock reads 0:00.
     if (minutes < 0) minutes = 0;
     if (seconds < 0) seconds = 0;
-    // 3. Only the side to move's clock runs.
+    // 3. The side's own clock.
     char text[32];
     wsprintf(text, "%0d:%02d", static_cast<int>(minutes), static_cast<int>(seconds));
-    SetWindowText(e.side_to_move == WHITE ? ui.white_clock : ui.black_clock, text);
+    SetWindowText(side == WHITE ? ui.white_clock : ui.black_clock, text);
     // 4. The statistics window's counts follow the clock.
     if (e.stats_window_open) ShowNodeCounts(e.node_count, e.nodes_per_second);
 }
@@ -147,11 +150,12 @@ void OpenStatsWindow(HWND owner, HINSTANCE instance) {
     if (!ui.stats_window)
         ui.stats_window =
             CreateDialog(instance, DLG_STATS, owner, MakeProcInstance(STATDLGPROC, instance));
-    SetStatsOpen(ui.stats_window ? 1 : 0);
+    SetStatsOpen(ui.stats_window != nullptr);
 }
 
 void CloseStatsWindow() {
     if (ui.stats_window) SendMessage(ui.stats_window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    SetStatsOpen(false);
 }
 
 BOOL STATDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -166,7 +170,7 @@ BOOL STATDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             return TRUE;
         case WM_DESTROY:
             ui.stats_window = nullptr;
-            SetStatsOpen(0);
+            SetStatsOpen(false);
             return FALSE;
         default:
             return FALSE;

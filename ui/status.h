@@ -33,7 +33,9 @@ void InvalidateStatusWindows();
 void ShowComputerSide();
 void ShowTurn();
 void ShowComputerMove(HWND hwnd);
+// The clock of the side to move; ShowClock(side) that of either side, side_to_move unchanged.
 void ShowClock();
+void ShowClock(Side side);
 
 // Search statistics (each does nothing while the window is closed) -----------------------------
 // Opening and closing keep ui.stats_window and the engine's stats_window_open together.

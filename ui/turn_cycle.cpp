@@ -13,6 +13,7 @@
 #include "mechanics/movegen.h"
 #include "mechanics/notation.h"
 #include "search/search.h"
+#include "state/controls.h"
 #include "ui/board.h"
 #include "ui/dialogs.h"
 #include "ui/pgn_files.h"
@@ -115,8 +116,7 @@ void EndWithoutUserMove(HWND hwnd) {
     } else {
         result.flags |= FLAG_DRAW;
     }
-    e.game_over = 1;
-    e.hint_move = 0;
+    EndGame(e);
     ui.awaiting_user_move = 1;
     ShowStringMessage(hwnd, ResultMessage(e), STR_CAPTION);
 }
@@ -165,19 +165,10 @@ void EnterUsersMove(HWND hwnd, char* text) {
         return;
     }
     UpdateClock(e, CLOCK_RESTART);
-    if (e.force_mode) {
-        // With nobody else moving, the period ends when the mover's moves are used up.
-        if (e.time_control_on && e.moves_left[e.opponent_side] <= 0) ResetTimeControl(e);
-        // The user plays the other colour next.
-        const Side m = e.opponent_side;
-        e.opponent_side = opponent_of[m];
-        e.computer_side = m;
-    }
+    // With nobody else moving, the user plays the other colour next.
+    if (e.force_mode) PassForcedMove(e);
     // Thinking done on the user's time is thrown away unless the predicted move came.
-    if (move != e.hint_move) {
-        e.search_depth = 0;
-        e.ponder_time = 0;
-    }
+    if (move != e.hint_move) ForgetThinking(e);
     PostTurn(hwnd, MSG_COMPUTER_TURN);
 }
 
@@ -207,17 +198,14 @@ void PostTurn(HWND hwnd, UINT turn) {
 void OpenUserTurn() {
     Engine& e = GameEngine();
     ui.awaiting_user_move = 1;
-    e.side_to_move = e.opponent_side;
+    GiveUserTheMove(e);
     ShowTurn();
 }
 
 // The user's moves ------------------------------------------------------------------------------
 void OnLeftButton(HWND hwnd, int x, int y) {
     Engine& e = GameEngine();
-    if (ui.awaiting_user_move) {
-        e.stop_search = 1;
-        e.both_sides = 0;
-    }
+    if (ui.awaiting_user_move) InterruptComputer(e);
     if (!ui.setup_mode && !ui.awaiting_user_move) return;
     const int d = SquareAtPoint(x, y);
     if (d == -1) {
@@ -243,8 +231,7 @@ void OnLeftButton(HWND hwnd, int x, int y) {
 void OnEnterMoveKey(HWND hwnd) {
     Engine& e = GameEngine();
     if (!ui.awaiting_user_move || ui.setup_mode) return;
-    e.stop_search = 1;
-    e.both_sides = 0;
+    InterruptComputer(e);
     CancelSelection(hwnd);
     // As many moves as can wait already wait: this one is refused before it is typed.
     if (ui.typed_moves_waiting == TYPED_MOVES_MAX) {
@@ -341,7 +328,7 @@ void OnUserTurn(HWND hwnd) {
     }
     e.ponder_time = 0;
     OpenUserTurn();
-    if (e.hint_move != 0 && e.easy_mode == 0 && e.book == 0) ThinkOnUsersTime(hwnd);
+    if (e.hint_move != 0 && !e.easy_mode && !e.book) ThinkOnUsersTime(hwnd);
 }
 
 }  // namespace brisane

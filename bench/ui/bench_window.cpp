@@ -23,9 +23,9 @@ int32_t BenchDisplay::Now() {
     return frozen_clock ? 1000000 : WindowDisplay::Now();
 }
 
-void BenchDisplay::UpdateBoardDisplay(const Engine& e, int from, int to, int redraw_all,
+void BenchDisplay::UpdateBoardDisplay(const Engine& e, int from, int to, Redraw redraw,
                                       uint16_t move_flags) {
-    WindowDisplay::UpdateBoardDisplay(e, from, to, redraw_all, move_flags);
+    WindowDisplay::UpdateBoardDisplay(e, from, to, redraw, move_flags);
     if (after_board_drawn) after_board_drawn();
 }
 

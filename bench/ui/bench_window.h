@@ -31,7 +31,7 @@ class BenchDisplay : public WindowDisplay {
     std::function<void()> after_computer_move;
 
     int32_t Now() override;
-    void UpdateBoardDisplay(const Engine& e, int from, int to, int redraw_all,
+    void UpdateBoardDisplay(const Engine& e, int from, int to, Redraw redraw,
                             uint16_t move_flags) override;
     void ShowComputerMove(const Engine& e) override;
 };

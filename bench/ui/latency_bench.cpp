@@ -102,7 +102,7 @@ void Run(const char* name, std::unique_ptr<plat::Backend> inner, int rounds) {
     for (int round = 0; round < rounds; ++round) {
         PostMessage(hwnd, WM_COMMAND, CMD_NEW, 0);
         RunUntilIdle(hwnd);
-        e.book = 0;
+        e.book = false;
         e.max_search_depth = COMPUTER_DEPTH;
         m = Marks{};
         armed = false;

@@ -31,10 +31,10 @@ uint64_t WindowBenchNodes(HWND hwnd, bool stats_open, int depth) {
     for (const char* fen : BENCH_POSITIONS) {
         // The statistics window stays open from one position to the next, as during a game
         // (a new game would close it).
-        e.stats_window_open = 0;
+        e.stats_window_open = false;
         StartNewGame(e);
         if (stats_open) OpenStatsWindow(hwnd, ui.app_instance);
-        e.book = 0;
+        e.book = false;
         e.time_control_on = 0;
         e.fixed_move_time = UNLIMITED_MOVE_SECONDS;
         const FenResult r = SetPositionFromFen(e, fen);

@@ -227,7 +227,7 @@ TEST(EnterUserMove, PlayRecordsTheMoveAndChargesTheClock) {
     const auto& u = t.display.updates.back();
     EXPECT_EQ(u.from, Sq("e4"));
     EXPECT_EQ(u.to, Sq("d5"));
-    EXPECT_EQ(u.redraw_all, 0);
+    EXPECT_EQ(u.redraw, Redraw::MoveSquares);
     EXPECT_EQ(u.flags & FLAG_CAPTURE, FLAG_CAPTURE);
 }
 
@@ -270,7 +270,8 @@ TEST(EnterUserMove, TryAndTakeBack) {
         EXPECT_NE(t.e.hash_key, hash);
         EXPECT_EQ(t.e.clock_left, clocks);
         EXPECT_EQ(t.e.moves_left, moves_left);
-        EXPECT_TRUE(t.display.updates.empty() || t.display.updates.back().redraw_all == 1);
+        EXPECT_TRUE(t.display.updates.empty() ||
+                    t.display.updates.back().redraw == Redraw::WholeBoard);
         EXPECT_EQ(EnterUserMove(t.e, nullptr, ENTER_TAKE_BACK), 0);
         EXPECT_EQ(t.e.game_count, 0);
         EXPECT_EQ(t.e.hash_key, hash);

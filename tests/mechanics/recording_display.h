@@ -16,14 +16,15 @@ namespace brisane {
 // The shared test display, also keeping the squares and flags of each board update.
 class RecordingDisplay : public testing::Recorder {
   public:
-    void UpdateBoardDisplay(const Engine& e, int from, int to, int redraw_all,
+    void UpdateBoardDisplay(const Engine& e, int from, int to, Redraw redraw,
                             uint16_t flags) override {
-        Recorder::UpdateBoardDisplay(e, from, to, redraw_all, flags);
-        updates.push_back({from, to, redraw_all, flags});
+        Recorder::UpdateBoardDisplay(e, from, to, redraw, flags);
+        updates.push_back({from, to, redraw, flags});
     }
 
     struct BoardUpdate {
-        int from, to, redraw_all;
+        int from, to;
+        Redraw redraw;
         uint16_t flags;
     };
     std::vector<BoardUpdate> updates;

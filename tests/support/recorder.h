@@ -26,9 +26,9 @@ class Recorder : public Display {
     std::vector<DepthMarker> depth_markers;
     std::vector<int> best_line_scores;
 
-    void UpdateBoardDisplay(const Engine&, int, int, int redraw_all, uint16_t) override {
+    void UpdateBoardDisplay(const Engine&, int, int, Redraw redraw, uint16_t) override {
         ++board_updates;
-        if (redraw_all) ++full_redraws;
+        if (redraw == Redraw::WholeBoard) ++full_redraws;
     }
     void ShowTurn(const Engine&) override { ++turns; }
     void ShowClock(const Engine&) override { ++clocks; }

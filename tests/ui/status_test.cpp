@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/ui/ui_fixture.h"
+#include "ui/chess_window.h"
 
 namespace {
 
@@ -167,6 +168,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"run out exactly", 1, 60, 60, WHITE, "0:00"},
                       ClockCase{"overdrawn by seconds", 1, 10, 15, WHITE, "0:00"},
                       ClockCase{"overdrawn by minutes", 1, 10, 135, BLACK, "0:00"}));
+
+struct BothClocksCase {
+    const char* what;
+    int16_t time_control_on;
+    Side side_to_move;
+    int32_t elapsed;
+    const char *white, *black;
+};
+
+class BothClocksTest : public StatusTest, public ::testing::WithParamInterface<BothClocksCase> {};
+
+TEST_P(BothClocksTest, EachSideItsOwnClockWithTheSideToMoveUnchanged) {
+    const BothClocksCase& c = GetParam();
+    brisane::Engine& e = GameEngine();
+    e.time_control_on = c.time_control_on;
+    e.clock_left = {300, 200};
+    e.elapsed_time = c.elapsed;
+    e.side_to_move = c.side_to_move;
+    brisane::ShowBothClocks();
+    EXPECT_EQ(WindowText(ui.white_clock), c.white) << c.what;
+    EXPECT_EQ(WindowText(ui.black_clock), c.black) << c.what;
+    EXPECT_EQ(e.side_to_move, c.side_to_move) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothClocks, BothClocksTest,
+    ::testing::Values(BothClocksCase{"a period, White to move", 1, WHITE, 0, "5:00", "3:20"},
+                      BothClocksCase{"a period, Black to move", 1, BLACK, 0, "5:00", "3:20"},
+                      BothClocksCase{"the move under way", 1, BLACK, 30, "4:30", "2:50"},
+                      BothClocksCase{"no time control", 0, WHITE, 75, "1:15", "1:15"}));
 
 // The computer's move and its result --------------------------------------------------------------
 

@@ -1,0 +1,76 @@
+// The engine's controls: the named operations through which a front end changes who plays which
+// colour, whose turn it is, the modes of play and the options. Each keeps the rule that goes
+// with its change, so the game window never writes these fields itself.
+#pragma once
+
+#include <cstdint>
+
+#include "state/engine.h"
+
+namespace brisane {
+
+// Ranges of the numbers a user may set: what the search can work with.
+constexpr int16_t WINDOW_MIN = 1, WINDOW_MAX = 9000;
+constexpr int16_t CONTEMPT_MIN = -1000, CONTEMPT_MAX = 1000;
+constexpr int16_t DEPTH_MIN = 1, DEPTH_MAX = MAX_SEARCH_DEPTH;
+
+// Random play adds 0 to 5 points to every score, so that moves of equal worth vary.
+constexpr int16_t RANDOM_SCORE_RANGE = 6;
+
+// The sides -------------------------------------------------------------------------------------
+// The computer plays `side` and the user the other colour: the two are always opposite.
+void SetComputerSide(Engine& e, Side side);
+// The user plays `side` and the computer the other colour.
+void SetUserSide(Engine& e, Side side);
+// The computer and the user exchange colours.
+void SwapSides(Engine& e);
+// The computer's colour chosen from the menu: the computer plays on (force mode ends) and thinks
+// afresh about the position.
+void ChooseComputerSide(Engine& e, Side side);
+// The side whose move it is in the game: the one that did not make the last recorded move.
+Side SideToPlay(const Engine& e);
+// The user has the move: the side to move is the user's colour.
+void GiveUserTheMove(Engine& e);
+
+// Stopping and thinking -------------------------------------------------------------------------
+// The user acts (a click, a key, a menu command, closing): the search under way stops with the
+// best move it has, and auto-play ends.
+void InterruptComputer(Engine& e);
+// The thinking done so far (the depth a search could continue from, the time spent thinking on
+// the user's time) belongs to a position that is gone.
+void ForgetThinking(Engine& e);
+// A hint belongs to the position it was found in: the hint goes with the thinking.
+void ForgetHint(Engine& e);
+// The game is over: there is no hint for a move that cannot come.
+void EndGame(Engine& e);
+
+// The modes of play -----------------------------------------------------------------------------
+// Force on: the user enters every move; auto-play ends and the user takes the side to play. Force
+// off: moves entered by hand may have used up a period the computer never closed, which starts
+// anew.
+void SetForceMode(Engine& e, bool on);
+// A move entered in force mode: the period ends when the mover's moves are used up, and the user
+// plays the other colour next.
+void PassForcedMove(Engine& e);
+// Auto-play on or off: the computer plays both colours, in easy mode (no thinking on the time of
+// a side it plays itself), from a fresh search; nobody enters moves by hand.
+void SetBothSides(Engine& e, bool on);
+
+// Options ---------------------------------------------------------------------------------------
+void SetBeep(Engine& e, bool on);
+// Without the transposition table every search starts from nothing.
+void SetHashTable(Engine& e, bool on);
+// Easy mode: the computer never thinks on the user's time.
+void SetEasyMode(Engine& e, bool on);
+// The board is drawn from Black's side.
+void SetReverseBoard(Engine& e, bool on);
+// Random play: RANDOM_SCORE_RANGE points of chance in every score.
+void SetRandomPlay(Engine& e, bool on);
+bool RandomPlay(const Engine& e);
+// The search's numbers, each kept within its range above.
+void SetAWindow(Engine& e, int16_t value);
+void SetBWindow(Engine& e, int16_t value);
+void SetContempt(Engine& e, int16_t value);
+void SetMaxSearchDepth(Engine& e, int16_t value);
+
+}  // namespace brisane
