@@ -110,21 +110,21 @@ void FindOutposts(const Engine& e, RootContext& c) {
             (white_map[sq] & PAWN_CLASS) == 0 && (sq < 8 || c.black_outpost[sq - 8]);
 }
 
-// 7.2-7.5 Both sides' pawn tables on one square.
+// Both sides' pawn tables on one square.
 void SetPawnSquare(Engine& e, const RootContext& ctx, int sq) {
     const auto has_pawn = [&e](Side s, int col) {
         return col >= 0 && col < 8 && e.pawn_count[s][col] != 0;
     };
     const int r = sq >> 3, c = sq & 7;
     const int dw = e.distance[sq][ctx.wk], db = e.distance[sq][ctx.bk];
-    // 7.2-7.3 Pawns: the advance table, worth less on a file without neighbouring pawns.
+    // 1. Pawns: the advance table, worth less on a file without neighbouring pawns.
     const int fw = has_pawn(WHITE, c - 1) || has_pawn(WHITE, c + 1) ? e.normal_file_factor
                                                                     : e.isolated_file_factor;
     const int fb = has_pawn(BLACK, c - 1) || has_pawn(BLACK, c + 1) ? e.normal_file_factor
                                                                     : e.isolated_file_factor;
     int16_t pw = I16(PAWN_ADVANCE[sq] * fw / 10 + e.pawn_stage_bonus);
     int16_t pb = I16(PAWN_ADVANCE[63 - sq] * fb / 10 + e.pawn_stage_bonus);
-    // 7.4 Pawn shield: around the king once it has left home, on the wings before.
+    // 2. Pawn shield: around the king once it has left home, on the wings before.
     if (ctx.white_home_moved) {
         if (c != 3 && c != 4 && dw < 3) pw = I16(pw + e.pawn_shield_bonus);
     } else if (r < 3 && (c < 2 || c > 5)) {
@@ -135,7 +135,7 @@ void SetPawnSquare(Engine& e, const RootContext& ctx, int sq) {
     } else if (r > 4 && (c < 2 || c > 5)) {
         pb = I16(pb + e.pawn_shield_bonus / 2);
     }
-    // 7.5 Pawn storm on the wing of the enemy king.
+    // 3. Pawn storm on the wing of the enemy king.
     if (e.kings_on_opposite_wings == 1) {
         if ((ctx.wk_col < 4 && c > 4) || (ctx.wk_col > 3 && c < 3)) pw = I16(pw + 3 * (r - 7));
         if ((ctx.bk_col < 4 && c > 4) || (ctx.bk_col > 3 && c < 3)) pb = I16(pb - 3 * r);
@@ -144,20 +144,20 @@ void SetPawnSquare(Engine& e, const RootContext& ctx, int sq) {
     e.pawn_square_value[BLACK][sq] = pb;
 }
 
-// 7.6-7.10 Both sides' knight and bishop tables on one square.
+// Both sides' knight and bishop tables on one square.
 void SetMinorSquare(Engine& e, const RootContext& ctx, int sq) {
     const int dw = e.distance[sq][ctx.wk], db = e.distance[sq][ctx.bk];
-    // 7.6-7.7 Knights near both kings; bishops by the stage.
+    // 1. Knights near both kings; bishops by the stage.
     int16_t nw = I16(e.knight_square_value[WHITE][sq] + (5 - db) + (5 - dw));
     int16_t nb = I16(e.knight_square_value[BLACK][sq] + (5 - db) + (5 - dw));
     int16_t bw = I16(e.bishop_square_value[WHITE][sq] + e.bishop_stage_bonus);
     int16_t bb = I16(e.bishop_square_value[BLACK][sq] + e.bishop_stage_bonus);
-    // 7.8 Knights like to stand near enemy pieces.
+    // 2. Knights like to stand near enemy pieces.
     for (int i = e.piece_count[BLACK]; i >= 0; --i)
         if (e.distance[sq][e.piece_list[BLACK][i]] < 3) nw = I16(nw + e.knight_proximity_bonus);
     for (int i = e.piece_count[WHITE]; i >= 0; --i)
         if (e.distance[sq][e.piece_list[WHITE][i]] < 3) nb = I16(nb + e.knight_proximity_bonus);
-    // 7.9 Outposts for knights and bishops.
+    // 3. Outposts for knights and bishops.
     if (ctx.white_outpost[sq]) {
         nw = I16(nw + e.knight_outpost_bonus);
         bw = I16(bw + e.bishop_outpost_bonus);
@@ -166,7 +166,7 @@ void SetMinorSquare(Engine& e, const RootContext& ctx, int sq) {
         nb = I16(nb + e.knight_outpost_bonus);
         bb = I16(bb + e.bishop_outpost_bonus);
     }
-    // 7.10 Exactly two bishops or two knights make a pair.
+    // 4. Exactly two bishops or two knights make a pair.
     if (e.bishop_count[WHITE] == 2) bw = I16(bw + 8);
     if (e.bishop_count[BLACK] == 2) bb = I16(bb + 8);
     if (e.knight_count[WHITE] == 2) nw = I16(nw + 5);
@@ -177,10 +177,10 @@ void SetMinorSquare(Engine& e, const RootContext& ctx, int sq) {
     e.bishop_square_value[BLACK][sq] = bb;
 }
 
-// 7.11-7.12 Both sides' king-zone and king tables on one square.
+// Both sides' king-zone and king tables on one square.
 void SetKingSquare(Engine& e, const RootContext& ctx, int sq) {
     const int dw = e.distance[sq][ctx.wk], db = e.distance[sq][ctx.bk];
-    // 7.11 The squares next to the enemy king.
+    // 1. The squares next to the enemy king.
     e.king_zone_value[WHITE][sq] = db == 1 ? e.king_zone_bonus : int16_t{0};
     e.king_zone_value[BLACK][sq] = dw == 1 ? e.king_zone_bonus : int16_t{0};
     for (const Side c : {WHITE, BLACK}) {
@@ -189,7 +189,7 @@ void SetKingSquare(Engine& e, const RootContext& ctx, int sq) {
                                                                : e.king_zone_squares[c] & ~bit;
     }
 
-    // 7.12 Pawns pull both kings towards the squares they are heading for.
+    // 2. Pawns pull both kings towards the squares they are heading for.
     int16_t pull = 0;
     for (int i = 0; i < ctx.pull_count; ++i)
         pull = I16(pull + e.taxicab_distance[sq][ctx.pulls[i].target] * ctx.pulls[i].weight);
