@@ -103,7 +103,7 @@ std::vector<std::string> LineTexts(const Engine& e, const Move* moves, int count
         uint16_t flags = 0;
         if (moved == PAWN && (to >> 3 == 0 || to >> 3 == 7)) {
             const PieceKind promoted = i == 0 && (first_flags & FLAG_PROMOTION)
-                                           ? first_flags & PROMOTION_KIND_MASK
+                                           ? PromotedKind(first_flags)
                                            : QUEEN;
             flags = static_cast<uint16_t>(FLAG_PROMOTION | promoted);
             moved = promoted;

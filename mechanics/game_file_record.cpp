@@ -55,7 +55,7 @@ bool TakeBackOnBoard(BoardArrays b, const GameRecordEntry* record, int count, st
     const GameRecordEntry& r = record[count];
     const int f = MoveFrom(r.move);
     const int t = MoveTo(r.move);
-    const PieceKind captured_kind = r.captured_kind & RECORD_KIND_MASK;
+    const auto captured_kind = static_cast<PieceKind>(r.captured_kind & RECORD_KIND_MASK);
     const bool promotion = (r.captured_kind & RECORD_PROMOTION) != 0;
     const std::string name = "move " + std::to_string(count);
     if (f > 63 || t > 63 || b.side_on[t] == NEUTRAL || b.side_on[f] != NEUTRAL) {
@@ -133,7 +133,7 @@ bool TakeBackOnBoard(BoardArrays b, const GameRecordEntry* record, int count, st
     b.piece_on[f] = kind;
     b.side_on[f] = mover;
     b.piece_on[t] = captured_kind;
-    b.side_on[t] = r.captured_side;
+    b.side_on[t] = static_cast<Side>(r.captured_side);
     if (r.captured_side != NEUTRAL) b.moved_count[t] -= 1;
     b.moved_count[f] -= 1;
     return true;

@@ -141,7 +141,7 @@ bool Matches(const Engine& e, const SanText& t, const TreeEntry& m) {
     if (t.from_rank >= 0 && m.from / 8 != t.from_rank) return false;
     // A pawn named by its target alone goes straight ahead.
     if (t.kind == PAWN && t.from_file < 0 && m.from % 8 != m.to % 8) return false;
-    const PieceKind promoted = (m.flags & FLAG_PROMOTION) ? (m.flags & PROMOTION_KIND_MASK) : 0;
+    const PieceKind promoted = (m.flags & FLAG_PROMOTION) ? PromotedKind(m.flags) : NO_PIECE;
     return promoted == t.promotion;
 }
 
@@ -289,7 +289,7 @@ bool ReplayRecord(const Engine& e, Engine& s, const std::vector<uint8_t>& comput
         const std::vector<TreeEntry> legal = LegalMoves(s, side);
         const TreeEntry* chosen = nullptr;
         for (const TreeEntry& t : legal) {
-            const PieceKind kind = (t.flags & FLAG_PROMOTION) ? (t.flags & PROMOTION_KIND_MASK) : 0;
+            const PieceKind kind = (t.flags & FLAG_PROMOTION) ? PromotedKind(t.flags) : NO_PIECE;
             if (t.from == MoveFrom(m) && t.to == MoveTo(m) && kind == promoted[i]) chosen = &t;
         }
         if (!chosen)

@@ -27,14 +27,14 @@ constexpr std::array<Square, 2> king_home_square = {4, 60};
 constexpr std::array<int16_t, 2> seventh_row = {6, 1};
 
 constexpr std::array<PieceKind, 64> initial_piece_on = {
-    ROOK, KNIGHT, BISHOP, QUEEN, KING, BISHOP, KNIGHT, ROOK,  //
-    PAWN, PAWN,   PAWN,   PAWN,  PAWN, PAWN,   PAWN,   PAWN,  //
-    0,    0,      0,      0,     0,    0,      0,      0,     //
-    0,    0,      0,      0,     0,    0,      0,      0,     //
-    0,    0,      0,      0,     0,    0,      0,      0,     //
-    0,    0,      0,      0,     0,    0,      0,      0,     //
-    PAWN, PAWN,   PAWN,   PAWN,  PAWN, PAWN,   PAWN,   PAWN,  //
-    ROOK, KNIGHT, BISHOP, QUEEN, KING, BISHOP, KNIGHT, ROOK};
+    ROOK,     KNIGHT,   BISHOP,   QUEEN,    KING,     BISHOP,   KNIGHT,   ROOK,      //
+    PAWN,     PAWN,     PAWN,     PAWN,     PAWN,     PAWN,     PAWN,     PAWN,      //
+    NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE,  //
+    NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE,  //
+    NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE,  //
+    NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE, NO_PIECE,  //
+    PAWN,     PAWN,     PAWN,     PAWN,     PAWN,     PAWN,     PAWN,     PAWN,      //
+    ROOK,     KNIGHT,   BISHOP,   QUEEN,    KING,     BISHOP,   KNIGHT,   ROOK};
 
 constexpr std::array<Side, 64> initial_side_on = {
     WHITE,   WHITE,   WHITE,   WHITE,   WHITE,   WHITE,   WHITE,   WHITE,    //

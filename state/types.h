@@ -8,22 +8,25 @@ namespace brisane {
 // Squares, sides, piece kinds ------------------------------------------------------------------
 // Square: row * 8 + column, row 0 = rank 1, column 0 = file a (a1 = 0, h8 = 63).
 using Square = int16_t;
-using Side = int16_t;
-using PieceKind = int16_t;
+enum Side : int16_t { WHITE = 0, BLACK = 1, NEUTRAL = 2 };
+enum PieceKind : int16_t {
+    NO_PIECE = 0,
+    PAWN = 1,
+    KNIGHT = 2,
+    BISHOP = 3,
+    ROOK = 4,
+    QUEEN = 5,
+    KING = 6
+};
+// Loops over the sides and the kinds.
+constexpr Side& operator++(Side& s) {
+    return s = static_cast<Side>(s + 1);
+}
+constexpr PieceKind& operator++(PieceKind& k) {
+    return k = static_cast<PieceKind>(k + 1);
+}
 // Move: from * 256 + to; 0 = no move (also ends move arrays).
 using Move = uint16_t;
-
-constexpr Side WHITE = 0;
-constexpr Side BLACK = 1;
-constexpr Side NEUTRAL = 2;
-
-constexpr PieceKind NO_PIECE = 0;
-constexpr PieceKind PAWN = 1;
-constexpr PieceKind KNIGHT = 2;
-constexpr PieceKind BISHOP = 3;
-constexpr PieceKind ROOK = 4;
-constexpr PieceKind QUEEN = 5;
-constexpr PieceKind KING = 6;
 
 // Every score, square and count of the engine is 16-bit signed and its arithmetic wraps around
 // at 16 bits, as it always has: the engine's numbers (and the bench signature) must match that
@@ -107,8 +110,8 @@ struct TTableEntry {
 
 // What ApplyMove hands back and RetractMove needs.
 struct MoveUndoInfo {
-    int16_t captured_kind;
-    int16_t captured_side;
+    PieceKind captured_kind;
+    Side captured_side;
     int16_t from_square_score;
     int16_t to_square_score;
     HashKeyPair hash;  // the position's hash words before the move
