@@ -155,7 +155,7 @@ void WriteRestOfList(Engine& e, Side side, int ply, FirstPickNode& node) {
     if (ply > e.sel_depth) e.sel_depth = I16(ply);
 
     // A position seen once before since the last irreversible move scores 0.
-    if (ply <= e.search_depth + 3 && e.rep_count[side][e.hash_key & 0xFF] > 0)
+    if (ply <= e.search_depth + 3 && e.rep_count[side][RepetitionSlot(e.hash_key)] > 0)
         repetitions = RepetitionCount(e);
     else
         repetitions = 0;

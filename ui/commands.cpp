@@ -164,13 +164,9 @@ void LeaveSetupMode(HWND hwnd) {
     DrawMenuBar(hwnd);
     DestroyMenu(done_menu);
     ui.saved_menu = nullptr;
-    e.game_count = 0;
     ForgetComputerMoves();
-    e.repetition_start = 1;
-    ClearRepetitionCounts(e);
     SetCastlingMemory(e);
-    RecomputeIncrementalState(e);
-    e.ep_square = -1;
+    SetUpFreshPosition(e);
     e.game_over = 0;
     ForgetHint(e);
     UpdateBoardDisplay(hwnd, 0, 0, Redraw::WholeBoard, 0);
