@@ -29,10 +29,10 @@ constexpr int RepetitionSlot(uint32_t hash_key) {
 }
 
 // A Position is copied with plain assignment. The copy shares the read-only hash key table and
-// the game record block with its original. A make on the copy writes only the record entry past
-// its game_count, and the take-back gives game_count back: so a copy probed move by move (made,
-// tested, taken back) leaves the original's record entries 1 .. game_count as they were. A copy
-// kept after a make has its own game_count but writes the shared block; use it only for probes.
+// the game record block with its original. A make writes only the record entry past its
+// game_count, and the take-back gives game_count back: so a copy (probed move by move, or played
+// on) never writes the original's entries 1 .. game_count. The entries past game_count are
+// scratch that either may overwrite.
 //
 // The fields are laid out in the order the move generator, the attack tests and the make touch
 // them: board and square sets, piece lists and material, hash words, and the per-square figures
