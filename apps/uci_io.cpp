@@ -237,7 +237,7 @@ void UciDisplay::PumpOneMessage(Engine& e) {
     // The pump runs once per move tried; standard input is looked at every 256th call.
     if ((++pump_calls_ & 255) != 0) return;
     std::string line;
-    while (e.stop_search == 0 && reader_.Next(line, false)) HandleDuringSearch(e, line);
+    while (!e.stop_search && reader_.Next(line, false)) HandleDuringSearch(e, line);
     // The input has ended: a bounded search finishes its move, an endless one stops. The
     // commands read before the end are still carried out.
     if (reader_.at_end() && (pondering || infinite)) e.stop_search = true;

@@ -7,21 +7,21 @@
 
 namespace brisane {
 
-bool IsSquareAttacked(const Engine& e, Square sq, Side side) {
+bool IsSquareAttacked(const Position& p, Square sq, Side side) {
     assert(OnBoard(sq));
     // 1-2, 5. Pawns, the king and knights of the side that stand where they attack sq from.
-    const uint64_t mine = e.occupied_by[side];
-    if (((pawn_targets[opponent_of[side]][sq] & e.kind_set[PAWN]) |
-         (king_steps[sq] & e.kind_set[KING]) | (knight_jumps[sq] & e.kind_set[KNIGHT])) &
+    const uint64_t mine = p.occupied_by[side];
+    if (((pawn_targets[opponent_of[side]][sq] & p.kind_set[PAWN]) |
+         (king_steps[sq] & p.kind_set[KING]) | (knight_jumps[sq] & p.kind_set[KNIGHT])) &
         mine)
         return true;
     // 3-4. A rook or queen on a line through sq, a bishop or queen on a diagonal, with nothing
     // between.
-    const uint64_t queens = e.kind_set[QUEEN];
-    uint64_t sliders = mine & (((e.kind_set[ROOK] | queens) & line_rays[sq]) |
-                               ((e.kind_set[BISHOP] | queens) & diagonal_rays[sq]));
+    const uint64_t queens = p.kind_set[QUEEN];
+    uint64_t sliders = mine & (((p.kind_set[ROOK] | queens) & line_rays[sq]) |
+                               ((p.kind_set[BISHOP] | queens) & diagonal_rays[sq]));
     if (sliders == 0) return false;
-    const uint64_t occupied = mine | e.occupied_by[opponent_of[side]];
+    const uint64_t occupied = mine | p.occupied_by[opponent_of[side]];
     for (const int u : SquaresOf(sliders)) {
         const int d = ray_through[sq][u];
         if ((rays[d][sq] & rays[OppositeRay(d)][u] & occupied) == 0) return true;
@@ -67,32 +67,18 @@ void BuildAttackMap(const Engine& e, Side side, uint16_t map[64]) {
     walk(QUEEN);
 }
 
-bool KingAttackedOnBoard(Engine& e, const PieceKind* piece_on, const Side* side_on,
-                         Side king_side) {
+bool KingAttackedOnBoard(const PieceKind* piece_on, const Side* side_on, Side king_side) {
+    // The attack test reads the board and the square sets, built here on a position of its own.
+    Position p;
     int king = -1;
-    for (int q = 0; q < 64; ++q)
-        if (piece_on[q] == KING && side_on[q] == king_side) king = q;
-    if (king < 0) return false;
-    // The attack test reads the board, the occupancy sets and the attacker's king square.
-    const auto saved_piece_on = e.piece_on;
-    const auto saved_side_on = e.side_on;
-    const auto saved_occupied_by = e.occupied_by;
-    const auto saved_kind_set = e.kind_set;
-    const Side attacker = opponent_of[king_side];
-    const int16_t saved_attacker_king = e.piece_list[attacker][0];
     for (int q = 0; q < 64; ++q) {
-        e.piece_on[q] = piece_on[q];
-        e.side_on[q] = side_on[q];
-        if (piece_on[q] == KING && side_on[q] == attacker) e.piece_list[attacker][0] = I16(q);
+        p.piece_on[q] = piece_on[q];
+        p.side_on[q] = side_on[q];
+        if (piece_on[q] == KING && side_on[q] == king_side) king = q;
     }
-    RebuildSquareSets(e);
-    const bool attacked = IsSquareAttacked(e, static_cast<Square>(king), attacker);
-    e.piece_on = saved_piece_on;
-    e.side_on = saved_side_on;
-    e.occupied_by = saved_occupied_by;
-    e.kind_set = saved_kind_set;
-    e.piece_list[attacker][0] = saved_attacker_king;
-    return attacked;
+    if (king < 0) return false;
+    RebuildSquareSets(p);
+    return IsSquareAttacked(p, static_cast<Square>(king), opponent_of[king_side]);
 }
 
 }  // namespace brisane

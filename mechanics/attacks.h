@@ -8,14 +8,14 @@
 namespace brisane {
 
 // Whether a piece of `side` attacks `square` (empty or not).
-bool IsSquareAttacked(const Engine& e, Square square, Side side);
+bool IsSquareAttacked(const Position& p, Square square, Side side);
 // Whether the king of `side` is attacked by the other side.
-inline bool InCheck(const Engine& e, Side side) {
-    return IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]);
+inline bool InCheck(const Position& p, Side side) {
+    return IsSquareAttacked(p, p.piece_list[side][0], opponent_of[side]);
 }
-// Whether the king of `king_side` on a board other than the engine's (64 kinds and 64 sides) is
-// attacked: the engine's own board is lent for the test and given back unchanged.
-bool KingAttackedOnBoard(Engine& e, const PieceKind* piece_on, const Side* side_on, Side king_side);
+// Whether the king of `king_side` on a board given as 64 kinds and 64 sides (not yet any
+// position's) is attacked; false when that side has no king.
+bool KingAttackedOnBoard(const PieceKind* piece_on, const Side* side_on, Side king_side);
 // Per square: the side's attack word (the count of its attackers, the bits of their kinds).
 void BuildAttackMap(const Engine& e, Side side, uint16_t map[64]);
 

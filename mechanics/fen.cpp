@@ -100,21 +100,18 @@ std::string ReadBoard(const std::string& field, FenPosition& p) {
 }
 
 // Each side needs exactly one king, and its pieces must fit its piece list.
-std::string CheckKingsAndCounts(const FenPosition& p) {
-    int kings[2] = {0, 0}, counts[2] = {0, 0};
-    for (int sq = 0; sq < 64; ++sq) {
-        if (p.sides[sq] == NEUTRAL) continue;
-        if (p.pieces[sq] == KING) ++kings[p.sides[sq]];
-        ++counts[p.sides[sq]];
-    }
-    for (Side s = WHITE; s <= BLACK; ++s) {
-        const char* name = s == WHITE ? "White" : "Black";
-        if (kings[s] != 1)
-            return std::string("FEN has ") + std::to_string(kings[s]) + " " + name +
+std::string CheckBoardFits(const FenPosition& p) {
+    const BoardFit fit = CheckKingsAndCounts(p.pieces.data(), p.sides.data());
+    const char* name = fit.side == WHITE ? "White" : "Black";
+    switch (fit.fault) {
+        case BoardFit::KING_COUNT:
+            return std::string("FEN has ") + std::to_string(fit.count) + " " + name +
                    " kings; it needs exactly one";
-        if (counts[s] > 16)
-            return std::string("FEN has ") + std::to_string(counts[s]) + " " + name +
+        case BoardFit::PIECE_COUNT:
+            return std::string("FEN has ") + std::to_string(fit.count) + " " + name +
                    " pieces; at most 16 fit";
+        case BoardFit::FITS:
+            break;
     }
     return {};
 }
@@ -178,8 +175,8 @@ std::string ReadCounters(const std::vector<std::string>& fields, FenPosition& p)
 
 // The side that just moved must not have left its king attacked (tested on the new board
 // without taking it over, so that a refused FEN leaves the engine as it was).
-std::string CheckSideNotToMoveSafe(Engine& e, const FenPosition& p) {
-    if (KingAttackedOnBoard(e, p.pieces.data(), p.sides.data(), opponent_of[p.to_move]))
+std::string CheckSideNotToMoveSafe(const FenPosition& p) {
+    if (KingAttackedOnBoard(p.pieces.data(), p.sides.data(), opponent_of[p.to_move]))
         return std::string("FEN position is illegal: the side not to move (") +
                (p.to_move == WHITE ? "Black" : "White") + ") is in check";
     return {};
@@ -196,15 +193,11 @@ void TakeOver(Engine& e, const FenPosition& p) {
         if (!p.right[s][0] && !p.right[s][1]) e.moved_count[king] = 1;
         if (!p.right[s][0]) e.moved_count[king + 3] = 1;
         if (!p.right[s][1]) e.moved_count[king - 4] = 1;
-        e.castled[s] = 0;
     }
-    e.game_count = 0;
-    e.repetition_start = 1;
-    ClearRepetitionCounts(e);
+    SetUpFreshPosition(e);
     e.square_score.fill(0);
     e.stage = -1;
     e.ending_stage = -1;
-    RecomputeIncrementalState(e);
     e.ep_square = static_cast<int16_t>(p.ep);
     e.side_to_move = p.to_move;
 }
@@ -221,12 +214,12 @@ FenResult SetPositionFromFen(Engine& e, const std::string& fen) {
     // Every field is checked before the engine is touched: a refused FEN changes nothing.
     FenPosition p;
     std::string fault = ReadBoard(fields[0], p);
-    if (fault.empty()) fault = CheckKingsAndCounts(p);
+    if (fault.empty()) fault = CheckBoardFits(p);
     if (fault.empty()) fault = ReadSideToMove(fields[1], p);
     if (fault.empty()) fault = ReadCastlingRights(fields[2], p);
     if (fault.empty()) fault = ReadEnPassant(fields[3], p);
     if (fault.empty()) fault = ReadCounters(fields, p);
-    if (fault.empty()) fault = CheckSideNotToMoveSafe(e, p);
+    if (fault.empty()) fault = CheckSideNotToMoveSafe(p);
     if (!fault.empty()) return Fail(fault);
 
     TakeOver(e, p);

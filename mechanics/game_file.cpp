@@ -244,19 +244,17 @@ bool ReadSquare(SavedGameNumbers& in, int q, SavedGame& g) {
 
 // Lines 5 to 68: the board, a1 to h8; each side with one king and no more pieces than fit.
 bool ReadBoard(SavedGameNumbers& in, SavedGame& g) {
-    int kings[2] = {0, 0};
-    int pieces[2] = {0, 0};
-    for (int q = 0; q < 64; ++q) {
+    for (int q = 0; q < 64; ++q)
         if (!ReadSquare(in, q, g)) return false;
-        if (g.piece_on[q] == NO_PIECE) continue;
-        if (g.piece_on[q] == KING) ++kings[g.side_on[q]];
-        ++pieces[g.side_on[q]];
-    }
-    for (Side s = WHITE; s <= BLACK; ++s) {
-        const char* name = s == WHITE ? "White" : "Black";
-        if (kings[s] != 1)
-            return in.Fail(std::string(name) + " has " + std::to_string(kings[s]) + " kings");
-        if (pieces[s] > 16) return in.Fail(std::string(name) + " has more than 16 pieces");
+    const BoardFit fit = CheckKingsAndCounts(g.piece_on, g.side_on);
+    const std::string name = fit.side == WHITE ? "White" : "Black";
+    switch (fit.fault) {
+        case BoardFit::KING_COUNT:
+            return in.Fail(name + " has " + std::to_string(fit.count) + " kings");
+        case BoardFit::PIECE_COUNT:
+            return in.Fail(name + " has more than 16 pieces");
+        case BoardFit::FITS:
+            break;
     }
     return true;
 }
@@ -345,7 +343,7 @@ bool WalkBackRecord(const Engine& e, SavedGame& g, std::string& error) {
         // The record notes castling as a capture of the mover's own side.
         if (IsIrreversibleMove(on_target_after, r.captured_side != NEUTRAL)) counting = false;
         if (counting && piece_on[f] != PAWN)
-            g.rep_count[mover][BoardHashKey(e, piece_on, side_on) & 0xFF] += 1;
+            g.rep_count[mover][RepetitionSlot(BoardHashKey(e, piece_on, side_on))] += 1;
     }
     return true;
 }
@@ -461,8 +459,7 @@ int LoadGameFile(Engine& e, const char* path, std::string* error) {
             g.game_count > 0
                 ? opponent_of[g.side_on[MoveTo(g.record[g.game_count].move)]]
                 : (g.side_to_move != NEUTRAL ? g.side_to_move : SideFromCode(g.opponent_code));
-        if (to_move != NEUTRAL &&
-            KingAttackedOnBoard(e, g.piece_on, g.side_on, opponent_of[to_move]))
+        if (to_move != NEUTRAL && KingAttackedOnBoard(g.piece_on, g.side_on, opponent_of[to_move]))
             fault = std::string(to_move == WHITE ? "Black" : "White") +
                     "'s king is in check with the other side to move";
     }

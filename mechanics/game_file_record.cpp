@@ -139,10 +139,10 @@ bool TakeBackOnBoard(BoardArrays b, const GameRecordEntry* record, int count, st
     return true;
 }
 
-uint32_t BoardHashKey(const Engine& e, const PieceKind* piece_on, const Side* side_on) {
+uint32_t BoardHashKey(const Position& p, const PieceKind* piece_on, const Side* side_on) {
     uint32_t key = 0;
     for (int q = 0; q < 64; ++q)
-        if (side_on[q] != NEUTRAL) key ^= e.hash_keys[side_on[q]][piece_on[q]][q].key;
+        if (side_on[q] != NEUTRAL) key ^= p.hash_keys[side_on[q]][piece_on[q]][q].key;
     return key;
 }
 

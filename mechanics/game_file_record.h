@@ -43,6 +43,6 @@ bool PathLooksLikePawn(const GameRecordEntry* record, int count, Side side, int 
 bool TakeBackOnBoard(BoardArrays b, const GameRecordEntry* record, int count, std::string& error);
 
 // The hash key of a board, as the engine keeps it (its pieces only).
-uint32_t BoardHashKey(const Engine& e, const PieceKind* piece_on, const Side* side_on);
+uint32_t BoardHashKey(const Position& p, const PieceKind* piece_on, const Side* side_on);
 
 }  // namespace brisane

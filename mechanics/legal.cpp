@@ -18,15 +18,15 @@ void GenerateScratchList(Engine& e, Side side, int ply) {
 
 }  // namespace
 
-bool IsLegalMove(Engine& e, Side side, const TreeEntry& entry) {
+bool IsLegalMove(Position& p, Side side, const TreeEntry& entry) {
     // Taking back does not restore the en passant square.
-    const int16_t ep_square = e.ep_square;
+    const int16_t ep_square = p.ep_square;
     MoveUndoInfo undo;
     int16_t gain = 0;
-    ApplyMove(e, side, entry, undo, gain);
-    const bool legal = !InCheck(e, side);
-    RetractMove(e, side, entry, undo);
-    e.ep_square = ep_square;
+    ApplyMove(p, side, entry, undo, gain);
+    const bool legal = !InCheck(p, side);
+    RetractMove(p, side, entry, undo);
+    p.ep_square = ep_square;
     return legal;
 }
 

@@ -16,8 +16,9 @@ constexpr int ROOT_PLY = 1;
 // made, the king tested and the move taken back. The position is the same afterwards (board,
 // square sets, hash words, material, en passant square), but for the order of a piece list: a
 // piece taken and given back returns at the end of its list, and an en passant capture rebuilds
-// both lists in board order. The last move's target square is the probed move's.
-bool IsLegalMove(Engine& e, Side side, const TreeEntry& entry);
+// both lists in board order. The last move's target square is the probed move's. On a copy of
+// the engine's position the probe writes only the shared game record's entry past game_count.
+bool IsLegalMove(Position& p, Side side, const TreeEntry& entry);
 
 // Whether `side` has a legal move. The generator writes its list at `ply` as scratch space (at
 // ROOT_PLY: the root list, over the entry where a move selection leaves its result), and the

@@ -1,8 +1,8 @@
 // Making and taking back moves with every incremental quantity kept exact.
 #pragma once
 
-#include "state/engine.h"
 #include "state/piece_moves.h"
+#include "state/position.h"
 
 namespace brisane {
 
@@ -13,9 +13,9 @@ constexpr int16_t RECORD_PROMOTION = 0x0008;
 constexpr int16_t RECORD_KIND_MASK = 0x0007;
 
 // Any move: castling, captures, promotions and en passant included.
-void ApplyMoveInFull(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
+void ApplyMoveInFull(Position& p, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
                      int16_t& last_move_gain);
-void RetractMoveInFull(Engine& e, Side side, const TreeEntry& entry, const MoveUndoInfo& undo);
+void RetractMoveInFull(Position& p, Side side, const TreeEntry& entry, const MoveUndoInfo& undo);
 
 // A move to an empty square that is neither castling, a promotion nor en passant: most moves
 // of a search. It takes the short way here; every other move goes through the full make.
@@ -23,72 +23,72 @@ constexpr uint16_t NOT_QUIET_FLAGS = FLAG_CASTLE | FLAG_CAPTURE | FLAG_PROMOTION
 
 // The start of every move: en passant cleared, the target square noted, the move gain reset and
 // the move entered in the game record.
-[[gnu::always_inline]] inline GameRecordEntry& BeginMove(Engine& e, int f, int t,
+[[gnu::always_inline]] inline GameRecordEntry& BeginMove(Position& p, int f, int t,
                                                          int16_t& last_move_gain) {
-    assert(OnBoard(f) && OnBoard(t) && e.game_count + 1 < GAME_RECORD_SIZE);
-    e.ep_square = -1;
-    e.last_move_to = I16(t);
+    assert(OnBoard(f) && OnBoard(t) && p.game_count + 1 < GAME_RECORD_SIZE);
+    p.ep_square = -1;
+    p.last_move_to = I16(t);
     last_move_gain = 0;
-    e.game_count += 1;
-    GameRecordEntry& record = e.game_record[e.game_count];
+    p.game_count += 1;
+    GameRecordEntry& record = p.game_record[p.game_count];
     record.move = MakeMove(f, t);
     return record;
 }
 
-[[gnu::always_inline]] inline void ApplyMove(Engine& e, Side side, const TreeEntry& entry,
+[[gnu::always_inline]] inline void ApplyMove(Position& p, Side side, const TreeEntry& entry,
                                              MoveUndoInfo& undo, int16_t& last_move_gain) {
     const int f = entry.from;
     const int t = entry.to;
-    if ((entry.flags & NOT_QUIET_FLAGS) || e.side_on[t] != NEUTRAL) {
-        ApplyMoveInFull(e, side, entry, undo, last_move_gain);
+    if ((entry.flags & NOT_QUIET_FLAGS) || p.side_on[t] != NEUTRAL) {
+        ApplyMoveInFull(p, side, entry, undo, last_move_gain);
         return;
     }
     // 1. En passant cleared, the target noted, the move recorded.
-    GameRecordEntry& record = BeginMove(e, f, t, last_move_gain);
-    record.captured_kind = e.piece_on[t];
+    GameRecordEntry& record = BeginMove(p, f, t, last_move_gain);
+    record.captured_kind = p.piece_on[t];
     record.captured_side = NEUTRAL;
     // 2. A piece move counts for repetitions, at the hash before the move.
-    const PieceKind k = e.piece_on[f];
-    if (k != PAWN) e.rep_count[side][e.hash_key & 0xFF] += 1;
+    const PieceKind k = p.piece_on[f];
+    if (k != PAWN) p.rep_count[side][RepetitionSlot(p.hash_key)] += 1;
     // 3. What the take-back needs.
-    undo.hash = {e.hash_key, e.hash_check};
+    undo.hash = {p.hash_key, p.hash_check};
     undo.captured_side = NEUTRAL;
-    undo.captured_kind = e.piece_on[t];
-    undo.from_square_score = e.square_score[f];
-    undo.to_square_score = e.square_score[t];
+    undo.captured_kind = p.piece_on[t];
+    undo.from_square_score = p.square_score[f];
+    undo.to_square_score = p.square_score[t];
     // 4. The piece moves with its square score, a double step opens en passant.
-    MovePiece<KEEP_HASH>(e, side, k, f, t);
-    e.square_score[t] = e.square_score[f];
+    MovePiece<KEEP_HASH>(p, side, k, f, t);
+    p.square_score[t] = p.square_score[f];
     if (k == PAWN) {
-        if (t - f == 16) e.ep_square = I16(f + 8);
-        if (f - t == 16) e.ep_square = I16(f - 8);
+        if (t - f == 16) p.ep_square = I16(f + 8);
+        if (f - t == 16) p.ep_square = I16(f - 8);
     }
-    e.moved_count[f] += 1;
+    p.moved_count[f] += 1;
 }
 
-[[gnu::always_inline]] inline void RetractMove(Engine& e, Side side, const TreeEntry& entry,
+[[gnu::always_inline]] inline void RetractMove(Position& p, Side side, const TreeEntry& entry,
                                                const MoveUndoInfo& undo) {
     const int f = entry.from;
     const int t = entry.to;
     if ((entry.flags & NOT_QUIET_FLAGS) || undo.captured_side != NEUTRAL) {
-        RetractMoveInFull(e, side, entry, undo);
+        RetractMoveInFull(p, side, entry, undo);
         return;
     }
     assert(OnBoard(f) && OnBoard(t));
     // 1. En passant cleared, the move dropped from the game.
-    e.ep_square = -1;
-    e.game_count -= 1;
+    p.ep_square = -1;
+    p.game_count -= 1;
     // 2. The piece goes home; the squares' scores and the hash words are those before the move.
     assert(undo.captured_kind == NO_PIECE);
-    const PieceKind k = e.piece_on[t];
-    MovePiece<KEEP_BOARD>(e, side, k, t, f);
-    e.square_score[f] = undo.from_square_score;
-    e.square_score[t] = undo.to_square_score;
-    e.hash_key = undo.hash.key;
-    e.hash_check = undo.hash.check;
+    const PieceKind k = p.piece_on[t];
+    MovePiece<KEEP_BOARD>(p, side, k, t, f);
+    p.square_score[f] = undo.from_square_score;
+    p.square_score[t] = undo.to_square_score;
+    p.hash_key = undo.hash.key;
+    p.hash_check = undo.hash.check;
     // 3. The from-square loses its move; a piece move leaves the repetition count.
-    e.moved_count[f] -= 1;
-    if (k != PAWN) e.rep_count[side][e.hash_key & 0xFF] -= 1;
+    p.moved_count[f] -= 1;
+    if (k != PAWN) p.rep_count[side][RepetitionSlot(p.hash_key)] -= 1;
 }
 // A pawn move, a capture or castling can never be undone: no position before it can come again.
 // A move is known by the piece on its target square after it (a promotion's piece is no pawn)
@@ -98,11 +98,11 @@ constexpr bool IsIrreversibleMove(PieceKind on_target_after, bool capture_or_cas
 }
 // Called once a move is made for good: after an irreversible move the repetition count restarts
 // behind it.
-void RestartRepetitionCount(Engine& e, const TreeEntry& entry);
+void RestartRepetitionCount(Position& p, const TreeEntry& entry);
 // Counts the knights, bishops, rooks and queens of both sides on the board: a move selection
 // counts them, the loader and undo recount them; only promotions change them in between.
-void CountPieceKinds(Engine& e);
-void MoveCastlingPieces(Engine& e, Side side, Square king_from, Square king_to, ChangeMode mode);
-void ApplyEnPassant(Engine& e, Side captured_side, Square from, Square to, ChangeMode mode);
+void CountPieceKinds(Position& p);
+void MoveCastlingPieces(Position& p, Side side, Square king_from, Square king_to, ChangeMode mode);
+void ApplyEnPassant(Position& p, Side captured_side, Square from, Square to, ChangeMode mode);
 
 }  // namespace brisane

@@ -91,7 +91,7 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
     if (ply > e.sel_depth) e.sel_depth = I16(ply);
 
     // A position seen once before since the last irreversible move scores 0.
-    if (ply <= e.search_depth + 3 && e.rep_count[side][e.hash_key & 0xFF] > 0)
+    if (ply <= e.search_depth + 3 && e.rep_count[side][RepetitionSlot(e.hash_key)] > 0)
         repetitions = RepetitionCount(e);
     else
         repetitions = 0;
@@ -208,7 +208,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
     // The move loop, until the list ends or a move refutes the line.
     for (int i = picker.Begin(); i < picker.End() && best <= beta; ++i) {
         // Keep the user interface alive: one message per move tried.
-        if (e.stop_search == 0) e.display->PumpOneMessage(e);
+        if (!e.stop_search) e.display->PumpOneMessage(e);
         TreeEntry& entry = picker.Next(i);
         const Move mv = MakeMove(entry.from, entry.to);
         next_line[ply + 1] = 0;
@@ -222,7 +222,7 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
         // A mate or a draw found in an earlier iteration keeps its score.
         if (!(entry.flags & FLAG_EXACT))
             SearchMove(e, side, ply, depth, alpha, beta, entry, next_line, picker);
-        if (entry.score > best && e.stop_search == 0)
+        if (entry.score > best && !e.stop_search)
             TakeNewBest(e, ply, depth, i, mv, entry, best, best_index, alpha, beta, line,
                         next_line);
         // The clock, and the abort: the move keeps its previous score above.

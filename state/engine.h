@@ -1,5 +1,6 @@
-// The engine object: every variable of the engine under its own name, grouped in plain structs,
-// and the operations on the state as a whole (random numbers, recomputation, clearing).
+// The engine object: every variable of the engine under its own name, grouped in plain structs
+// (the position first, state/position.h), and the operations on the state as a whole (random
+// numbers, clearing).
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include "state/eval_state.h"
 #include "state/history.h"
 #include "state/mechanics_state.h"
+#include "state/position.h"
 #include "state/square_set.h"
 #include "state/tables.h"
 #include "state/time_control.h"
@@ -20,7 +22,6 @@ namespace brisane {
 
 // Sizes ----------------------------------------------------------------------------------------
 constexpr int TREE_SIZE = 2000;
-constexpr int GAME_RECORD_SIZE = 512;
 constexpr int TTABLE_SLOTS = 2048;  // per side to move
 // Deepest nominal iteration the search may run. A search at depth d expands nodes up to ply
 // d + 11, evaluates one ply further, and such a node writes one index beyond its own ply.
@@ -28,9 +29,6 @@ constexpr int MAX_SEARCH_DEPTH = 29;
 constexpr int MAX_PLY = 48;  // size of the per-ply arrays (largest index used: 42)
 
 // Invariants checked in debug builds (assert is compiled out in Release) -----------------------
-constexpr bool OnBoard(int square) {
-    return square >= 0 && square < 64;
-}
 // A ply whose entries (and the next ply's) lie within the per-ply arrays.
 constexpr bool PlyInArrays(int ply) {
     return ply >= 1 && ply + 1 < MAX_PLY;
@@ -38,53 +36,6 @@ constexpr bool PlyInArrays(int ply) {
 constexpr bool InTree(int index) {
     return index >= 0 && index < TREE_SIZE;
 }
-
-// The board ------------------------------------------------------------------------------------
-struct BoardState {
-    std::array<PieceKind, 64> piece_on{};
-    std::array<Side, 64> side_on{};
-    std::array<int16_t, 64> moved_count{};  // moves made from (and captures made on) each square
-    int16_t ep_square = -1;
-    std::array<int16_t, 2> castled{};
-    int16_t last_move_to = -1;
-    std::array<uint64_t, 2> occupied_by{};  // bit q set: a piece of that side stands on square q
-    std::array<uint64_t, 7> kind_set{};     // bit q set: a piece of that kind (either side) is on q
-};
-
-// Rebuilds the occupancy and kind sets from piece_on and side_on.
-inline void RebuildSquareSets(BoardState& b) {
-    b.occupied_by = {0, 0};
-    b.kind_set = {};
-    for (int q = 0; q < 64; ++q) {
-        if (b.side_on[q] == NEUTRAL) continue;
-        b.occupied_by[b.side_on[q]] |= SquareBit(q);
-        b.kind_set[b.piece_on[q]] |= SquareBit(q);
-    }
-}
-
-// Piece lists and material, kept move by move.
-struct PieceState {
-    int16_t piece_list[2][16]{};  // entry 0 is the king
-    std::array<int16_t, 64> piece_index{};
-    std::array<int16_t, 2> piece_count{};  // highest used index: pieces other than the king
-    std::array<int16_t, 2> material{};
-    std::array<int16_t, 2> pawn_material{};
-    int16_t pawn_count[2][8]{};
-};
-
-// Hash key of the position and the repetition counts.
-struct HashState {
-    HashKeyPair (*hash_keys)[7][64] = nullptr;  // block [2][7][64]
-    uint32_t hash_key = 0;
-    uint32_t hash_check = 0;
-    int16_t rep_count[2][256]{};
-    int16_t repetition_start = 1;
-};
-
-struct GameState {
-    GameRecordEntry* game_record = nullptr;  // block of 512; entry 0 unused
-    int16_t game_count = 0;
-};
 
 // The move tree and the per-ply arrays of the search (the history is in state/history.h).
 struct TreeState {
@@ -106,12 +57,7 @@ struct TreeState {
 
 // State shared by the move mechanics and the evaluation.
 struct SharedScoreState {
-    std::array<int16_t, 64> square_score{};
     int16_t last_move_gain = 0;
-    std::array<int16_t, 2> knight_count{};
-    std::array<int16_t, 2> bishop_count{};
-    std::array<int16_t, 2> rook_count{};
-    std::array<int16_t, 2> queen_count{};
     std::array<int16_t, 2> hung_count{};
     int16_t stage = -1;
     int16_t ending_stage = -1;
@@ -193,10 +139,7 @@ using BlockAllocator = void* (*)(size_t bytes, int block);
 void* ZeroFilledBlock(size_t bytes, int block);
 
 // The engine ------------------------------------------------------------------------------------
-struct Engine : BoardState,
-                PieceState,
-                HashState,
-                GameState,
+struct Engine : Position,
                 TreeState,
                 HistoryState,
                 SharedScoreState,
@@ -229,9 +172,6 @@ struct Engine : BoardState,
 // Operations on the state as a whole ----------------------------------------------------------
 void SeedRandom(Engine& e, uint32_t seed);
 int16_t NextRandom(Engine& e);
-// Rebuilds piece lists, material, pawn counts, hash words and ep_square from the board alone.
-void RecomputeIncrementalState(Engine& e);
-void ClearRepetitionCounts(Engine& e);
 void ClearTTable(Engine& e);
 
 // Start-up and new game (the clocks are in engine/time_control.h) ---------------------------

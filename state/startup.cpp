@@ -91,21 +91,16 @@ void StartNewGame(Engine& e) {
     e.reverse_board = false;
     e.game_over = false;
     e.force_mode = false;
-    e.ep_square = 0;
     e.random_range = 0;
     e.contempt = 0;
-    e.game_count = 0;
     e.beep_enabled = true;
     e.easy_mode = true;
     e.hash_enabled = true;
-    e.repetition_start = 1;
     e.hint_move = MakeMove(12, 20);
-    // 8-11. No repetitions, nothing before the root, no development or castling; computer Black.
-    ClearRepetitionCounts(e);
+    // 8-11. Nothing before the root, no development; computer Black.
     e.positional_score[0] = INFINITE_SCORE;
     e.move_score_at_ply[0] = INFINITE_SCORE;
     e.minors_developed[WHITE] = e.minors_developed[BLACK] = 0;
-    e.castled[WHITE] = e.castled[BLACK] = 0;
     e.capture_at_ply[1] = 0;
     e.pawn_advance_flag[1] = 0;
     e.opponent_side = WHITE;
@@ -133,8 +128,9 @@ void StartNewGame(Engine& e) {
     e.piece_on = initial_piece_on;
     // 16. Time control: keep one that is set, else install 60 moves in 5 minutes.
     KeepOrInstallTimeControl(e);
-    // 17-19. Derive the incremental state from the board, start the clock, show the board.
-    RecomputeIncrementalState(e);
+    // 17-19. A fresh position on the starting board (no record, no repetitions, nothing
+    // castled), start the clock, show the board.
+    SetUpFreshPosition(e);
     e.move_start_time = e.display->Now();
     UpdateClock(e, CLOCK_RESTART);
     e.display->UpdateBoardDisplay(e, 0, 0, Redraw::WholeBoard, 0);

@@ -149,14 +149,10 @@ void LeaveSetupMode(HWND hwnd) {
     DrawMenuBar(hwnd);
     DestroyMenu(done_menu);
     ui.saved_menu = nullptr;
-    e.game_count = 0;
     ForgetComputerMoves();
-    e.repetition_start = 1;
-    ClearRepetitionCounts(e);
     SetCastlingMemory(e);
-    RecomputeIncrementalState(e);
-    e.ep_square = -1;
-    e.game_over = 0;
+    SetUpFreshPosition(e);
+    e.game_over = false;
     ForgetHint(e);
     UpdateBoardDisplay(hwnd, 0, 0, Redraw::WholeBoard, 0);
     PostTurn(hwnd, MSG_USER_TURN);

@@ -176,7 +176,7 @@ TEST(ApplyMove, RepetitionCountsOnlyQuietPieceMoves) {
         bool counts;
     } cases[] = {{"g1", "f3", true}, {"e4", "e5", false}, {"e4", "d5", false}, {"a1", "a8", false}};
     for (const auto& c : cases) {
-        const uint32_t key = e->hash_key & 0xFF;
+        const int key = RepetitionSlot(e->hash_key);
         const int16_t before = e->rep_count[WHITE][key];
         Played p = Play(*e, WHITE, c.from, c.to);
         EXPECT_EQ(e->rep_count[WHITE][key], before + (c.counts ? 1 : 0)) << c.from << c.to;
