@@ -102,9 +102,8 @@ std::vector<std::string> LineTexts(const Engine& e, const Move* moves, int count
         PieceKind moved = kind[from];
         uint16_t flags = 0;
         if (moved == PAWN && (to >> 3 == 0 || to >> 3 == 7)) {
-            const PieceKind promoted = i == 0 && (first_flags & FLAG_PROMOTION)
-                                           ? PromotedKind(first_flags)
-                                           : QUEEN;
+            const PieceKind promoted =
+                i == 0 && (first_flags & FLAG_PROMOTION) ? PromotedKind(first_flags) : QUEEN;
             flags = static_cast<uint16_t>(FLAG_PROMOTION | promoted);
             moved = promoted;
         }

@@ -425,7 +425,8 @@ int SaveGameFile(Engine& e, const char* path) {
     for (int i = 1; i <= e.game_count; ++i) {
         const GameRecordEntry& r = e.game_record[i];
         std::fprintf(file, "%d %d %d %ld %d %d %d\n", r.move, r.score, r.depth,
-                     static_cast<long>(r.nodes), r.time, kinds[i], SideCode(static_cast<Side>(r.captured_side)));
+                     static_cast<long>(r.nodes), r.time, kinds[i],
+                     SideCode(static_cast<Side>(r.captured_side)));
     }
     // Without moves the record does not tell whose turn it is; it is the user's unless this
     // line says otherwise.

@@ -158,7 +158,8 @@ inline void CountKindsFromBoard(const Engine& e, int counted_at, Snapshot& s) {
         if (e.side_on[q] != NEUTRAL) count(e.side_on[q], e.piece_on[q]);
     for (int i = counted_at + 1; i <= e.game_count; ++i) {
         const GameRecordEntry& r = e.game_record[i];
-        const auto taken = static_cast<PieceKind>(r.captured_kind & RECORD_KIND_MASK);  // without the promotion mark
+        const auto taken = static_cast<PieceKind>(r.captured_kind &
+                                                  RECORD_KIND_MASK);  // without the promotion mark
         if (taken != NO_PIECE) count(static_cast<Side>(r.captured_side), taken);
     }
 }
