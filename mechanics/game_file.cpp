@@ -25,6 +25,7 @@
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
 #include "mechanics/notation.h"
+#include "state/controls.h"
 #include "state/scores.h"
 
 namespace brisane {
@@ -490,8 +491,7 @@ int LoadGameFile(Engine& e, const char* path, std::string* error) {
     // A running White clock means a time control.
     if (e.clock_left[WHITE] > 0) e.time_control_on = 1;
     // The sides, and whose turn it is: the other side than the last move's, else as saved.
-    e.computer_side = SideFromCode(g.computer_code);
-    e.opponent_side = SideFromCode(g.opponent_code);
+    SetComputerSide(e, SideFromCode(g.computer_code));  // the reader refused equal sides
     if (g.game_count > 0)
         e.side_to_move = opponent_of[g.side_on[MoveTo(g.record[g.game_count].move)]];
     else
@@ -545,8 +545,7 @@ void UndoLastMove(Engine& e) {
     if (e.time_control_on) e.moves_left[mover] += 1;
     // The side whose move was taken back is to move again and is played by the user.
     e.game_count -= 1;
-    e.computer_side = opponent_of[e.computer_side];
-    e.opponent_side = opponent_of[e.opponent_side];
+    SwapSides(e);
     e.side_to_move = mover;
     e.game_over = false;
     e.search_depth = 0;

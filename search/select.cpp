@@ -1,6 +1,7 @@
 // The move selection: time budget, fresh or continued search, book move, iterative deepening
 // with aspiration windows, the stop rules, and playing and recording the move.
 #include <cstdlib>
+#include <cstring>
 
 #include "eval/evaluate.h"
 #include "eval/examine.h"
@@ -213,6 +214,28 @@ void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
     if (e.game_count > GAME_OVER_AFTER_MOVES) e.game_over = true;
     e.side_to_move = opponent;
     e.search_depth = 0;
+}
+
+void ThinkOnUsersTime(Engine& e) {
+    e.move_start_time = e.display->Now();
+    FormatMove(e, MoveFrom(e.hint_move), MoveTo(e.hint_move), 0);
+    char text[8];
+    std::strcpy(text, e.move_text_long.data());
+    const int16_t ep_square = e.ep_square;
+    Move move = 0;
+    // The trial of the hint shows nothing.
+    Display silent;
+    Display* const shown = e.display;
+    e.display = &silent;
+    const int tried = EnterUserMove(e, text, ENTER_TRY, &move);
+    e.display = shown;
+    if (tried) {
+        ChooseComputerMove(e, e.computer_side, MODE_PONDER);
+        EnterUserMove(e, e.move_text_long.data(), ENTER_TAKE_BACK, &move);
+        if (e.search_depth > 0) e.search_depth -= 1;
+    }
+    e.ponder_time = e.display->Now() - e.move_start_time;
+    e.ep_square = ep_square;
 }
 
 }  // namespace brisane

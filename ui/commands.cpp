@@ -416,30 +416,23 @@ constexpr MenuCommands MENU_COMMANDS[] = {RunEditCommand, RunOptionsCommand, Run
 }  // namespace
 
 // Public operations ----------------------------------------------------------------------------
-std::string SetupPositionFault(Engine& e, Side to_move) {
+std::string SetupPositionFault(const Engine& e, Side to_move) {
     static const char* const names[2] = {"White", "Black"};
-    int kings[2] = {0, 0}, king_square[2] = {-1, -1};
     for (int q = 0; q < 64; ++q) {
-        if (e.side_on[q] == NEUTRAL) continue;
-        if (e.piece_on[q] == KING) {
-            ++kings[e.side_on[q]];
-            king_square[e.side_on[q]] = q;
-        }
-        if (e.piece_on[q] == PAWN && (q < 8 || q >= 56)) {
+        if (e.side_on[q] != NEUTRAL && e.piece_on[q] == PAWN && (q < 8 || q >= 56)) {
             const char square[3] = {static_cast<char>('a' + q % 8), static_cast<char>('1' + q / 8),
                                     0};
             return std::string("A pawn stands on ") + square +
                    ": pawns cannot stand on the first or last row";
         }
     }
-    for (Side s = WHITE; s <= BLACK; s = static_cast<Side>(s + 1))
-        if (kings[s] != 1)
-            return std::string(names[s]) + " has " + std::to_string(kings[s]) +
-                   " kings: each side needs exactly one";
-    // The attack test needs the piece lists of the edited board.
-    RecomputeIncrementalState(e);
+    // Pieces are only moved about in setup mode, so no side can have more than its list holds.
+    const BoardFit fit = CheckKingsAndCounts(e.piece_on.data(), e.side_on.data());
+    if (fit.fault == BoardFit::KING_COUNT)
+        return std::string(names[fit.side]) + " has " + std::to_string(fit.count) +
+               " kings: each side needs exactly one";
     const Side waiting = opponent_of[to_move];
-    if (IsSquareAttacked(e, king_square[waiting], to_move))
+    if (KingAttackedOnBoard(e.piece_on.data(), e.side_on.data(), waiting))
         return std::string(names[waiting]) + "'s king is in check, but " + names[to_move] +
                " is to move";
     return "";

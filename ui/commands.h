@@ -20,7 +20,7 @@ void UpdateMenuItems(HWND hwnd, HMENU popup, int index, bool system_menu);
 // The fault that keeps the engine from playing the edited position ("" when it can play it):
 // each side needs exactly one king, no pawn may stand on the first or last row, and the side
 // that is not to move may not be in check. Rebuilds the piece lists from the board on the way.
-std::string SetupPositionFault(Engine& e, Side to_move);
+std::string SetupPositionFault(const Engine& e, Side to_move);
 
 // Loads the saved game the open dialog chose (name as the dialog returned it, info with its full
 // path) and gives the user the turn. A file that cannot be opened any more is named in a box; a

@@ -121,34 +121,6 @@ void EndWithoutUserMove(HWND hwnd) {
     ShowStringMessage(hwnd, ResultMessage(e), STR_CAPTION);
 }
 
-// Thinking on the user's time: the predicted reply is made silently, searched until the user
-// acts, and taken back.
-void ThinkOnUsersTime(HWND) {
-    Engine& e = GameEngine();
-    e.move_start_time = e.display->Now();
-    FormatMove(e, e.hint_move / 256, e.hint_move % 256, 0);
-    char text[8];
-    std::strcpy(text, e.move_text_long.data());
-    const int16_t ep_square = e.ep_square;
-    Move move = 0;
-    // A hint that does not fit the position is simply not tried: the trial shows no message.
-    Display silent;
-    Display* const shown = e.display;
-    e.display = &silent;
-    const int tried = EnterUserMove(e, text, ENTER_TRY, &move);
-    e.display = shown;
-    if (tried) {
-        {
-            SelectionScope scope;
-            ChooseComputerMove(e, e.computer_side, MODE_PONDER);
-        }
-        EnterUserMove(e, e.move_text_long.data(), ENTER_TAKE_BACK, &move);
-        if (e.search_depth > 0) e.search_depth -= 1;
-    }
-    e.ponder_time = e.display->Now() - e.move_start_time;
-    e.ep_square = ep_square;
-}
-
 // Enters a move the user gave (typed, or the text of a click pair) and passes the turn on: to the
 // computer after a move made, back to the user after a refusal.
 void EnterUsersMove(HWND hwnd, char* text) {
@@ -328,7 +300,12 @@ void OnUserTurn(HWND hwnd) {
     }
     e.ponder_time = 0;
     OpenUserTurn();
-    if (e.hint_move != 0 && !e.easy_mode && !e.book) ThinkOnUsersTime(hwnd);
+    // Thinking on the user's time: the predicted reply made silently, searched until the user
+    // acts, and taken back.
+    if (e.hint_move != 0 && !e.easy_mode && !e.book) {
+        SelectionScope scope;
+        ThinkOnUsersTime(e);
+    }
 }
 
 }  // namespace brisane
