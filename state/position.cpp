@@ -1,6 +1,7 @@
 // The position rebuilt from its board, and a fresh position set up on a board.
 #include "state/position.h"
 
+#include <cassert>
 #include <cstring>
 
 namespace brisane {
@@ -47,6 +48,28 @@ void SetUpFreshPosition(Position& p) {
     ClearRepetitionCounts(p);
     p.castled[WHITE] = p.castled[BLACK] = 0;
     RecomputeIncrementalState(p);
+}
+
+void SetCastlingFromHomeSquares(Position& p) {
+    const auto home = [&p](int square, Side side, PieceKind kind) {
+        return p.side_on[square] == side && p.piece_on[square] == kind;
+    };
+    p.moved_count.fill(1);
+    if (home(4, WHITE, KING)) p.moved_count[4] = 0;
+    if (home(60, BLACK, KING)) p.moved_count[60] = 0;
+    for (const int q : {0, 7})
+        if (home(q, WHITE, ROOK)) p.moved_count[q] = 0;
+    for (const int q : {56, 63})
+        if (home(q, BLACK, ROOK)) p.moved_count[q] = 0;
+    p.castled[WHITE] = p.castled[BLACK] = 0;
+}
+
+void MoveSetupPiece(Position& p, int from, int to) {
+    assert(OnBoard(from) && OnBoard(to) && from != to);
+    p.piece_on[to] = p.piece_on[from];
+    p.side_on[to] = p.side_on[from];
+    p.piece_on[from] = NO_PIECE;
+    p.side_on[from] = NEUTRAL;
 }
 
 BoardFit CheckKingsAndCounts(const PieceKind* piece_on, const Side* side_on) {

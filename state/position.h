@@ -100,6 +100,15 @@ void ClearRepetitionCounts(Position& p);
 // moved_count (the castling rights) as its position needs.
 void SetUpFreshPosition(Position& p);
 
+// The castling memory of a board set up by hand: a king or rook still on its home square has not
+// moved, everything else has (an empty home square too: a rook that comes there later may not
+// castle); neither side has castled.
+void SetCastlingFromHomeSquares(Position& p);
+
+// A piece moved about on a board being set up: whatever stood on `to` is gone and `from` is
+// empty. Only the board changes; SetUpFreshPosition derives the rest once the board is done.
+void MoveSetupPiece(Position& p, int from, int to);
+
 // Whether a board fits a position: each side has exactly one king and no more pieces than its
 // piece list holds. The first misfit found, White's before Black's and a side's kings before its
 // count, names the side and the count; each reader words its own message.

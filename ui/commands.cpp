@@ -118,22 +118,6 @@ void EnterSetupMode(HWND hwnd) {
     DrawMenuBar(hwnd);
 }
 
-// A king or rook still on its home square has not moved; everything else has.
-void SetCastlingMemory(Engine& e) {
-    auto home = [&](int square, Side side, PieceKind kind) {
-        return e.side_on[square] == side && e.piece_on[square] == kind;
-    };
-    // An empty home square counts as moved too: a rook that comes there later may not castle.
-    e.moved_count.fill(1);
-    if (home(4, WHITE, KING)) e.moved_count[4] = 0;
-    if (home(60, BLACK, KING)) e.moved_count[60] = 0;
-    for (int q : {0, 7})
-        if (home(q, WHITE, ROOK)) e.moved_count[q] = 0;
-    for (int q : {56, 63})
-        if (home(q, BLACK, ROOK)) e.moved_count[q] = 0;
-    e.castled[WHITE] = e.castled[BLACK] = 0;
-}
-
 void LeaveSetupMode(HWND hwnd) {
     Engine& e = GameEngine();
     const std::string fault = SetupPositionFault(e, e.opponent_side);
@@ -150,7 +134,7 @@ void LeaveSetupMode(HWND hwnd) {
     DestroyMenu(done_menu);
     ui.saved_menu = nullptr;
     ForgetComputerMoves();
-    SetCastlingMemory(e);
+    SetCastlingFromHomeSquares(e);
     SetUpFreshPosition(e);
     e.game_over = false;
     ForgetHint(e);

@@ -250,10 +250,7 @@ void OnSetupMove(HWND hwnd, WPARAM squares) {
     const int to = BoardSquare(SecondSquare(squares));
     // Clicking a piece twice leaves it where it is.
     if (from == to) return;
-    e.piece_on[to] = e.piece_on[from];
-    e.side_on[to] = e.side_on[from];
-    e.side_on[from] = NEUTRAL;
-    e.piece_on[from] = NO_PIECE;
+    MoveSetupPiece(e, from, to);
     UpdateBoardDisplay(hwnd, from, to, Redraw::MoveSquares, 0);
 }
 

@@ -261,5 +261,47 @@ TEST(SetUpFreshPosition, ForgetsTheGameAndKeepsTheBoard) {
     testing::ExpectIncrementalStateExact(*e, "fresh position");
 }
 
+// A board set up by hand: only a king or rook on its home square may castle later.
+TEST(SetCastlingFromHomeSquares, HomeSquaresDecide) {
+    const struct {
+        const char* fen;
+        std::vector<int> unmoved;  // squares whose moved_count is 0 afterwards
+    } cases[] = {
+        {"r3k2r/8/8/8/8/8/8/R3K2R w - - 0 1", {0, 4, 7, 56, 60, 63}},
+        {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", {0, 4, 7, 60}},
+        {"r3k2r/8/8/8/8/8/8/R4K1R w - - 0 1", {0, 7, 56, 60, 63}},  // white king off home
+        {"R6r/4k3/8/8/8/8/8/r3K2R w - - 0 1", {4, 7, 63}},          // rooks on the other colour's
+        {"4k3/8/8/8/8/8/8/N3K2B w - - 0 1", {4, 60}},               // home squares, not rooks
+    };
+    for (const auto& c : cases) {
+        auto e = NewEngine(c.fen);
+        e->castled[WHITE] = 1;
+        e->moved_count.fill(0);
+        SetCastlingFromHomeSquares(*e);
+        for (int q = 0; q < 64; ++q) {
+            const bool unmoved =
+                std::find(c.unmoved.begin(), c.unmoved.end(), q) != c.unmoved.end();
+            EXPECT_EQ(e->moved_count[q], unmoved ? 0 : 1) << c.fen << " square " << q;
+        }
+        EXPECT_EQ(e->castled[WHITE], 0) << c.fen;
+    }
+}
+
+// Moving a piece about in setup mode changes the board alone; a piece moved onto another replaces
+// it.
+TEST(MoveSetupPiece, MovesOnTheBoardOnly) {
+    auto e = NewEngine("4k3/8/8/8/8/8/8/R3K2R w - - 0 1");
+    const auto lists_before = e->piece_index;
+    MoveSetupPiece(*e, 0, 7);  // the a1 rook onto the h1 rook
+    EXPECT_EQ(e->piece_on[7], ROOK);
+    EXPECT_EQ(e->side_on[7], WHITE);
+    EXPECT_EQ(e->piece_on[0], NO_PIECE);
+    EXPECT_EQ(e->side_on[0], NEUTRAL);
+    EXPECT_EQ(e->piece_index, lists_before);
+    SetUpFreshPosition(*e);
+    EXPECT_EQ(e->piece_count[WHITE], 1);
+    testing::ExpectIncrementalStateExact(*e, "after setup moves");
+}
+
 }  // namespace
 }  // namespace brisane
