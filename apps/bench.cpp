@@ -8,6 +8,7 @@
 #include "apps/uci_io.h"
 #include "mechanics/fen.h"
 #include "search/search.h"
+#include "state/controls.h"
 #include "state/engine.h"
 
 namespace brisane {
@@ -40,8 +41,7 @@ uint64_t BenchNodes(int depth, double* seconds, bool print) {
         if (!r.ok) continue;
         e->max_search_depth = static_cast<int16_t>(depth);
         e->search_depth = 0;
-        e->computer_side = r.side_to_move;
-        e->opponent_side = opponent_of[r.side_to_move];
+        SetComputerSide(*e, r.side_to_move);
         ChooseComputerMove(*e, r.side_to_move, MODE_MOVE);
         total += static_cast<uint64_t>(e->node_count);
         if (print)

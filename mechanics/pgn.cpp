@@ -12,6 +12,8 @@
 #include <fstream>
 #include <memory>
 
+#include "state/controls.h"
+
 namespace brisane {
 
 namespace {
@@ -408,8 +410,7 @@ int LoadPgnGame(Engine& e, const char* path, std::vector<uint8_t>* computer_move
     // 2. The same moves on the game itself, which cannot fail now.
     PlayPgnGame(e, game, &side, computer_moved, fault);
     // 3. The user plays the side to move, the computer the other; the clocks start afresh.
-    e.opponent_side = side;
-    e.computer_side = opponent_of[side];
+    SetUserSide(e, side);
     e.side_to_move = side;
     e.game_over = e.game_count > PGN_MAX_PLIES - 2;
     e.search_depth = 0;

@@ -29,7 +29,7 @@ void ChooseComputerSide(Engine& e, Side side) {
 
 Side SideToPlay(const Engine& e) {
     if (e.game_count > 0) {
-        const int to = e.game_record[e.game_count].move % 256;
+        const int to = MoveTo(e.game_record[e.game_count].move);
         if (e.side_on[to] != NEUTRAL) return opponent_of[e.side_on[to]];
     }
     return e.side_to_move;

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "state/controls.h"
 #include "state/engine.h"
 #include "state/scores.h"
 #include "state/time_control.h"
@@ -103,8 +104,7 @@ void StartNewGame(Engine& e) {
     e.minors_developed[WHITE] = e.minors_developed[BLACK] = 0;
     e.capture_at_ply[1] = 0;
     e.pawn_advance_flag[1] = 0;
-    e.opponent_side = WHITE;
-    e.computer_side = BLACK;
+    SetComputerSide(e, BLACK);
     // 12. An empty tree.
     for (int i = 0; i < TREE_SIZE; ++i) e.tree[i].from = e.tree[i].to = 0;
     // 13. The transposition table starts empty, probed over six further slots.

@@ -153,7 +153,7 @@ void TakeBack(HWND hwnd, int moves) {
     // a move back hands its colour to the user on the view that the computer made it; a move
     // the computer made for the user in auto-play must stay the user's.
     if (e.game_count < count) {
-        const Side mover = e.side_on[e.game_record[e.game_count + 1].move / 256];
+        const Side mover = e.side_on[MoveFrom(e.game_record[e.game_count + 1].move)];
         if (mover != NEUTRAL) SetUserSide(e, mover);
     }
     GiveUserTheMove(e);
