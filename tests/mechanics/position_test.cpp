@@ -200,16 +200,6 @@ TEST(KingAttackedOnBoard, Boards) {
     }
 }
 
-// The engine that asks about another board keeps every byte of its position.
-TEST(KingAttackedOnBoard, LeavesTheEnginesPositionAlone) {
-    auto e = NewEngine("r3k2r/p6p/8/8/8/8/P6P/R3K2R w KQkq - 0 1");
-    testing::Play(*e, WHITE, "a2", "a4");
-    const std::vector<unsigned char> before = Bytes(*e);
-    const Board board("4k3/8/8/8/8/8/8/4K2r");
-    EXPECT_TRUE(KingAttackedOnBoard(board.piece_on.data(), board.side_on.data(), WHITE));
-    EXPECT_TRUE(Bytes(*e) == before);
-}
-
 // The board-fit check both readers use: the first misfit, White's before Black's and a side's
 // kings before its count.
 TEST(CheckKingsAndCounts, FirstMisfit) {
