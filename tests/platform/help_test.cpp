@@ -14,7 +14,9 @@ class Help : public PlatformTest {
   protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        path = ::testing::TempDir() + "help_test.hlp";
+        // One file per test: ctest runs the tests of this fixture side by side.
+        path = ::testing::TempDir() + "help_test_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".hlp";
     }
     void TearDown() override {
         WinHelp(nullptr, nullptr, HELP_QUIT, 0);

@@ -390,7 +390,9 @@ class Accelerators : public Queue {
         owned =
             CreateDialog(headless::Instance(), kOwnedDialog, main,
                          [](HWND, UINT m, WPARAM, LPARAM) -> BOOL { return m == WM_INITDIALOG; });
-        help_file = testing::TempDir() + "/accelerators_help.txt";
+        // One file per test: ctest runs the tests of this fixture side by side.
+        help_file = testing::TempDir() + "/accelerators_help_" +
+                    testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
         FILE* f = std::fopen(help_file.c_str(), "w");
         std::fputs("Help text\n", f);
         std::fclose(f);
