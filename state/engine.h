@@ -66,6 +66,9 @@ struct SharedScoreState {
 };
 
 // Options and game-state flags.
+// Levels of play, weakest first; the last is full strength.
+constexpr int LEVEL_COUNT = 13;
+
 struct OptionState {
     Side computer_side = BLACK;
     Side opponent_side = WHITE;
@@ -82,6 +85,8 @@ struct OptionState {
     int16_t random_range = 0;  // scores vary by 0 to random_range - 1 points (0: not at all)
     Move hint_move = MakeMove(12, 20);
     bool book = false;  // an opening book is in use
+    int16_t level =
+        LEVEL_COUNT - 1;  // the level of play (state/levels.h); the last is full strength
 };
 
 // Search limits and the move selection's running figures.
