@@ -89,14 +89,12 @@ struct GoParams {
     bool infinite = false, ponder = false;
 };
 
-// Makes the move and keeps it when it leaves the mover's king safe; otherwise takes it back and
-// restores the en passant square. True when the move stands.
+// Makes the move and keeps it when it leaves the mover's king safe; otherwise takes it back.
+// True when the move stands.
 bool MakeIfLegal(Engine& e, Side side, const TreeEntry& entry, MoveUndoInfo& undo) {
-    const int16_t ep = e.ep_square;
     ApplyMove(e, side, entry, undo, e.last_move_gain);
     if (!InCheck(e, side)) return true;
     RetractMove(e, side, entry, undo);
-    e.ep_square = ep;
     return false;
 }
 

@@ -19,14 +19,11 @@ void GenerateScratchList(Engine& e, Side side, int ply) {
 }  // namespace
 
 bool IsLegalMove(Position& p, Side side, const TreeEntry& entry) {
-    // Taking back does not restore the en passant square.
-    const int16_t ep_square = p.ep_square;
     MoveUndoInfo undo;
     int16_t gain = 0;
     ApplyMove(p, side, entry, undo, gain);
     const bool legal = !InCheck(p, side);
     RetractMove(p, side, entry, undo);
-    p.ep_square = ep_square;
     return legal;
 }
 

@@ -29,7 +29,7 @@ void ApplyMoveInFull(Position& p, Side side, const TreeEntry& entry, MoveUndoInf
     const int t = entry.to;
     const Side opponent = opponent_of[side];
     // 1-2. Clear en passant, note the target square, and record the move in the game.
-    GameRecordEntry& record = BeginMove(p, f, t, last_move_gain);
+    GameRecordEntry& record = BeginMove(p, f, t, undo, last_move_gain);
     // 3. Castling.
     if (entry.flags & FLAG_CASTLE) {
         record.captured_kind = NO_PIECE;
@@ -97,12 +97,13 @@ void RetractMoveInFull(Position& p, Side side, const TreeEntry& entry, const Mov
     const int t = entry.to;
     const Side opponent = opponent_of[side];
     assert(OnBoard(f) && OnBoard(t));
-    // 1. Clear en passant and drop the move from the game.
-    p.ep_square = -1;
+    // 1. The last target square as it was, and the move dropped from the game.
+    p.last_move_to = undo.last_move_to;
     p.game_count -= 1;
     // 2. Castling takes back both pieces at once.
     if (entry.flags & FLAG_CASTLE) {
         MoveCastlingPieces(p, side, static_cast<Square>(f), static_cast<Square>(t), MODE_UNMAKE);
+        p.ep_square = undo.ep_square;
         return;
     }
     // 3. A promoted piece is a pawn again, in its place in the list.
@@ -122,13 +123,15 @@ void RetractMoveInFull(Position& p, Side side, const TreeEntry& entry, const Mov
     }
     p.square_score[f] = undo.from_square_score;
     p.square_score[t] = undo.to_square_score;
-    // 5. The hash words as they were; en passant rebuilds everything from the board.
+    // 5. The hash words as they were; en passant rebuilds everything from the board, and then
+    // the en passant square (which the board does not show) as it was.
     if (entry.flags & FLAG_EN_PASSANT) {
         ApplyEnPassant(p, opponent, static_cast<Square>(f), static_cast<Square>(t), MODE_UNMAKE);
     } else {
         p.hash_key = undo.hash.key;
         p.hash_check = undo.hash.check;
     }
+    p.ep_square = undo.ep_square;
     // 6. The from-square loses its move; a quiet piece move leaves the repetition count.
     p.moved_count[f] -= 1;
     if (!(entry.flags & FLAG_CAPTURE) && k != PAWN)

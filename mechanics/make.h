@@ -13,6 +13,13 @@ constexpr int16_t RECORD_PROMOTION = 0x0008;
 constexpr int16_t RECORD_KIND_MASK = 0x0007;
 
 // Any move: castling, captures, promotions and en passant included.
+//
+// A take-back gives back the position of before the make in every field, the en passant and last
+// target squares included, but for one thing: the order of a piece list. A captured piece comes
+// back at the end of its side's list, not at its old place, and an en passant capture (made or
+// taken back) rebuilds both lists in board order. This is kept on purpose: the generator walks
+// the lists in order, so their order decides which of two equally scored moves is tried first,
+// and with it the search's tree (the piece put back at its old place searches another tree).
 void ApplyMoveInFull(Position& p, Side side, const TreeEntry& entry, MoveUndoInfo& undo,
                      int16_t& last_move_gain);
 void RetractMoveInFull(Position& p, Side side, const TreeEntry& entry, const MoveUndoInfo& undo);
@@ -21,11 +28,15 @@ void RetractMoveInFull(Position& p, Side side, const TreeEntry& entry, const Mov
 // of a search. It takes the short way here; every other move goes through the full make.
 constexpr uint16_t NOT_QUIET_FLAGS = FLAG_CASTLE | FLAG_CAPTURE | FLAG_PROMOTION | FLAG_EN_PASSANT;
 
-// The start of every move: en passant cleared, the target square noted, the move gain reset and
-// the move entered in the game record.
+// The start of every move: the en passant and last target squares kept for the take-back, en
+// passant cleared, the target square noted, the move gain reset and the move entered in the game
+// record.
 [[gnu::always_inline]] inline GameRecordEntry& BeginMove(Position& p, int f, int t,
+                                                         MoveUndoInfo& undo,
                                                          int16_t& last_move_gain) {
     assert(OnBoard(f) && OnBoard(t) && p.game_count + 1 < GAME_RECORD_SIZE);
+    undo.ep_square = p.ep_square;
+    undo.last_move_to = p.last_move_to;
     p.ep_square = -1;
     p.last_move_to = I16(t);
     last_move_gain = 0;
@@ -44,7 +55,7 @@ constexpr uint16_t NOT_QUIET_FLAGS = FLAG_CASTLE | FLAG_CAPTURE | FLAG_PROMOTION
         return;
     }
     // 1. En passant cleared, the target noted, the move recorded.
-    GameRecordEntry& record = BeginMove(p, f, t, last_move_gain);
+    GameRecordEntry& record = BeginMove(p, f, t, undo, last_move_gain);
     record.captured_kind = p.piece_on[t];
     record.captured_side = NEUTRAL;
     // 2. A piece move counts for repetitions, at the hash before the move.
@@ -75,8 +86,9 @@ constexpr uint16_t NOT_QUIET_FLAGS = FLAG_CASTLE | FLAG_CAPTURE | FLAG_PROMOTION
         return;
     }
     assert(OnBoard(f) && OnBoard(t));
-    // 1. En passant cleared, the move dropped from the game.
-    p.ep_square = -1;
+    // 1. The en passant and last target squares as they were, the move dropped from the game.
+    p.ep_square = undo.ep_square;
+    p.last_move_to = undo.last_move_to;
     p.game_count -= 1;
     // 2. The piece goes home; the squares' scores and the hash words are those before the move.
     assert(undo.captured_kind == NO_PIECE);

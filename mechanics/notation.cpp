@@ -131,13 +131,10 @@ int EnterUserMove(Engine& e, const char* text, EnterMode mode, Move* move) {
     }
     if (matches == 0) return 0;
     // 7. A move that leaves the user's king attacked is taken back again.
-    // Taking it back does not restore the en passant square: keep it for another try.
     const TreeEntry& entry = pending.entry;
-    const int16_t ep_square = e.ep_square;
     ApplyMove(e, e.opponent_side, entry, pending.undo, e.last_move_gain);
     if (InCheck(e, e.opponent_side)) {
         RetractMove(e, e.opponent_side, entry, pending.undo);
-        e.ep_square = ep_square;
         e.display->ShowStringMessage(e, STR_ILLEGAL_MOVE, STR_CAPTION);
         return 0;
     }

@@ -38,7 +38,6 @@ bool LeavesKingAttacked(const Engine& e, Side side, const TreeEntry& entry, int 
 uint64_t CountLegalPaths(Engine& e, Side side, int depth, int ply) {
     const int first = e.tree_start[ply];
     const int last = e.tree_start[ply + 1];
-    const int16_t ep = e.ep_square;
     const int king = e.piece_list[side][0];
     const bool in_check = InCheck(e, side);
     uint64_t nodes = 0;
@@ -50,7 +49,6 @@ uint64_t CountLegalPaths(Engine& e, Side side, int depth, int ply) {
         if (!LeavesKingAttacked(e, side, entry, king, in_check))
             nodes += depth == 1 ? 1 : PerftAt(e, opponent_of[side], depth - 1, ply + 1);
         RetractMove(e, side, entry, undo);
-        e.ep_square = ep;  // taking back does not restore it
     }
     return nodes;
 }
@@ -74,7 +72,6 @@ uint64_t Divide(Engine& e, Side side, int depth,
     if (depth < 1) return 0;
     GenerateRootMoves(e, side);
     const int last = e.tree_start[2];
-    const int16_t ep = e.ep_square;
     uint64_t total = 0;
     for (int i = 0; i < last; ++i) {
         const TreeEntry entry = e.tree[i];
@@ -87,7 +84,6 @@ uint64_t Divide(Engine& e, Side side, int depth,
             total += n;
         }
         RetractMove(e, side, entry, undo);
-        e.ep_square = ep;
     }
     return total;
 }

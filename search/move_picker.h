@@ -92,13 +92,11 @@ class MovePicker {
 
   private:
     // What the list is written from once the first pick is searched (the history as it is, unless
-    // a change is seen while the first pick is searched): the take-back leaves no en
-    // passant square and the deepest target square, and a piece taken and given back returns at
-    // the end of its list.
+    // a change is seen while the first pick is searched): the take-backs below give the position
+    // back but for the order of the side's piece list, where a piece taken and given back returns
+    // at the end.
     [[gnu::always_inline]] void RememberPosition() {
         history_saved_ = false;
-        ep_square_ = e_.ep_square;
-        last_move_to_ = e_.last_move_to;
         std::memcpy(pieces_, e_.piece_list[side_], sizeof pieces_);
     }
 
@@ -108,16 +106,11 @@ class MovePicker {
         Engine& e = e_;
         TreeEntry& front = e.tree[Begin()];
         const TreeEntry searched = front;
-        const int16_t ep = e.ep_square, last_to = e.last_move_to;
         int16_t pieces[16];
         std::memcpy(pieces, e.piece_list[side_], sizeof pieces);
         std::memcpy(e.piece_list[side_], pieces_, sizeof pieces);
-        e.ep_square = ep_square_;
-        e.last_move_to = last_move_to_;
         GenerateListWithoutFirstCandidate(e, side_, ply_,
                                           HistoryAtWatchStart(e, side_, history_saved_));
-        e.ep_square = ep;
-        e.last_move_to = last_to;
         std::memcpy(e.piece_list[side_], pieces, sizeof pieces);
         PickBest(e, Begin(), End() - 1);
         assert(front.from == searched.from && front.to == searched.to &&
@@ -132,8 +125,6 @@ class MovePicker {
     // Only `pending_` is set at every node; the rest is written before it is read.
     bool pending_ = false;  // the first pick found alone, the rest of the list unwritten
     bool history_saved_;    // the history changed while the first pick was searched
-    int16_t ep_square_;
-    int16_t last_move_to_;
     int16_t pieces_[16];
 };
 

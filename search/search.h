@@ -19,7 +19,7 @@ void ChooseComputerMove(Engine& e, Side side, SelectMode mode);
 // Thinks on the user's time: the predicted move (the hint) is made, the computer's reply to it
 // searched without moving, and the hint taken back; the search goes on one iteration lower once
 // the user moves. A hint that does not fit the position is not tried and shows no message.
-// ponder_time is the time it took; the en passant square is the position's own again.
+// ponder_time is the time it took; the take-back of the hint leaves the position as it was.
 void ThinkOnUsersTime(Engine& e);
 
 }  // namespace brisane

@@ -221,7 +221,6 @@ void ThinkOnUsersTime(Engine& e) {
     FormatMove(e, MoveFrom(e.hint_move), MoveTo(e.hint_move), 0);
     char text[8];
     std::strcpy(text, e.move_text_long.data());
-    const int16_t ep_square = e.ep_square;
     Move move = 0;
     // The trial of the hint shows nothing.
     Display silent;
@@ -235,7 +234,6 @@ void ThinkOnUsersTime(Engine& e) {
         if (e.search_depth > 0) e.search_depth -= 1;
     }
     e.ponder_time = e.display->Now() - e.move_start_time;
-    e.ep_square = ep_square;
 }
 
 }  // namespace brisane

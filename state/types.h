@@ -114,7 +114,9 @@ struct MoveUndoInfo {
     Side captured_side;
     int16_t from_square_score;
     int16_t to_square_score;
-    HashKeyPair hash;  // the position's hash words before the move
+    HashKeyPair hash;      // the position's hash words before the move
+    int16_t ep_square;     // the en passant square before the move
+    int16_t last_move_to;  // the last target square before the move
 };
 
 static_assert(sizeof(TreeEntry) == 10);

@@ -184,7 +184,6 @@ TEST(IsLegalMove, LeavesEveryPerftPositionAsItWas) {
             ApplyMove(*e, side, entry, undo, gain);
             EXPECT_EQ(legal, !InCheck(*e, side)) << where << BoardText(*e);
             RetractMove(*e, side, entry, undo);
-            e->ep_square = ep;
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -32,29 +33,89 @@ std::vector<std::string> PerftPositions() {
     return fens;
 }
 
+// The piece lists a take-back must leave: those of before the make, except that a captured piece
+// comes back last in its side's list, and an en passant capture rebuilds both in board order.
+void ExpectedListsAfterTakeBack(const Position& before, Side side, const TreeEntry& entry,
+                                Position& lists) {
+    lists = before;
+    if (entry.flags & FLAG_EN_PASSANT) {
+        RecomputeIncrementalState(lists);
+        return;
+    }
+    const Side victim = before.side_on[entry.to];
+    if ((entry.flags & FLAG_CASTLE) || victim == NEUTRAL) return;
+    ASSERT_EQ(victim, opponent_of[side]);
+    int16_t* list = lists.piece_list[victim];
+    const int count = lists.piece_count[victim];
+    for (int i = before.piece_index[entry.to]; i < count; ++i) {
+        list[i] = list[i + 1];
+        lists.piece_index[list[i]] = I16(i);
+    }
+    list[count] = entry.to;
+    lists.piece_index[entry.to] = I16(count);
+}
+
+// A side's list as a set: its squares sorted, the king first.
+std::vector<int16_t> ListAsSet(const Position& p, Side s) {
+    std::vector<int16_t> squares(p.piece_list[s], p.piece_list[s] + p.piece_count[s] + 1);
+    std::sort(squares.begin() + 1, squares.end());
+    return squares;
+}
+
+// A make then its take-back leaves every byte of the position as it was, but the piece lists'
+// order (and the list index of the pieces they hold), which follows the rule above. Entries of a
+// list past its count and the index of an empty square are scratch, as the make leaves them.
+void ExpectTakeBackExact(const Position& before, const Position& after, Side side,
+                         const TreeEntry& entry, const std::string& where) {
+    for (Side s = WHITE; s <= BLACK; ++s)
+        ASSERT_EQ(ListAsSet(after, s), ListAsSet(before, s)) << where << " side " << s;
+    Position lists;
+    ExpectedListsAfterTakeBack(before, side, entry, lists);
+    if (::testing::Test::HasFatalFailure()) return;
+    for (Side s = WHITE; s <= BLACK; ++s)
+        for (int i = 0; i <= after.piece_count[s]; ++i) {
+            const int16_t q = after.piece_list[s][i];
+            ASSERT_EQ(q, lists.piece_list[s][i]) << where << " side " << s << " entry " << i;
+            ASSERT_EQ(after.piece_index[q], i) << where << " square " << q;
+        }
+    // Everything else, byte for byte: the lists and indexes checked above are copied over.
+    Position rest = after;
+    std::memcpy(rest.piece_list, before.piece_list, sizeof rest.piece_list);
+    rest.piece_index = before.piece_index;
+    ASSERT_EQ(std::memcmp(&rest, &before, sizeof before), 0)
+        << "take back of " << where << ": ep " << after.ep_square << " (was " << before.ep_square
+        << "), last target " << after.last_move_to << " (was " << before.last_move_to << ")";
+}
+
 void Walk(Engine& e, Side side, int depth, int ply, const std::string& fen) {
     if (ply == 1)
         GenerateRootMoves(e, side);
     else
         GenerateAllMoves(e, side, ply);
     const int first = e.tree_start[ply], last = e.tree_start[ply + 1];
-    const int16_t ep = e.ep_square;
     for (int i = first; i < last; ++i) {
         const TreeEntry entry = e.tree[i];
-        const Snapshot before(e);
+        const std::string where = fen + " move " + std::to_string(entry.from) + "-" +
+                                  std::to_string(entry.to) + " ply " + std::to_string(ply);
+        // The make agrees with a full recomputation; its take-back gives the position back.
+        const Position before = e;
+        const Snapshot snapshot(e);
         MoveUndoInfo undo;
         int16_t gain;
         ApplyMove(e, side, entry, undo, gain);
-        const std::string where = fen + " move " + std::to_string(entry.from) + "-" +
-                                  std::to_string(entry.to) + " ply " + std::to_string(ply);
         ExpectIncrementalStateExact(e, where, 0);
         if (::testing::Test::HasFatalFailure()) return;
-        if (depth > 1 && !IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]))
+        RetractMove(e, side, entry, undo);
+        ExpectTakeBackExact(before, e, side, entry, where);
+        if (::testing::Test::HasFatalFailure()) return;
+        // The tree below it: the lists' order may change below, their contents not.
+        if (depth == 1) continue;
+        ApplyMove(e, side, entry, undo, gain);
+        if (!IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]))
             Walk(e, opponent_of[side], depth - 1, ply + 1, fen);
         if (::testing::Test::HasFatalFailure()) return;
         RetractMove(e, side, entry, undo);
-        ASSERT_TRUE(Snapshot(e) == before) << "take back of " << where << BoardText(e);
-        e.ep_square = ep;
+        ASSERT_TRUE(Snapshot(e) == snapshot) << "take back of " << where << BoardText(e);
     }
 }
 

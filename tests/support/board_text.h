@@ -208,7 +208,6 @@ inline void VisitTree(Engine& e, Side side, int depth, int ply,
     visit(e, side, ply);
     if (depth == 0) return;
     GenerateAllMoves(e, side, ply);
-    const int16_t ep = e.ep_square;
     for (int i = e.tree_start[ply]; i < e.tree_start[ply + 1]; ++i) {
         const TreeEntry entry = e.tree[i];
         MoveUndoInfo undo;
@@ -217,7 +216,6 @@ inline void VisitTree(Engine& e, Side side, int depth, int ply,
         if (!IsSquareAttacked(e, e.piece_list[side][0], opponent_of[side]))
             VisitTree(e, opponent_of[side], depth - 1, ply + 1, visit);
         RetractMove(e, side, entry, undo);
-        e.ep_square = ep;
     }
 }
 
