@@ -14,6 +14,18 @@ namespace brisane {
 // within this of the window (nearer the horizon, within lazy_margin).
 constexpr int16_t DEEP_LAZY_MARGIN = 25;
 
+// How the evaluation of a node at `ply` is chosen, measured against the iteration's nominal depth
+// (its horizon): in full before the horizon (and at the root), on the estimate alone at it, in
+// full within lazy_margin of the window one or two plies past it, within DEEP_LAZY_MARGIN further
+// out.
+enum class LazyReach { FULL, ESTIMATE, NEAR_MARGIN, DEEP_MARGIN };
+constexpr LazyReach LazyReachAt(int ply, int search_depth) {
+    if (ply == 1 || ply < search_depth) return LazyReach::FULL;
+    if (ply == search_depth) return LazyReach::ESTIMATE;
+    if (ply <= search_depth + 2) return LazyReach::NEAR_MARGIN;
+    return LazyReach::DEEP_MARGIN;
+}
+
 // Full score of the position from the view of `side` (to move). Both attack maps must be built
 // for the position.
 void ScoreInFull(Engine& e, Side side, int16_t& score);
@@ -55,15 +67,20 @@ bool ScoreNodeInFull(Engine& e, Side side, int16_t& score, int16_t& in_check);
     lone_king = (only_king(WHITE) && pawns_or_pieces_only(BLACK)) ||
                 (only_king(BLACK) && pawns_or_pieces_only(WHITE));
     // 4. Full scoring near the root, and beyond the horizon close to the window.
-    const int depth = e.search_depth;
     bool full = false;
     if (lone_king == 0) {
-        if (ply == 1 || ply < depth) {
-            full = true;
-        } else if (ply == depth + 1 || ply == depth + 2) {
-            full = I16(alpha - e.lazy_margin) < s && s < I16(beta + e.lazy_margin);
-        } else if (ply > depth + 2) {
-            full = I16(alpha - DEEP_LAZY_MARGIN) <= s && s <= I16(beta + DEEP_LAZY_MARGIN);
+        switch (LazyReachAt(ply, e.search_depth)) {
+            case LazyReach::FULL:
+                full = true;
+                break;
+            case LazyReach::ESTIMATE:
+                break;
+            case LazyReach::NEAR_MARGIN:
+                full = I16(alpha - e.lazy_margin) < s && s < I16(beta + e.lazy_margin);
+                break;
+            case LazyReach::DEEP_MARGIN:
+                full = I16(alpha - DEEP_LAZY_MARGIN) <= s && s <= I16(beta + DEEP_LAZY_MARGIN);
+                break;
         }
     }
     if (full) {

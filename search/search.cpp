@@ -21,6 +21,39 @@ namespace {
 // make a draw.
 constexpr int FIFTY_MOVE_PLIES = 100;
 
+// Ply against the iteration's depth ----------------------------------------------------------
+// A node knows two depths: `depth`, what is left of the full-width search below it (extensions
+// raise it, each ply takes one off, the quiescence search runs at 0), and its `ply`, its distance
+// from the root (1). The iteration's nominal depth `search_depth` is where the full-width search
+// would end without extensions: its horizon. Each question below measures the ply against that
+// horizon on its own terms; an extended line may be full width beyond it.
+
+// The hung-pieces extension: the first ply past the horizon.
+constexpr bool AtFirstPlyPastHorizon(int ply, int search_depth) {
+    return ply == search_depth + 1;
+}
+// The extension for checks by two different pieces: no further than three plies past the horizon.
+constexpr bool WithinCheckChainReach(int ply, int search_depth) {
+    return ply < search_depth + 4;
+}
+// A node's score goes into the table only up to the horizon.
+constexpr bool StoresInTable(int ply, int search_depth) {
+    return ply <= search_depth;
+}
+// The repetition counts are looked at no further than three plies past the horizon.
+constexpr bool LooksForRepetition(int ply, int search_depth) {
+    return ply <= search_depth + 3;
+}
+// The ply limit: past it a line ends however lively the position (seven plies past the horizon of
+// the first iteration, eleven past any other).
+constexpr bool PastPlyLimit(int ply, int search_depth) {
+    return ply > search_depth + (search_depth == 1 ? 7 : 11);
+}
+// Futility in the quiescence search: from the second ply past the horizon on.
+constexpr bool DeepInQuiescence(int ply, int search_depth) {
+    return ply > search_depth + 1;
+}
+
 // The depth after the extensions: a check, a pawn to the seventh row or a recapture inside the
 // window deepen a full-width node; in the quiescence search a check, a pawn to the seventh row,
 // hung pieces beyond the horizon or checks given by two different pieces add a full-width ply.
@@ -41,12 +74,12 @@ constexpr int FIFTY_MOVE_PLIES = 100;
     bool extended = false;
     if (score >= alpha) {
         if (in_check || e.pawn_advance_flag[ply] != 0 ||
-            (e.hung_count[side] > 1 && ply == e.search_depth + 1)) {
+            (e.hung_count[side] > 1 && AtFirstPlyPastHorizon(ply, e.search_depth))) {
             depth += 1;
             extended = true;
         }
     }
-    if (!extended && score <= beta && ply < e.search_depth + 4 && ply > 4 &&
+    if (!extended && score <= beta && WithinCheckChainReach(ply, e.search_depth) && ply > 4 &&
         e.check_marker[ply - 1] != 0 && e.check_marker[ply - 3] != 0 &&
         e.check_marker[ply - 1] != e.check_marker[ply - 3])
         depth += 1;
@@ -69,7 +102,7 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
                       int16_t beta, int16_t repetitions, int best_index) {
     const TreeEntry& chosen = e.tree[best_index];
     const Move mv = MakeMove(chosen.from, chosen.to);
-    if (e.hash_enabled && ply <= e.search_depth && repetitions == 0 && best == alpha)
+    if (e.hash_enabled && StoresInTable(ply, e.search_depth) && repetitions == 0 && best == alpha)
         StoreInTTable(e, side, best, depth, alpha, beta, mv);
     if (depth <= 0) return;
     RaiseHistory(e, side, chosen.from, chosen.to, depth);
@@ -91,7 +124,8 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
     if (ply > e.sel_depth) e.sel_depth = I16(ply);
 
     // A position seen once before since the last irreversible move scores 0.
-    if (ply <= e.search_depth + 3 && e.rep_count[side][RepetitionSlot(e.hash_key)] > 0)
+    if (LooksForRepetition(ply, e.search_depth) &&
+        e.rep_count[side][RepetitionSlot(e.hash_key)] > 0)
         repetitions = RepetitionCount(e);
     else
         repetitions = 0;
@@ -118,7 +152,7 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
     }
 
     // The ply limit: the line ends here however lively the position.
-    if (ply > e.search_depth + (e.search_depth == 1 ? 7 : 11)) return score;
+    if (PastPlyLimit(ply, e.search_depth)) return score;
 
     // Stand pat: in the quiescence search the side to move need not capture.
     if (depth < 1 && score > beta) return score;
@@ -193,8 +227,8 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
 
     // Futility: deep in the quiescence search, out of check, captures are tried only while
     // they can still reach alpha.
-    const bool futile =
-        depth < 1 && ply > e.search_depth + 1 && e.check_marker[ply - 1] == 0 && !lone_king;
+    const bool futile = depth < 1 && DeepInQuiescence(ply, e.search_depth) &&
+                        e.check_marker[ply - 1] == 0 && !lone_king;
 
     // The best score so far: the worst possible for a full-width node, the standing score in
     // the quiescence search.
