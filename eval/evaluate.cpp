@@ -12,15 +12,6 @@ namespace brisane {
 
 namespace {
 
-// Pieces (besides the king) worth more than a bishop, the dearest minor piece, can mate a bare
-// king; a lone minor piece cannot.
-constexpr int16_t LONE_MINOR_MATERIAL = piece_value[BISHOP];
-// Exactly a bishop and a knight: a mate that needs the corner of the bishop's colour.
-constexpr int16_t BISHOP_AND_KNIGHT_MATERIAL = piece_value[BISHOP] + piece_value[KNIGHT];
-// Without pawns a side needs pieces worth a rook to win, and a lead smaller than a rook is worth
-// half as much.
-constexpr int16_t PAWNLESS_WINNING_MATERIAL = piece_value[ROOK];
-
 // Sums the scores of one side's pieces, storing each at its square. A piece's score depends on
 // the board and the attack maps only, so the pieces are taken kind by kind from the kind sets.
 template <Side C>
@@ -59,8 +50,8 @@ void ScoreInFull(Engine& e, Side side, int16_t& score) {
     // 3. Pins found while scoring one side count into the other side's hung pieces.
     if (e.hung_count[side] > 1) total[side] = I16(total[side] + e.multiple_hung_penalty);
     if (e.hung_count[x] > 1) total[x] = I16(total[x] + e.multiple_hung_penalty);
-    // 4. The side to move gets 10.
-    int16_t s = I16(total[side] + e.material[side] - total[x] - e.material[x] + 10);
+    // 4. The side to move gets the tempo bonus.
+    int16_t s = I16(total[side] + e.material[side] - total[x] - e.material[x] + TEMPO_BONUS);
     // 5. The random term, when one is asked for.
     if (e.random_range != 0) s = I16(s + NextRandom(e) % e.random_range);
     // 6-7. Without pawns a small material edge rarely wins.
@@ -68,19 +59,19 @@ void ScoreInFull(Engine& e, Side side, int16_t& score) {
         if (e.nonpawn_material[side] < PAWNLESS_WINNING_MATERIAL)
             s = 0;
         else if (s < PAWNLESS_WINNING_MATERIAL)
-            s = I16(s / 2);
+            s = I16(s / PAWNLESS_SMALL_LEAD_DIVISOR);
     }
     if (s < 0 && e.pawn_material[x] == 0) {
         if (e.nonpawn_material[x] < PAWNLESS_WINNING_MATERIAL)
             s = 0;
         else if (s > -PAWNLESS_WINNING_MATERIAL)
-            s = I16(s / 2);
+            s = I16(s / PAWNLESS_SMALL_LEAD_DIVISOR);
     }
     // 8. A bare king against mating material.
     if (e.material[x] == KING_MATERIAL && e.nonpawn_material[side] > LONE_MINOR_MATERIAL)
-        s = I16(s + 200);
+        s = I16(s + BARE_KING_BONUS);
     if (e.material[side] == KING_MATERIAL && e.nonpawn_material[x] > LONE_MINOR_MATERIAL)
-        s = I16(s - 200);
+        s = I16(s - BARE_KING_BONUS);
     score = s;
 }
 
@@ -88,24 +79,28 @@ int16_t PawnRaceValue(const Engine& e, Side side, Side w, Side l, Square wk, Squ
     const int r = sq >> 3;
     const int lk_row = lk >> 3;
     // 1. The base value: more when the winner has other men besides this pawn.
-    const int base = e.piece_count[w] == 1 ? 50 : 120;
+    const int base = e.piece_count[w] == 1 ? RACE_LONE_PAWN_BASE : RACE_PAWNS_BASE;
     int v;
     int t;
     if (w == WHITE) {
         // 2. The lone king catches the pawn when it stands in the pawn's square.
         const int rr = side == l ? r - 1 : r;
-        v = lk_row >= rr && e.distance[sq][lk] < 8 - rr ? base + 10 * r : 50 * (r + 10);
+        v = lk_row >= rr && e.distance[sq][lk] < 8 - rr
+                ? base + RACE_CAUGHT_PER_ROW * r
+                : RACE_ESCAPED_BASE + RACE_ESCAPED_PER_ROW * r;
         t = r < 6 ? sq + 16 : sq + 8;
     } else {
         // 3. The same race for a Black pawn, rows counted from the other side.
         const int rr = side == l ? r + 1 : r;
-        v = lk_row <= rr && e.distance[sq][lk] < rr + 1 ? base + 10 * (7 - r) : 50 * (17 - r);
+        v = lk_row <= rr && e.distance[sq][lk] < rr + 1
+                ? base + RACE_CAUGHT_PER_ROW * (7 - r)
+                : RACE_ESCAPED_BASE + RACE_ESCAPED_PER_ROW * (7 - r);
         t = r > 1 ? sq - 16 : sq - 8;
     }
     // A pawn on its last row (set-up positions only) aims at its own square.
     if (t < 0 || t > 63) t = sq;
     // 4. Better the nearer the winner's king and the farther the lone king to the square ahead.
-    return I16(v + 8 * (e.taxicab_distance[lk][t] - e.taxicab_distance[wk][t]));
+    return I16(v + RACE_KING_STEP * (e.taxicab_distance[lk][t] - e.taxicab_distance[wk][t]));
 }
 
 int16_t ScoreBishopKnightMate(const Engine& e, Side w, Square wk, Square lk) {
@@ -117,8 +112,9 @@ int16_t ScoreBishopKnightMate(const Engine& e, Side w, Square wk, Square lk) {
     // 2. A light-squared bishop mates in a8 and h1: read the corner table mirrored.
     const int16_t corner = dark ? BNK_CORNER[lk] : BNK_CORNER[(lk & 56) | (7 - (lk & 7))];
     // 3. Material, the corner, and the winner's king and minor pieces close to the lone king.
-    return I16(e.nonpawn_material[w] - 300 + corner - e.taxicab_distance[wk][lk] -
-               e.distance[e.piece_list[w][1]][lk] - e.distance[e.piece_list[w][2]][lk]);
+    return I16(e.nonpawn_material[w] - BISHOP_KNIGHT_MATE_DISCOUNT + corner -
+               e.taxicab_distance[wk][lk] - e.distance[e.piece_list[w][1]][lk] -
+               e.distance[e.piece_list[w][2]][lk]);
 }
 
 void ScoreBareKing(Engine& e, Side side, int16_t& score) {
@@ -138,7 +134,8 @@ void ScoreBareKing(Engine& e, Side side, int16_t& score) {
         s = ScoreBishopKnightMate(e, w, wk, lk);
     } else if (e.nonpawn_material[w] > LONE_MINOR_MATERIAL) {
         // 5. Drive the lone king to the edge.
-        s = I16(500 - 2 * e.distance[wk][lk] - MATING_EDGE[lk] + e.nonpawn_material[w]);
+        s = I16(MATING_BASE - MATING_KING_STEP * e.distance[wk][lk] - MATING_EDGE[lk] +
+                e.nonpawn_material[w]);
     }
     // 6-7. A lone minor piece, or nothing, cannot win.
     score = side == w ? s : I16(-s);

@@ -4,15 +4,12 @@
 
 #include <cstdint>
 
+#include "eval/eval_tables.h"
 #include "mechanics/attacks.h"
 #include "state/engine.h"
 #include "state/scores.h"
 
 namespace brisane {
-
-// Two plies and more beyond the horizon a node is scored in full only when its estimate lies
-// within this of the window (nearer the horizon, within lazy_margin).
-constexpr int16_t DEEP_LAZY_MARGIN = 25;
 
 // How the evaluation of a node at `ply` is chosen, measured against the iteration's nominal depth
 // (its horizon): in full before the horizon (and at the root), on the estimate alone at it, in

@@ -10,34 +10,17 @@ namespace brisane {
 
 namespace {
 
+// A stage from the non-pawn material of both sides: 0 above `start`, LAST_STAGE below the
+// ending's bound, and between them one stage per `step` of material below `start`.
+int16_t StageOf(int total, int start, int step) {
+    if (total > start) return 0;
+    if (total < STAGE_ENDING_MATERIAL) return LAST_STAGE;
+    return I16((start - total) / step);
+}
+
+// The weights of the current stage, from the table by stage.
 void AssignWeights(Engine& e) {
-    const int16_t st = e.stage;
-    e.pawn_stage_bonus = st;
-    e.pawn_shield_bonus = I16(10 - st);
-    e.normal_file_factor = 10;
-    e.isolated_file_factor = 7;
-    e.knight_proximity_bonus = I16((st + 2) / 3);
-    e.knight_outpost_bonus = I16((st + 6) / 2);
-    e.bishop_outpost_bonus = I16((st + 6) / 2);
-    e.bishop_stage_bonus = I16(2 * st);
-    e.king_zone_bonus = I16((10 - st) / 2);
-    e.blocked_center_pawn_penalty = -15;
-    e.doubled_pawn_penalty = -14;
-    e.weak_pawn_blocked_penalty = -4;
-    e.weak_pawn_open_file_penalty = -4;
-    e.rook_stage_bonus = I16(6 * st);
-    e.rook_half_open_file_bonus = 10;
-    e.rook_open_file_bonus = 4;
-    e.pin_bonus = 10;
-    e.xray_bonus = 8;
-    e.king_file_penalty = I16(3 * (st - 10) / 2);
-    e.king_file_half_penalty = I16(e.king_file_penalty / 2);
-    e.castled_bonus = I16(10 - st);
-    e.king_moved_penalty = I16(-40 / (st + 1));
-    e.king_safety_weight = st < 8 ? I16(2 * (8 - st)) : int16_t{0};
-    e.attacked_penalty = -6;
-    e.hung_penalty = -8;
-    e.multiple_hung_penalty = -12;
+    static_cast<StageWeights&>(e) = STAGE_WEIGHTS[e.stage];
 }
 
 // A side counts as developed once none of its minor home squares holds its home kind (of
@@ -53,7 +36,7 @@ void UpdateDevelopment(Engine& e) {
     }
 }
 
-// A pawn's pull on the kings: the square it heads for and its weight (5 when its way is free).
+// A pawn's pull on the kings: the square it heads for and its weight (more when its way is free).
 struct PawnPull {
     Square target;
     int16_t weight;
@@ -82,7 +65,7 @@ int CollectPawnPulls(const Engine& e, PawnPulls& pulls) {
             // A pawn on its last row (only a set-up position has one) heads nowhere.
             const int target = p + (one_step ? step : 2 * step);
             if (target < 0 || target > 63) continue;
-            pulls[n++] = {I16(target), I16(free ? 5 : 1)};
+            pulls[n++] = {I16(target), free ? FREE_PAWN_PULL : HINDERED_PAWN_PULL};
         }
     }
     return n;
@@ -122,23 +105,25 @@ void SetPawnSquare(Engine& e, const RootContext& ctx, int sq) {
                                                                     : e.isolated_file_factor;
     const int fb = has_pawn(BLACK, c - 1) || has_pawn(BLACK, c + 1) ? e.normal_file_factor
                                                                     : e.isolated_file_factor;
-    int16_t pw = I16(PAWN_ADVANCE[sq] * fw / 10 + e.pawn_stage_bonus);
-    int16_t pb = I16(PAWN_ADVANCE[63 - sq] * fb / 10 + e.pawn_stage_bonus);
+    int16_t pw = I16(PAWN_ADVANCE[sq] * fw / FILE_FACTOR_UNIT + e.pawn_stage_bonus);
+    int16_t pb = I16(PAWN_ADVANCE[63 - sq] * fb / FILE_FACTOR_UNIT + e.pawn_stage_bonus);
     // 2. Pawn shield: around the king once it has left home, on the wings before.
     if (ctx.white_home_moved) {
-        if (c != 3 && c != 4 && dw < 3) pw = I16(pw + e.pawn_shield_bonus);
+        if (c != 3 && c != 4 && dw < PAWN_SHIELD_DISTANCE) pw = I16(pw + e.pawn_shield_bonus);
     } else if (r < 3 && (c < 2 || c > 5)) {
-        pw = I16(pw + e.pawn_shield_bonus / 2);
+        pw = I16(pw + e.pawn_shield_bonus / WING_SHIELD_DIVISOR);
     }
     if (ctx.black_home_moved) {
-        if (c != 3 && c != 4 && db < 3) pb = I16(pb + e.pawn_shield_bonus);
+        if (c != 3 && c != 4 && db < PAWN_SHIELD_DISTANCE) pb = I16(pb + e.pawn_shield_bonus);
     } else if (r > 4 && (c < 2 || c > 5)) {
-        pb = I16(pb + e.pawn_shield_bonus / 2);
+        pb = I16(pb + e.pawn_shield_bonus / WING_SHIELD_DIVISOR);
     }
     // 3. Pawn storm on the wing of the enemy king.
     if (e.kings_on_opposite_wings == 1) {
-        if ((ctx.wk_col < 4 && c > 4) || (ctx.wk_col > 3 && c < 3)) pw = I16(pw + 3 * (r - 7));
-        if ((ctx.bk_col < 4 && c > 4) || (ctx.bk_col > 3 && c < 3)) pb = I16(pb - 3 * r);
+        if ((ctx.wk_col < 4 && c > 4) || (ctx.wk_col > 3 && c < 3))
+            pw = I16(pw + PAWN_STORM_PER_ROW * (r - 7));
+        if ((ctx.bk_col < 4 && c > 4) || (ctx.bk_col > 3 && c < 3))
+            pb = I16(pb - PAWN_STORM_PER_ROW * r);
     }
     e.pawn_square_value[WHITE][sq] = pw;
     e.pawn_square_value[BLACK][sq] = pb;
@@ -148,15 +133,18 @@ void SetPawnSquare(Engine& e, const RootContext& ctx, int sq) {
 void SetMinorSquare(Engine& e, const RootContext& ctx, int sq) {
     const int dw = e.distance[sq][ctx.wk], db = e.distance[sq][ctx.bk];
     // 1. Knights near both kings; bishops by the stage.
-    int16_t nw = I16(e.knight_square_value[WHITE][sq] + (5 - db) + (5 - dw));
-    int16_t nb = I16(e.knight_square_value[BLACK][sq] + (5 - db) + (5 - dw));
+    const int near_kings = (KNIGHT_KING_NEARNESS - db) + (KNIGHT_KING_NEARNESS - dw);
+    int16_t nw = I16(e.knight_square_value[WHITE][sq] + near_kings);
+    int16_t nb = I16(e.knight_square_value[BLACK][sq] + near_kings);
     int16_t bw = I16(e.bishop_square_value[WHITE][sq] + e.bishop_stage_bonus);
     int16_t bb = I16(e.bishop_square_value[BLACK][sq] + e.bishop_stage_bonus);
     // 2. Knights like to stand near enemy pieces.
     for (int i = e.piece_count[BLACK]; i >= 0; --i)
-        if (e.distance[sq][e.piece_list[BLACK][i]] < 3) nw = I16(nw + e.knight_proximity_bonus);
+        if (e.distance[sq][e.piece_list[BLACK][i]] < KNIGHT_PROXIMITY_DISTANCE)
+            nw = I16(nw + e.knight_proximity_bonus);
     for (int i = e.piece_count[WHITE]; i >= 0; --i)
-        if (e.distance[sq][e.piece_list[WHITE][i]] < 3) nb = I16(nb + e.knight_proximity_bonus);
+        if (e.distance[sq][e.piece_list[WHITE][i]] < KNIGHT_PROXIMITY_DISTANCE)
+            nb = I16(nb + e.knight_proximity_bonus);
     // 3. Outposts for knights and bishops.
     if (ctx.white_outpost[sq]) {
         nw = I16(nw + e.knight_outpost_bonus);
@@ -167,10 +155,10 @@ void SetMinorSquare(Engine& e, const RootContext& ctx, int sq) {
         bb = I16(bb + e.bishop_outpost_bonus);
     }
     // 4. Exactly two bishops or two knights make a pair.
-    if (e.bishop_count[WHITE] == 2) bw = I16(bw + 8);
-    if (e.bishop_count[BLACK] == 2) bb = I16(bb + 8);
-    if (e.knight_count[WHITE] == 2) nw = I16(nw + 5);
-    if (e.knight_count[BLACK] == 2) nb = I16(nb + 5);
+    if (e.bishop_count[WHITE] == 2) bw = I16(bw + BISHOP_PAIR_BONUS);
+    if (e.bishop_count[BLACK] == 2) bb = I16(bb + BISHOP_PAIR_BONUS);
+    if (e.knight_count[WHITE] == 2) nw = I16(nw + KNIGHT_PAIR_BONUS);
+    if (e.knight_count[BLACK] == 2) nb = I16(nb + KNIGHT_PAIR_BONUS);
     e.knight_square_value[WHITE][sq] = nw;
     e.knight_square_value[BLACK][sq] = nb;
     e.bishop_square_value[WHITE][sq] = bw;
@@ -194,7 +182,7 @@ void SetKingSquare(Engine& e, const RootContext& ctx, int sq) {
     for (int i = 0; i < ctx.pull_count; ++i)
         pull = I16(pull + e.taxicab_distance[sq][ctx.pulls[i].target] * ctx.pulls[i].weight);
     if (pull != 0) {
-        const int16_t v = I16(e.ending_stage * pull / 10);
+        const int16_t v = I16(e.ending_stage * pull / LAST_STAGE);
         e.king_square_value[WHITE][sq] = I16(e.king_square_value[WHITE][sq] - v);
         e.king_square_value[BLACK][sq] = I16(e.king_square_value[BLACK][sq] - v);
     }
@@ -208,11 +196,11 @@ void UpdateStage(Engine& e) {
         e.nonpawn_material[s] = I16(e.material[s] - e.pawn_material[s] - KING_MATERIAL);
     const int16_t total = I16(e.nonpawn_material[WHITE] + e.nonpawn_material[BLACK]);
     // 2-3. Nothing else changes while the stage stays.
-    const int16_t new_stage = total > 6600 ? 0 : total < 1400 ? 10 : I16((6600 - total) / 520);
+    const int16_t new_stage = StageOf(total, STAGE_OPENING_MATERIAL, STAGE_MATERIAL_STEP);
     if (new_stage == e.stage) return;
     // 4. The new stage and the ending's own stage.
     e.stage = new_stage;
-    e.ending_stage = total > 3600 ? 0 : total < 1400 ? 10 : I16((3600 - total) / 220);
+    e.ending_stage = StageOf(total, ENDING_STAGE_MATERIAL, ENDING_STAGE_STEP);
     // 5. The weights of the new stage.
     AssignWeights(e);
 }
@@ -220,7 +208,7 @@ void UpdateStage(Engine& e) {
 void BlendTables(const Engine& e, const std::array<int16_t, 64>& opening,
                  const std::array<int16_t, 64>& ending, std::array<int16_t, 64>& out) {
     for (int i = 0; i < 64; ++i)
-        out[i] = I16((ending[i] * e.stage + opening[i] * (10 - e.stage)) / 10);
+        out[i] = I16((ending[i] * e.stage + opening[i] * (LAST_STAGE - e.stage)) / LAST_STAGE);
 }
 
 void SurveyRootPosition(Engine& e) {
@@ -235,7 +223,7 @@ void SurveyRootPosition(Engine& e) {
     ctx.bk = e.piece_list[BLACK][0];
     ctx.wk_col = ctx.wk & 7;
     ctx.bk_col = ctx.bk & 7;
-    if (e.kings_on_opposite_wings == 0 && e.stage < 5 &&
+    if (e.kings_on_opposite_wings == 0 && e.stage < OPPOSITE_WINGS_STAGE_LIMIT &&
         ((ctx.wk_col < 3 && ctx.bk_col > 4) || (ctx.wk_col > 4 && ctx.bk_col < 3)))
         e.kings_on_opposite_wings = 1;
 

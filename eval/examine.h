@@ -18,7 +18,7 @@ void UpdateStage(Engine& e);
 // square tables from the position on the board.
 void SurveyRootPosition(Engine& e);
 
-// out[i] = (ending[i] * stage + opening[i] * (10 - stage)) / 10.
+// out[i] = (ending[i] * stage + opening[i] * (LAST_STAGE - stage)) / LAST_STAGE.
 void BlendTables(const Engine& e, const std::array<int16_t, 64>& opening,
                  const std::array<int16_t, 64>& ending, std::array<int16_t, 64>& out);
 

@@ -93,11 +93,11 @@ int16_t ScorePawnOf(Engine& e, Square sq, Side side) {
         // 3. Worth more the further it has come and the freer its path, most when unstoppable.
         const int t = white ? r : 7 - r;
         if (path == 2)
-            s = I16(s + PASSED_CONTESTED[t] * e.stage / 10);
+            s = I16(s + PASSED_CONTESTED[t] * e.stage / LAST_STAGE);
         else if (in_reach || path == 1)
-            s = I16(s + PASSED_HINDERED[t] * e.stage / 10);
+            s = I16(s + PASSED_HINDERED[t] * e.stage / LAST_STAGE);
         else if (e.nonpawn_material[x] > 0)
-            s = I16(s + PASSED_FREE[t] * e.stage / 10);
+            s = I16(s + PASSED_FREE[t] * e.stage / LAST_STAGE);
         else
             s = I16(s + PASSED_UNSTOPPABLE[t]);
     }

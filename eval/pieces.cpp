@@ -177,7 +177,7 @@ inline void KingSafetyOf(Engine& e, Square sq, int16_t& score) {
                 if (A[u] == 0 || (E[u] & ATTACK_COUNT_MASK) > 1)
                     ++count;
                 else
-                    s = I16(s - 3);
+                    s = I16(s + KING_LINE_COVERED_PENALTY);
             }
             u = e.piece_on[u] == NO_PIECE ? next_sq[u] : next_dir[u];
         }
@@ -187,7 +187,7 @@ inline void KingSafetyOf(Engine& e, Square sq, int16_t& score) {
     if (e.knight_count[x] != 0) scan(KNIGHT, KNIGHT_ONLY);
 
     // 5. The count of dangerous squares, weighted by the stage.
-    s = I16(s + KING_ATTACK_PENALTY[count] * e.king_safety_weight / 16);
+    s = I16(s + KING_ATTACK_PENALTY[count] * e.king_safety_weight / KING_SAFETY_UNIT);
 
     // 6-7. The neighbour squares: pawn cover and squares the enemy holds.
     const uint8_t* next_sq = e.next_square[KING][sq];
@@ -200,7 +200,7 @@ inline void KingSafetyOf(Engine& e, Square sq, int16_t& score) {
         if (A[u] < E[u]) {
             ++count2;
             if ((E[u] & QUEEN_CLASS) != 0 && E[u] > OneAttacker(QUEEN_CLASS) && A[u] < QUEEN_CLASS)
-                s = I16(s - 4 * e.king_safety_weight);
+                s = I16(s - QUEEN_AT_KING_FACTOR * e.king_safety_weight);
         }
         u = e.piece_on[u] == NO_PIECE ? next_sq[u] : next_dir[u];
     }
@@ -242,10 +242,12 @@ int16_t ScoreRookOf(Engine& e, Square sq) {
     const int col = sq & 7;
     if (e.pawn_count[c][col] == 0) s = I16(s + e.rook_half_open_file_bonus);
     if (e.pawn_count[x][col] == 0) s = I16(s + e.rook_open_file_bonus);
-    // 3. The seventh row, while the enemy has pawns there to eat.
-    if (e.pawn_material[x] > 100 && (sq >> 3) == seventh_row[c]) s = I16(s + 10);
+    // 3. On the seventh row while the enemy has more than one pawn, wherever its pawns stand.
+    if (e.pawn_material[x] > piece_value[PAWN] && (sq >> 3) == seventh_row[c])
+        s = I16(s + ROOK_ON_SEVENTH_BONUS);
     // 4. Closer to the enemy king once the opening is over.
-    if (e.stage > 2) s = I16(s + 14 - e.taxicab_distance[sq][enemy_king]);
+    if (e.stage > KING_NEARNESS_STAGE)
+        s = I16(s + ROOK_KING_NEARNESS - e.taxicab_distance[sq][enemy_king]);
     // 5. Attacked or hung.
     HungRule<C>(e, sq, ROOK_CLASS, s);
     return s;
@@ -254,8 +256,10 @@ int16_t ScoreRookOf(Engine& e, Square sq) {
 template <Side C>
 int16_t ScoreQueenOf(Engine& e, Square sq) {
     const Square enemy_king = e.piece_list[opponent_of[C]][0];
-    int16_t s = e.distance[sq][enemy_king] < 3 ? 12 : 0;
-    if (e.stage > 2) s = I16(s + 14 - e.taxicab_distance[sq][enemy_king]);
+    int16_t s =
+        e.distance[sq][enemy_king] < QUEEN_NEAR_KING_DISTANCE ? QUEEN_NEAR_KING_BONUS : int16_t{0};
+    if (e.stage > KING_NEARNESS_STAGE)
+        s = I16(s + QUEEN_KING_NEARNESS - e.taxicab_distance[sq][enemy_king]);
     HungRule<C>(e, sq, QUEEN_CLASS, s);
     return s;
 }

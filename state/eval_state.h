@@ -12,23 +12,9 @@ namespace brisane {
 using SquareTable = std::array<int16_t, 64>;
 using AttackMap = std::array<uint16_t, 64>;
 
-struct EvalState {
-    int32_t eval_count = 0;  // full scorings made by the current move selection
-
-    // Material without pawns and king, refreshed at every stage update.
-    std::array<int16_t, 2> nonpawn_material{};
-    // Set once the kings were seen on opposite wings; nothing clears it.
-    int16_t kings_on_opposite_wings = 0;
-
-    // Square tables of the root position, per side, built once per move selection.
-    std::array<SquareTable, 2> pawn_square_value{};
-    std::array<SquareTable, 2> knight_square_value{};
-    std::array<SquareTable, 2> bishop_square_value{};
-    std::array<SquareTable, 2> king_square_value{};
-    std::array<SquareTable, 2> king_zone_value{};  // squares next to the enemy king
-    std::array<uint64_t, 2> king_zone_squares{};   // the squares whose zone value is not 0
-
-    // Weights of the current stage (assigned when the stage changes).
+// The weights that follow the game stage; their values by stage are the table STAGE_WEIGHTS
+// (eval/eval_tables.h), and the engine holds the current stage's row.
+struct StageWeights {
     int16_t pawn_stage_bonus = 0;
     int16_t pawn_shield_bonus = 0;
     int16_t normal_file_factor = 0;
@@ -55,6 +41,23 @@ struct EvalState {
     int16_t attacked_penalty = 0;
     int16_t hung_penalty = 0;
     int16_t multiple_hung_penalty = 0;
+};
+
+struct EvalState : StageWeights {
+    int32_t eval_count = 0;  // full scorings made by the current move selection
+
+    // Material without pawns and king, refreshed at every stage update.
+    std::array<int16_t, 2> nonpawn_material{};
+    // Set once the kings were seen on opposite wings; nothing clears it.
+    int16_t kings_on_opposite_wings = 0;
+
+    // Square tables of the root position, per side, built once per move selection.
+    std::array<SquareTable, 2> pawn_square_value{};
+    std::array<SquareTable, 2> knight_square_value{};
+    std::array<SquareTable, 2> bishop_square_value{};
+    std::array<SquareTable, 2> king_square_value{};
+    std::array<SquareTable, 2> king_zone_value{};  // squares next to the enemy king
+    std::array<uint64_t, 2> king_zone_squares{};   // the squares whose zone value is not 0
 
     // Attack maps of the node being scored, per side (attack words: see state/attack_word.h).
     std::array<AttackMap, 2> attack_map{};
