@@ -16,18 +16,23 @@ evalbench=$build/bench/brisane_bench
 [ -x "$uci" ] || { echo "speed.sh: no $uci; build the tree first" >&2; exit 1; }
 
 # Wall-clock figures: one run each.
+# The pinned counts: perft 6 of the initial position from the perft table, the bench's from the
+# file of its node counts (its first line: the default depth).
+perft6=$(sed -n '1s/.*;D6 \([0-9]*\).*/\1/p' tests/data/perft.epd)
+read -r bench_depth bench_pin < <(grep -m1 -E '^[0-9]+ [0-9]+$' tests/data/bench_signature.txt)
+
 perft=$("$uci" perft 6)
 leaves=$(awk '/^Nodes:/ {print $2}' <<<"$perft")
 perft_rate=$(awk '/^Nodes per second:/ {print $4}' <<<"$perft")
-[ "$leaves" = 119060324 ] || { echo "speed.sh: perft 6 counted $leaves leaves, not 119060324" >&2; exit 1; }
+[ "$leaves" = "$perft6" ] || { echo "speed.sh: perft 6 counted $leaves leaves, not $perft6" >&2; exit 1; }
 printf 'perft 6 (every leaf made):  %12.2f M leaves/s\n' "$(bc -l <<<"$perft_rate / 1000000")"
 
-bench=$("$uci" bench)
+bench=$("$uci" bench "$bench_depth")
 signature=$(awk '/^Nodes searched:/ {print $3}' <<<"$bench")
 bench_rate=$(awk '/^Nodes per second:/ {print $4}' <<<"$bench")
-printf 'bench (depth 6):            %12.2f M nodes/s   signature %s%s\n' \
+printf 'bench (depth %s):            %12.2f M nodes/s   signature %s%s\n' "$bench_depth" \
     "$(bc -l <<<"$bench_rate / 1000000")" "$signature" \
-    "$([ "$signature" = 9589974 ] && echo "" || echo "  (NOT 9589974)")"
+    "$([ "$signature" = "$bench_pin" ] && echo "" || echo "  (NOT $bench_pin)")"
 
 if [ -x "$evalbench" ]; then
     rate=$("$evalbench" --benchmark_filter='^BM_ScoreInFull$' --benchmark_min_time=1 2>/dev/null |

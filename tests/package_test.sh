@@ -10,7 +10,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
-bench_signature=9589974
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
 work=$(mktemp -d)
@@ -24,6 +23,9 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "package: $*"; exit 1; }
+# The bench's default depth and its pinned node count: the first line of the pins' file.
+read -r bench_depth bench_signature < <(grep -m1 -E '^[0-9]+ [0-9]+$' tests/data/bench_signature.txt) ||
+    fail "no pinned bench count in tests/data/bench_signature.txt"
 
 # The package --------------------------------------------------------------------------------
 start=$SECONDS
@@ -95,7 +97,7 @@ for program in brisane brisane-uci; do
     [ "$(/usr/games/$program --version)" = "$program $version" ] ||
         fail "/usr/games/$program --version does not print '$program $version'"
 done
-/usr/games/brisane-uci bench >"$work/bench" 2>&1 || { cat "$work/bench"; fail "bench failed"; }
+/usr/games/brisane-uci bench "$bench_depth" >"$work/bench" 2>&1 || { cat "$work/bench"; fail "bench failed"; }
 grep -x "Nodes searched: $bench_signature" "$work/bench" ||
     { cat "$work/bench"; fail "the installed bench's signature is not $bench_signature"; }
 uci=$(printf 'uci\nposition startpos moves e2e4\ngo depth 1\nquit\n' | /usr/games/brisane-uci 2>&1)

@@ -8,6 +8,8 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace brisane {
 namespace {
@@ -323,9 +325,23 @@ TEST(UciSession, CommandsReadDuringTheLastSearchAreCarriedOut) {
 }
 
 TEST(UciSession, BenchSignature) {
-    // The node count changes only when the search's behaviour changes.
-    const Session s = RunSession("", "bench 3");
-    EXPECT_TRUE(s.Has("Nodes searched: 67733\n")) << s.out;
+    // The node count changes only when the search's behaviour changes. The pinned counts are kept
+    // in one file; the unit run checks its shallow depth (the second line), the test
+    // bench_signature the default depth.
+    const std::string file = std::string(BRISANE_TEST_DATA) + "/bench_signature.txt";
+    std::ifstream pins(file);
+    std::vector<std::pair<int, long>> counts;
+    for (std::string line; std::getline(pins, line);) {
+        std::istringstream fields(line);
+        int depth = 0;
+        long nodes = 0;
+        if (line.empty() || line[0] == '#' || !(fields >> depth >> nodes)) continue;
+        counts.emplace_back(depth, nodes);
+    }
+    ASSERT_EQ(counts.size(), 2u) << "two pinned depths in " << file;
+    const auto [depth, nodes] = counts[1];
+    const Session s = RunSession("", "bench " + std::to_string(depth));
+    EXPECT_TRUE(s.Has("Nodes searched: " + std::to_string(nodes) + "\n")) << s.out;
 }
 
 }  // namespace
