@@ -114,8 +114,7 @@ std::vector<std::string> LineTexts(const Engine& e, const Move* moves, int count
             side[taken] = NEUTRAL;
         }
         if (kind[from] == KING && (to - from == 2 || from - to == 2)) {
-            const int rook_from = to > from ? from + 3 : from - 4;
-            const int rook_to = to > from ? from + 1 : from - 1;
+            const auto [rook_from, rook_to] = CastlingRookMove(from, to);
             kind[rook_to] = kind[rook_from];
             side[rook_to] = side[rook_from];
             kind[rook_from] = NO_PIECE;

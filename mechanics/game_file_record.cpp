@@ -66,9 +66,7 @@ bool TakeBackOnBoard(BoardArrays b, const GameRecordEntry* record, int count, st
     // 1. Castling: the record's captured side is the side that castled.
     const int steps = std::max(std::abs(f % 8 - t % 8), std::abs(f / 8 - t / 8));
     if (b.piece_on[t] == KING && steps > 1) {
-        const bool king_side = t > f;
-        const int rook_from = king_side ? f + 3 : f - 4;
-        const int rook_to = king_side ? t - 1 : t + 1;
+        const auto [rook_from, rook_to] = CastlingRookMove(f, t);
         if (f != king_home_square[mover] || std::abs(t - f) != 2 || r.captured_side != mover ||
             r.captured_kind != NO_PIECE || b.piece_on[rook_to] != ROOK ||
             b.side_on[rook_to] != mover || b.side_on[rook_from] != NEUTRAL) {

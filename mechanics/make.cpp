@@ -148,15 +148,9 @@ void RestartRepetitionCount(Position& p, const TreeEntry& entry) {
 
 void MoveCastlingPieces(Position& p, Side side, Square king_from, Square king_to, ChangeMode mode) {
     // 1. The rook's squares: beside the king's target, from its corner.
+    const RookMove rook = CastlingRookMove(king_from, king_to);
     int kf = king_from, kt = king_to;
-    int rf, rt;
-    if (king_to > king_from) {
-        rf = king_from + 3;
-        rt = king_to - 1;
-    } else {
-        rf = king_from - 4;
-        rt = king_to + 1;
-    }
+    int rf = rook.from, rt = rook.to;
     // 2. Castled or not, and the moves counted on the home squares; taking back swaps the ends.
     if (mode == MODE_MAKE) {
         p.castled[side] = 1;

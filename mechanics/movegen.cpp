@@ -472,9 +472,7 @@ void GenerateRootMoves(Engine& e, Side side) {
 
 bool CastlingAllowed(const Engine& e, Side side, Square king_from, Square king_to) {
     if (king_from != king_home_square[side] || e.piece_on[king_from] != KING) return false;
-    const bool king_side = king_to > king_from;
-    const int rook_from = king_side ? king_from + 3 : king_from - 4;
-    const int rook_to = king_side ? king_to - 1 : king_to + 1;
+    const auto [rook_from, rook_to] = CastlingRookMove(king_from, king_to);
     if (e.piece_on[rook_from] != ROOK) return false;
     if (e.moved_count[king_from] != 0 || e.moved_count[rook_from] != 0) return false;
     if (e.side_on[king_to] != NEUTRAL || e.side_on[rook_to] != NEUTRAL ||

@@ -23,6 +23,16 @@ constexpr std::array<int16_t, 8> is_sliding = {0, 0, 0, 1, 1, 1, 0, 0};
 
 constexpr std::array<Square, 2> king_home_square = {4, 60};
 
+// The rook's move in a castling whose king goes from king_from to king_to (two squares along its
+// row): from its corner of that wing to the square the king passes over.
+struct RookMove {
+    Square from, to;
+};
+constexpr RookMove CastlingRookMove(int king_from, int king_to) {
+    return king_to > king_from ? RookMove{I16(king_from + 3), I16(king_to - 1)}
+                               : RookMove{I16(king_from - 4), I16(king_to + 1)};
+}
+
 // Row from which a pawn of the side promotes.
 constexpr std::array<int16_t, 2> seventh_row = {6, 1};
 

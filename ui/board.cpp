@@ -287,13 +287,9 @@ void InvalidateMoveSquares(HWND hwnd, int from, int to, Redraw redraw, uint16_t 
     InvalidateBoardSquare(hwnd, to);
     if (move_flags & FLAG_CASTLE) {
         // The rook's two squares.
-        if (from < to) {
-            InvalidateBoardSquare(hwnd, from + 3);
-            InvalidateBoardSquare(hwnd, to - 1);
-        } else {
-            InvalidateBoardSquare(hwnd, from - 4);
-            InvalidateBoardSquare(hwnd, to + 1);
-        }
+        const RookMove rook = CastlingRookMove(from, to);
+        InvalidateBoardSquare(hwnd, rook.from);
+        InvalidateBoardSquare(hwnd, rook.to);
     } else if (move_flags & FLAG_EN_PASSANT) {
         // One of these held the captured pawn.
         InvalidateBoardSquare(hwnd, to - 8);
