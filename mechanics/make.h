@@ -102,6 +102,38 @@ constexpr uint16_t NOT_QUIET_FLAGS = FLAG_CASTLE | FLAG_CAPTURE | FLAG_PROMOTION
     p.moved_count[f] -= 1;
     if (k != PAWN) p.rep_count[side][RepetitionSlot(p.hash_key)] -= 1;
 }
+// The null move: the side to move passes. Nothing on the board moves and the hash words stay (they
+// cover the placement only; the table keeps each side to move apart), en passant is gone and no
+// target square is known, and the pass enters the game record as move 0, behind which the
+// repetition window starts afresh: a position before the pass is never a repetition of one after
+// it. The search of the game does not pass; a pruning rule may.
+struct NullMoveUndo {
+    int16_t ep_square;
+    int16_t last_move_to;
+    int16_t repetition_start;
+};
+constexpr Move NULL_MOVE = 0;
+
+inline void ApplyNullMove(Position& p, NullMoveUndo& undo) {
+    assert(p.game_count + 1 < GAME_RECORD_SIZE);
+    undo = {p.ep_square, p.last_move_to, p.repetition_start};
+    p.ep_square = -1;
+    p.last_move_to = -1;
+    p.game_count += 1;
+    GameRecordEntry& record = p.game_record[p.game_count];
+    record.move = NULL_MOVE;
+    record.captured_kind = NO_PIECE;
+    record.captured_side = NEUTRAL;
+    p.repetition_start = p.game_count;
+}
+
+inline void RetractNullMove(Position& p, const NullMoveUndo& undo) {
+    p.game_count -= 1;
+    p.ep_square = undo.ep_square;
+    p.last_move_to = undo.last_move_to;
+    p.repetition_start = undo.repetition_start;
+}
+
 // A pawn move, a capture or castling can never be undone: no position before it can come again.
 // A move is known by the piece on its target square after it (a promotion's piece is no pawn)
 // and whether it captured or castled.

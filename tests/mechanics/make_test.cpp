@@ -13,6 +13,7 @@
 #include "eval/examine.h"
 #include "mechanics/attacks.h"
 #include "mechanics/movegen.h"
+#include "search/search.h"
 
 namespace brisane {
 namespace {
@@ -261,6 +262,77 @@ TEST(ApplyMove, HashAgreesWithRecomputationWhateverTheOrder) {
     RecomputeIncrementalState(*a);
     EXPECT_EQ(a->hash_key, key);
     EXPECT_EQ(a->hash_check, check);
+}
+
+// The null move passes: the board, the hash words and the repetition counts stay, en passant and
+// the last target square are gone, the pass is recorded as move 0 and the repetition window starts
+// behind it; every move of the other side then makes and takes back exactly, and taking the pass
+// back gives back every byte of the position.
+TEST(NullMove, PassAndTakeBackAreExact) {
+    const struct {
+        const char* fen;
+        std::vector<std::pair<const char*, const char*>> moves;  // played first, White first
+    } cases[] = {
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", {{"e2", "e4"}}},
+        {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+         {{"e1", "g1"}, {"c7", "c5"}}},
+        {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", {{"e2", "e4"}}},
+    };
+    for (const auto& c : cases) {
+        auto e = NewEngine(c.fen);
+        Side side = WHITE;
+        for (const auto& [from, to] : c.moves) {
+            Play(*e, side, from, to);
+            side = opponent_of[side];
+        }
+        const Position before = *e;
+        NullMoveUndo undo;
+        ApplyNullMove(*e, undo);
+        EXPECT_EQ(e->ep_square, -1) << c.fen;
+        EXPECT_EQ(e->last_move_to, -1) << c.fen;
+        EXPECT_EQ(e->game_count, before.game_count + 1) << c.fen;
+        EXPECT_EQ(e->game_record[e->game_count].move, NULL_MOVE) << c.fen;
+        EXPECT_EQ(e->repetition_start, e->game_count) << c.fen;
+        // The board and what it derives, the hash words included, are the same bytes.
+        Position board = *e;
+        board.ep_square = before.ep_square;
+        board.last_move_to = before.last_move_to;
+        board.game_count = before.game_count;
+        board.repetition_start = before.repetition_start;
+        EXPECT_EQ(std::memcmp(&board, &before, sizeof before), 0) << c.fen;
+        // The other side's moves after the pass, each made and taken back.
+        const Side other = opponent_of[side];
+        GenerateRootMoves(*e, other);
+        for (int i = 0; i < e->tree_start[2]; ++i) {
+            const TreeEntry entry = e->tree[i];
+            const Position passed = *e;
+            MoveUndoInfo move_undo;
+            int16_t gain;
+            ApplyMove(*e, other, entry, move_undo, gain);
+            RetractMove(*e, other, entry, move_undo);
+            ExpectTakeBackExact(passed, *e, other, entry, std::string(c.fen) + " after the pass");
+            if (HasFatalFailure()) return;
+            static_cast<Position&>(*e) = passed;  // the lists' order too
+        }
+        RetractNullMove(*e, undo);
+        EXPECT_EQ(std::memcmp(static_cast<const Position*>(e.get()), &before, sizeof before), 0)
+            << c.fen;
+    }
+}
+
+// Four moves after a pass that come back to its placement repeat the position just after it and
+// nothing before it: the repetition window starts at the pass.
+TEST(NullMove, RepetitionsDoNotReachAcrossThePass) {
+    auto e = NewEngine();
+    const auto mover = [&e] { return e->game_count % 2 ? BLACK : WHITE; };
+    for (const auto& [from, to] : {std::pair{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}})
+        Play(*e, mover(), from, to);
+    NullMoveUndo undo;
+    ApplyNullMove(*e, undo);
+    EXPECT_EQ(RepetitionCount(*e), 0);
+    for (const auto& [from, to] : {std::pair{"g8", "f6"}, {"g1", "f3"}, {"f6", "g8"}, {"f3", "g1"}})
+        Play(*e, mover(), from, to);
+    EXPECT_EQ(RepetitionCount(*e), 1);  // only the position just after the pass
 }
 
 }  // namespace
