@@ -28,6 +28,13 @@ bool SameText(const char* text, const char* form) {
 
 }  // namespace
 
+std::array<char, 8> CoordinateText(int from, int to) {
+    std::array<char, 8> text{};
+    if (from == to) return text;
+    text = {FileLetter(from), RankDigit(from), FileLetter(to), RankDigit(to), '\0'};
+    return text;
+}
+
 void FormatMove(Engine& e, int from, int to, uint16_t flags) {
     char* lng = e.move_text_long.data();
     char* shrt = e.move_text_short.data();

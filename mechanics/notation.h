@@ -1,6 +1,8 @@
 // Moves as text: the four notation forms of a move, and the user's move entered as text.
 #pragma once
 
+#include <array>
+
 #include "state/engine.h"
 
 namespace brisane {
@@ -29,6 +31,10 @@ constexpr int MAX_GAME_MOVES = GAME_OVER_AFTER_MOVES + 1;
 // Fills move_text_long, move_text_short, move_text_rank and move_text_file. Only the promotion
 // bits and FLAG_CASTLE of flags are read; the piece letter is that of the piece on from.
 void FormatMove(Engine& e, int from, int to, uint16_t flags);
+
+// The coordinate form of a move as FormatMove writes it without flags ("e2e4"; empty when from
+// equals to), leaving the engine's move texts alone.
+std::array<char, 8> CoordinateText(int from, int to);
 
 // Accepts the user's move as text: it must equal one of the four forms of exactly one candidate.
 // Returns 1 when the move was accepted and made; *move receives it (0 otherwise).

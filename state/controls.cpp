@@ -47,6 +47,10 @@ void InterruptComputer(Engine& e) {
 
 void ForgetThinking(Engine& e) {
     e.search_depth = 0;
+    ClearPonderTime(e);
+}
+
+void ClearPonderTime(Engine& e) {
     e.ponder_time = 0;
 }
 
@@ -58,6 +62,13 @@ void ForgetHint(Engine& e) {
 void EndGame(Engine& e) {
     e.game_over = true;
     e.hint_move = 0;
+}
+
+void StartGameFromSetup(Engine& e) {
+    SetCastlingFromHomeSquares(e);
+    SetUpFreshPosition(e);
+    e.game_over = false;
+    ForgetHint(e);
 }
 
 // The modes of play -----------------------------------------------------------------------------
@@ -98,6 +109,10 @@ void SetEasyMode(Engine& e, bool on) {
 
 void SetReverseBoard(Engine& e, bool on) {
     e.reverse_board = on;
+}
+
+void SetStatsWindowOpen(Engine& e, bool open) {
+    e.stats_window_open = open;
 }
 
 void SetRandomPlay(Engine& e, bool on) {

@@ -39,10 +39,16 @@ void InterruptComputer(Engine& e);
 // The thinking done so far (the depth a search could continue from, the time spent thinking on
 // the user's time) belongs to a position that is gone.
 void ForgetThinking(Engine& e);
+// A user's turn begins: no time has yet been spent thinking on the user's time for the move to
+// come (the depth reached, if any, is kept for the search that may go on from it).
+void ClearPonderTime(Engine& e);
 // A hint belongs to the position it was found in: the hint goes with the thinking.
 void ForgetHint(Engine& e);
 // The game is over: there is no hint for a move that cannot come.
 void EndGame(Engine& e);
+// The position set up by hand becomes the game: castling where kings and rooks stand at home, a
+// record that starts here, a game that is not over and no hint.
+void StartGameFromSetup(Engine& e);
 
 // The modes of play -----------------------------------------------------------------------------
 // Force on: the user enters every move; auto-play ends and the user takes the side to play. Force
@@ -64,6 +70,8 @@ void SetHashTable(Engine& e, bool on);
 void SetEasyMode(Engine& e, bool on);
 // The board is drawn from Black's side.
 void SetReverseBoard(Engine& e, bool on);
+// The statistics window is open: the search keeps its figures up to date.
+void SetStatsWindowOpen(Engine& e, bool open);
 // Random play: RANDOM_SCORE_RANGE points of chance in every score.
 void SetRandomPlay(Engine& e, bool on);
 bool RandomPlay(const Engine& e);

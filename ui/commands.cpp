@@ -134,10 +134,7 @@ void LeaveSetupMode(HWND hwnd) {
     DestroyMenu(done_menu);
     ui.saved_menu = nullptr;
     ForgetComputerMoves();
-    SetCastlingFromHomeSquares(e);
-    SetUpFreshPosition(e);
-    e.game_over = false;
-    ForgetHint(e);
+    StartGameFromSetup(e);
     UpdateBoardDisplay(hwnd, 0, 0, Redraw::WholeBoard, 0);
     PostTurn(hwnd, MSG_USER_TURN);
 }
@@ -210,9 +207,7 @@ void ToggleStatsWindow(HWND hwnd) {
 
 // After OK the new period starts for both sides (a period of one move means no time control).
 void SetTimeLimits(HWND hwnd) {
-    Engine& e = GameEngine();
     if (!RunTimeLimitDialog(hwnd, ui.app_instance, CMD_TIME)) return;
-    SetTimeControl(e, e.period_moves, e.period_minutes);
     ShowBothClocks();  // the clock of the side not to move shows the new time too
 }
 
@@ -431,16 +426,11 @@ bool OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
         return false;
     }
     _lclose(file);
-    // The loaded game is over only when the loader finds it so, whatever became of the old one;
-    // a file that cannot be read leaves the old game as it was, its pending turn included.
-    const bool was_over = e.game_over;
-    e.game_over = false;
+    // Each loader decides whether the loaded game is over, whatever became of the old one; a
+    // file that cannot be read leaves the old game as it was, its pending turn included.
     const bool loaded = IsPgnName(info->szPathName) ? OpenPgnGame(e, info->szPathName) != 0
                                                     : LoadGameFile(e, info->szPathName) != 0;
-    if (!loaded) {
-        e.game_over = was_over;
-        return false;
-    }
+    if (!loaded) return false;
     // A saved game does not say who made its moves (a PGN game's notes have said so already).
     if (!IsPgnName(info->szPathName)) ForgetComputerMoves();
     ForgetHint(e);

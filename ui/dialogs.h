@@ -69,7 +69,8 @@ using MoveGenerator = void (*)(Engine&, Side, int);
 void TimeGenerator(HWND dialog, int control, MoveGenerator generator);
 
 // The time-limit dialog -----------------------------------------------------------------------
-// True after OK (period_moves and period_minutes set), false after Cancel or close.
+// True after OK (the chosen moves and minutes set as the time control, a new period begun for
+// both sides), false after Cancel or close (nothing changed).
 bool RunTimeLimitDialog(HWND owner, HINSTANCE instance, int command);
 BOOL TIMECONTROLDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "mechanics/notation.h"
+#include "state/controls.h"
 #include "ui/board.h"
 #include "ui/ui_state.h"
 
@@ -34,18 +35,6 @@ constexpr std::array<int, 6> STATS_FIELDS = {ID_STATS_DEPTH,     ID_STATS_POSITI
 constexpr int MESSAGE_TEXT_SIZE = 80;
 constexpr int MESSAGE_CAPTION_SIZE = 20;
 
-// The coordinate text of a move ("e2e4", "e7e8q"; empty for no move). The engine's own move
-// texts are left as they were: a move typed during a search waits in them.
-std::array<char, 8> MoveText(int from, int to) {
-    Engine& e = GameEngine();
-    const NotationState saved = e;
-    FormatMove(e, from, to, 0);
-    std::array<char, 8> text{};
-    std::memcpy(text.data(), e.move_text_long.data(), e.move_text_long.size());
-    static_cast<NotationState&>(e) = saved;
-    return text;
-}
-
 // Every text written is painted at once: one that is already shown is left alone.
 void SetStatsField(int id, const char* text) {
     if (!ui.stats_window) return;
@@ -57,7 +46,7 @@ void SetStatsField(int id, const char* text) {
 }
 
 void SetStatsOpen(bool open) {
-    if (ui.engine) GameEngine().stats_window_open = open;
+    if (ui.engine) SetStatsWindowOpen(GameEngine(), open);
 }
 
 }  // namespace
@@ -210,7 +199,7 @@ void ShowSearchScore(int score) {
 void ShowSearchPosition(int index, int from, int to) {
     if (!ui.stats_window) return;
     char text[32];
-    wsprintf(text, "(%2d) %4s", index, MoveText(from, to).data());
+    wsprintf(text, "(%2d) %4s", index, CoordinateText(from, to).data());
     SetStatsField(ID_STATS_POSITION, text);
 }
 
@@ -238,7 +227,7 @@ void ShowBestLine(int score, const Move* line, int glyph) {
         const bool new_row =
             i % MOVES_PER_LINE == 1 && i > 1 && i <= MOVES_PER_LINE * (BEST_LINE_ROWS - 1) + 1;
         const int n = wsprintf(move, "%s%-5s ", new_row ? "\n" : "",
-                               MoveText(line[i] / 256, line[i] % 256).data());
+                               CoordinateText(line[i] / 256, line[i] % 256).data());
         if (length + n >= BEST_LINE_SIZE) break;  // never past the buffer
         std::memcpy(text + length, move, static_cast<size_t>(n) + 1);
         length += n;
@@ -266,7 +255,7 @@ int ShowStringMessage(HWND hwnd, int text_id, int caption_id) {
 void ShowHint(HWND hwnd) {
     const Move hint = GameEngine().hint_move;
     char text[16];
-    wsprintf(text, "try %s", MoveText(hint / 256, hint % 256).data());
+    wsprintf(text, "try %s", CoordinateText(hint / 256, hint % 256).data());
     ShowWarning(hwnd, text);
 }
 

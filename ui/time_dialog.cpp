@@ -1,5 +1,6 @@
 // The time-limit dialog: moves per period and minutes per period, chosen with two groups of
 // radio buttons and taken over only on OK.
+#include "state/time_control.h"
 #include "ui/dialogs.h"
 #include "ui/ui_state.h"
 
@@ -64,8 +65,7 @@ BOOL TIMECONTROLDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         return FALSE;
     }
     if (wParam == IDOK) {
-        e.period_minutes = pending_period_minutes;
-        e.period_moves = pending_period_moves;
+        SetTimeControl(e, pending_period_moves, pending_period_minutes);
         EndDialog(dialog, 1);
         return TRUE;
     }

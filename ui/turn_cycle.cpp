@@ -295,7 +295,7 @@ void OnUserTurn(HWND hwnd) {
         EndWithoutUserMove(hwnd);
         return;
     }
-    e.ponder_time = 0;
+    ClearPonderTime(e);
     OpenUserTurn();
     // Thinking on the user's time: the predicted reply made silently, searched until the user
     // acts, and taken back.
