@@ -1,6 +1,7 @@
 // FEN reading and writing. The reader checks everything before it touches the engine.
 #include "mechanics/fen.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <sstream>
@@ -35,6 +36,11 @@ int KindOfLetter(char c) {
 
 std::string SquareName(int sq) {
     return std::string{static_cast<char>('a' + sq % 8), static_cast<char>('1' + sq / 8)};
+}
+
+// A letter of the FEN as a message quotes it, between single quotes.
+std::string QuotedLetter(char c) {
+    return "'" + QuotedInput(std::string(1, c)) + "'";
 }
 
 FenResult Fail(std::string message) {
@@ -85,7 +91,7 @@ std::string ReadBoard(const std::string& field, FenPosition& p) {
             if (col > 8) return "FEN rank " + std::to_string(row + 1) + " has more than 8 squares";
         } else {
             const int kind = KindOfLetter(c);
-            if (kind == NO_PIECE) return std::string("FEN board has an unknown letter '") + c + "'";
+            if (kind == NO_PIECE) return "FEN board has an unknown letter " + QuotedLetter(c);
             if (col >= 8) return "FEN rank " + std::to_string(row + 1) + " has more than 8 squares";
             const int sq = row * 8 + col;
             if (kind == PAWN && (row == 0 || row == 7))
@@ -117,27 +123,36 @@ std::string CheckBoardFits(const FenPosition& p) {
 }
 
 std::string ReadSideToMove(const std::string& field, FenPosition& p) {
-    if (field != "w" && field != "b") return "FEN side to move '" + field + "' is not w or b";
+    if (field != "w" && field != "b")
+        return "FEN side to move '" + QuotedInput(field) + "' is not w or b";
     p.to_move = field == "w" ? WHITE : BLACK;
     return {};
 }
 
-// Castling rights: each needs its king and rook at home; an absent right marks one moved.
+// Castling rights: each needs its king and rook at home; an absent right marks one moved. A
+// right is K, Q, k or q, or the file of its rook (uppercase for White, as in Shredder-FEN and
+// X-FEN): h and a name the corner rooks, the only ones that castle here.
 std::string ReadCastlingRights(const std::string& field, FenPosition& p) {
     if (field == "-") return {};
     for (char c : field) {
-        const char* letter = std::strchr("KQkq", c);
-        if (c == '\0' || letter == nullptr)
-            return std::string("FEN castling field has an unknown letter '") + c + "'";
-        const int idx = static_cast<int>(letter - "KQkq");
+        const char* letter = c == '\0' ? nullptr : std::strchr("KQkqHAha", c);
+        if (letter == nullptr) {
+            const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (lower >= 'a' && lower <= 'h')
+                return "FEN castling letter " + QuotedLetter(c) + " names a rook on " +
+                       SquareName((c == lower ? 56 : 0) + lower - 'a') +
+                       "; only the rooks in the corners castle";
+            return "FEN castling field has an unknown letter " + QuotedLetter(c);
+        }
+        const int idx = static_cast<int>(letter - "KQkqHAha") % 4;
         const Side s = idx < 2 ? WHITE : BLACK;
         const int wing = idx % 2;
-        if (p.right[s][wing]) return std::string("FEN castling field repeats '") + c + "'";
+        if (p.right[s][wing]) return "FEN castling field repeats " + QuotedLetter(c);
         const int king_sq = king_home_square[s];
         const int rook_sq = king_sq + (wing == 0 ? 3 : -4);
         if (p.pieces[king_sq] != KING || p.sides[king_sq] != s || p.pieces[rook_sq] != ROOK ||
             p.sides[rook_sq] != s)
-            return std::string("FEN castling right '") + c + "' needs the king on " +
+            return "FEN castling right " + QuotedLetter(c) + " needs the king on " +
                    SquareName(king_sq) + " and a rook on " + SquareName(rook_sq);
         p.right[s][wing] = true;
     }
@@ -148,7 +163,7 @@ std::string ReadCastlingRights(const std::string& field, FenPosition& p) {
 std::string ReadEnPassant(const std::string& field, FenPosition& p) {
     if (field == "-") return {};
     if (field.size() != 2 || field[0] < 'a' || field[0] > 'h' || field[1] < '1' || field[1] > '8')
-        return "FEN en passant field '" + field + "' is not a square";
+        return "FEN en passant field '" + QuotedInput(field) + "' is not a square";
     const int ep = (field[1] - '1') * 8 + (field[0] - 'a');
     const Side to_move = p.to_move;
     const int need_row = to_move == WHITE ? 5 : 2;
@@ -167,7 +182,7 @@ std::string ReadCounters(const std::vector<std::string>& fields, FenPosition& p)
     for (size_t i = 4; i < fields.size(); ++i) {
         int32_t& counter = i == 4 ? p.counters.halfmove_clock : p.counters.fullmove_number;
         if (!ParseCounter(fields[i], counter))
-            return "FEN move counter '" + fields[i] + "' is not a number from 0 to " +
+            return "FEN move counter '" + QuotedInput(fields[i]) + "' is not a number from 0 to " +
                    std::to_string(FEN_COUNTER_MAX);
     }
     return {};
@@ -228,6 +243,24 @@ FenResult SetPositionFromFen(Engine& e, const std::string& fen) {
     r.side_to_move = p.to_move;
     r.counters = p.counters;
     return r;
+}
+
+std::string QuotedInput(const std::string& text) {
+    std::string out;
+    const size_t n = std::min(text.size(), QUOTED_INPUT_MAX);
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            static constexpr char HEX[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        }
+    }
+    if (text.size() > n) out += "...";
+    return out;
 }
 
 void FenCounters::Advance(Side mover, bool capture_or_pawn_move) {

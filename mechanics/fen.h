@@ -29,11 +29,18 @@ struct FenResult {
     std::string error;     // names the fault when !ok
 };
 
+// Input text as a message quotes it: printable ASCII as it stands, every other byte as \xNN, and
+// at most the first QUOTED_INPUT_MAX bytes ("..." marks the cut). A terminal or a GUI's log that
+// shows the message meets no control byte.
+constexpr size_t QUOTED_INPUT_MAX = 80;
+std::string QuotedInput(const std::string& text);
+
 constexpr const char* START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // Sets up the position on the engine's board: castling rights become moved_count marks on the
-// home squares, the en passant field ep_square; the game record is emptied. On a bad FEN the
-// engine is left exactly as it was and the error names the fault.
+// home squares (KQkq, or the corner rooks' files as HAha), the en passant field ep_square; the game
+// record is emptied. On a bad FEN the engine is left exactly as it was and the error names the
+// fault.
 FenResult SetPositionFromFen(Engine& e, const std::string& fen);
 // The position as FEN for the given side to move, with the given move counters.
 std::string PositionToFen(const Engine& e, Side side_to_move, const FenCounters& counters);

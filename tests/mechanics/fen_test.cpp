@@ -41,6 +41,16 @@ TEST(Fen, BadInputIsRefusedAndChangesNothing) {
         {"4k3/8/8/8/8/8/8/4K3 w - - -1 1", "'-1' is not a number"},
         {"4k3/8/8/8/8/8/8/r3K3 b - - 0 1", "side not to move (White) is in check"},
         {"QQQQQQQK/QQQQQQQQ/Q7/8/8/8/8/7k w - - 0 1", "17 White pieces"},
+        // The castling rights by the rooks' files: only the corner rooks castle.
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w HBha - 0 1",
+         "castling letter 'B' names a rook on b1; only the rooks in the corners castle"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w Hg - 0 1", "'g' names a rook on g8"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KH - 0 1", "repeats 'H'"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w H - 0 1", "castling right 'H' needs"},
+        // Bytes a message must not pass on as they are.
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR \x1b[2J KQkq - 0 1",
+         "side to move '\\x1B[2J' is not w or b"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN\x07 w KQkq - 0 1", "unknown letter '\\x07'"},
     };
     auto e = NewEngine("r3k2r/8/8/3pP3/8/8/8/R3K2R w KQkq d6 0 1");
     const Snapshot before(*e);
@@ -63,6 +73,11 @@ TEST(Fen, CastlingRightsBecomeMovedMarks) {
         {"-", 1, 1, 1, 1, 1, 1},
         {"K", 0, 0, 1, 1, 1, 1},
         {"Qk", 0, 1, 0, 0, 0, 1},
+        // The rooks' files, as Shredder-FEN and X-FEN write them, name the same rights.
+        {"HAha", 0, 0, 0, 0, 0, 0},
+        {"H", 0, 0, 1, 1, 1, 1},
+        {"Ah", 0, 1, 0, 0, 0, 1},
+        {"Kq", 0, 0, 1, 0, 1, 0},
     };
     for (const auto& c : cases) {
         auto e = NewEngine(std::string("r3k2r/8/8/8/8/8/8/R3K2R w ") + c.rights + " - 0 1");
@@ -73,6 +88,42 @@ TEST(Fen, CastlingRightsBecomeMovedMarks) {
         EXPECT_EQ(e->moved_count[63], c.h8) << c.rights;
         EXPECT_EQ(e->moved_count[56], c.a8) << c.rights;
     }
+}
+
+// The en passant square lies behind the pawn that has just made its double step: on the sixth
+// rank with White to move, on the third with Black to move. Each case has the pawn in front of
+// the square and both squares behind it empty, so only the rank can refuse it.
+TEST(Fen, EnPassantSquareIsOnTheRankBehindADoubleStep) {
+    const struct {
+        const char* fen;
+        bool ok;
+    } cases[] = {
+        {"k7/8/8/8/8/8/8/K7 w - e1 0 1", false},      {"k7/8/8/8/8/8/8/K7 w - e2 0 1", false},
+        {"k7/8/8/8/8/8/4p3/K7 w - e3 0 1", false},    {"k7/8/8/8/8/4p3/8/K7 w - e4 0 1", false},
+        {"4k3/8/8/8/3Pp3/8/8/4K3 w - e5 0 1", false}, {"k7/8/8/4p3/8/8/8/K7 w - e6 0 1", true},
+        {"k7/8/4p3/8/8/8/8/K7 w - e7 0 1", false},    {"k7/4p3/8/8/8/8/8/K7 w - e8 0 1", false},
+        {"k7/8/8/8/8/8/4P3/K7 b - e1 0 1", false},    {"k7/8/8/8/8/4P3/8/K7 b - e2 0 1", false},
+        {"k7/8/8/8/4P3/8/8/K7 b - e3 0 1", true},     {"k7/8/8/4P3/8/8/8/K7 b - e4 0 1", false},
+        {"k7/8/4P3/8/8/8/8/K7 b - e5 0 1", false},    {"k7/4P3/8/8/8/8/8/K7 b - e6 0 1", false},
+        {"k7/8/8/8/8/8/8/K7 b - e7 0 1", false},      {"k7/8/8/8/8/8/8/K7 b - e8 0 1", false},
+    };
+    for (const auto& c : cases) {
+        auto e = NewEngine();
+        const FenResult r = SetPositionFromFen(*e, c.fen);
+        EXPECT_EQ(r.ok, c.ok) << c.fen << " -> " << r.error;
+        if (!c.ok) {
+            EXPECT_NE(r.error.find("does not follow a double pawn step"), std::string::npos)
+                << c.fen << " -> " << r.error;
+        }
+    }
+}
+
+// A message quotes at most the first 80 bytes of what it echoes, printable ones as they are.
+TEST(Fen, QuotedInputIsPrintableAndShort) {
+    EXPECT_EQ(QuotedInput("e2e4"), "e2e4");
+    EXPECT_EQ(QuotedInput(std::string("a\0b\xff\x1b[2J\x07 ~", 11)), "a\\x00b\\xFF\\x1B[2J\\x07 ~");
+    EXPECT_EQ(QuotedInput(std::string(80, 'x')), std::string(80, 'x'));
+    EXPECT_EQ(QuotedInput(std::string(81, 'x')), std::string(80, 'x') + "...");
 }
 
 TEST(Fen, WriterRoundTrips) {
