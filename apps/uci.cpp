@@ -9,7 +9,6 @@
 #include <cctype>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,12 +25,15 @@
 #include "search/search.h"
 #include "state/controls.h"
 #include "state/engine.h"
+#include "state/time_control.h"
 
 namespace brisane {
 
 namespace {
 
 // Reading commands -----------------------------------------------------------------------------
+
+using Words = std::vector<std::string>;
 
 // Parses a whole number; false when the text is not one.
 bool ParseInt(const std::string& text, long long& value) {
@@ -41,9 +43,33 @@ bool ParseInt(const std::string& text, long long& value) {
     return end != text.c_str() && *end == '\0';
 }
 
+// A whole number of go, with an optional sign: any length is read, and beyond ten to the
+// eighteenth it is held at that bound (the caller clamps it anyway). False when the text is no
+// number.
+bool ParseGoNumber(const std::string& text, long long& value) {
+    constexpr long long BOUND = 1000000000000000000LL;
+    size_t i = text.size() > 1 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (i == text.size()) return false;
+    value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value >= BOUND / 10 ? BOUND : value * 10 + (text[i] - '0');
+    }
+    if (text[0] == '-') value = -value;
+    return true;
+}
+
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+// The words from..to joined by the separator.
+std::string Join(Words::const_iterator from, Words::const_iterator to,
+                 const char* separator = " ") {
+    std::string text;
+    for (auto it = from; it != to; ++it) text += (it == from ? "" : separator) + *it;
+    return text;
 }
 
 // The game a position command describes: where it starts and the moves played from there.
@@ -54,7 +80,7 @@ struct GameSetUp {
 };
 
 // Reads "startpos|fen ... [moves ...]"; false with the fault named in error.
-bool ParsePosition(const std::vector<std::string>& words, GameSetUp& setup, std::string& error) {
+bool ParsePosition(const Words& words, GameSetUp& setup, std::string& error) {
     size_t i = 0;
     setup = GameSetUp{};
     if (words.empty()) return error = "position needs 'startpos' or 'fen'", false;
@@ -67,10 +93,12 @@ bool ParsePosition(const std::vector<std::string>& words, GameSetUp& setup, std:
             setup.fen += (i > 1 ? " " : "") + words[i];
         if (setup.fen.empty()) return error = "position fen needs a FEN", false;
     } else {
-        return error = "position needs 'startpos' or 'fen', not '" + words[0] + "'", false;
+        return error = "position needs 'startpos' or 'fen', not '" + QuotedInput(words[0]) + "'",
+               false;
     }
     if (i < words.size() && words[i] != "moves")
-        return error = "position: unexpected '" + words[i] + "' (expected 'moves')", false;
+        return error = "position: unexpected '" + QuotedInput(words[i]) + "' (expected 'moves')",
+               false;
     if (i < words.size()) setup.moves.assign(words.begin() + static_cast<long>(i) + 1, words.end());
     return true;
 }
@@ -87,7 +115,88 @@ struct GoParams {
     GuiClock clock;  // wtime btime winc binc movestogo movetime
     long long depth = -1, nodes = -1, mate = -1;
     bool infinite = false, ponder = false;
+    std::vector<std::string> search_moves;  // as the GUI wrote them
+    std::vector<std::string> notes;         // what was clamped or ignored, for one info string
 };
+
+// The numbers of go and the range each is clamped into: a time at or below 0 is no time left,
+// depth, nodes and mate are at least 1, a time is at most what the clock holds (NO_MAX: no
+// bound here; a depth or mate beyond the deepest search is searched as deep as the engine goes,
+// and at most 200 moves to go count).
+constexpr long long NO_MAX = -1;
+struct GoNumber {
+    const char* name;
+    long long min, max;
+};
+constexpr GoNumber GO_NUMBERS[] = {
+    {"wtime", 0, MAX_GUI_CLOCK_MS}, {"btime", 0, MAX_GUI_CLOCK_MS},
+    {"winc", 0, MAX_GUI_CLOCK_MS},  {"binc", 0, MAX_GUI_CLOCK_MS},
+    {"movestogo", 1, NO_MAX},       {"movetime", 0, MAX_GUI_CLOCK_MS},
+    {"depth", 1, MAX_SEARCH_DEPTH}, {"nodes", 1, NO_MAX},
+    {"mate", 1, MAX_SEARCH_DEPTH},
+};
+
+long long& GoTarget(GoParams& p, const std::string& name) {
+    if (name == "wtime") return p.clock.time[WHITE];
+    if (name == "btime") return p.clock.time[BLACK];
+    if (name == "winc") return p.clock.increment[WHITE];
+    if (name == "binc") return p.clock.increment[BLACK];
+    if (name == "movestogo") return p.clock.moves_to_go;
+    if (name == "movetime") return p.clock.move_time;
+    if (name == "depth") return p.depth;
+    if (name == "nodes") return p.nodes;
+    return p.mate;
+}
+
+const GoNumber* FindGoNumber(const std::string& word) {
+    for (const GoNumber& n : GO_NUMBERS)
+        if (word == n.name) return &n;
+    return nullptr;
+}
+
+bool IsGoWord(const std::string& word) {
+    return FindGoNumber(word) || word == "infinite" || word == "ponder" || word == "searchmoves";
+}
+
+// Reads the words of go. Nothing refuses it: an out-of-range number is clamped and an unknown
+// word ignored, each noted.
+GoParams ParseGo(const Words& words) {
+    GoParams p;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w == "infinite") {
+            p.infinite = true;
+        } else if (w == "ponder") {
+            p.ponder = true;
+        } else if (w == "searchmoves") {
+            // The moves run to the next word of go.
+            while (i + 1 < words.size() && !IsGoWord(words[i + 1]))
+                p.search_moves.push_back(words[++i]);
+        } else if (const GoNumber* number = FindGoNumber(w)) {
+            long long v = 0;
+            if (i + 1 == words.size() || !ParseGoNumber(words[i + 1], v)) {
+                p.notes.push_back("'" + w + "' without a number ignored");
+                continue;
+            }
+            const std::string& text = words[++i];
+            if (w == "movestogo" && v < 1) {
+                p.notes.push_back("movestogo " + QuotedInput(text) + " ignored");
+                continue;
+            }
+            long long clamped = std::max(v, number->min);
+            if (number->max != NO_MAX) clamped = std::min(clamped, number->max);
+            // A depth or mate beyond the deepest search is no fault: it asks for the deepest.
+            const bool deeper = (w == "depth" || w == "mate") && v > clamped;
+            if (clamped != v && !deeper)
+                p.notes.push_back(w + " " + QuotedInput(text) + " read as " +
+                                  std::to_string(clamped));
+            GoTarget(p, w) = clamped;
+        } else {
+            p.notes.push_back("'" + QuotedInput(w) + "' ignored");
+        }
+    }
+    return p;
+}
 
 // Makes the move and keeps it when it leaves the mover's king safe; otherwise takes it back.
 // True when the move stands.
@@ -127,6 +236,7 @@ class UciEngine {
         display_.clock_ms = limits.clock_ms;
         book_path_ = limits.book_path.empty() ? DefaultBookPath() : limits.book_path;
         e_ = FreshEngine();
+        if (e_) StartEngineModeCounts();
     }
 
     int Run() {
@@ -151,7 +261,7 @@ class UciEngine {
     }
 
   private:
-    using Command = void (UciEngine::*)(std::istringstream& args, const std::string& line);
+    using Command = void (UciEngine::*)(const Words& args);
     struct CommandEntry {
         const char* name;
         Command run;
@@ -174,23 +284,24 @@ class UciEngine {
             {"d", &UciEngine::ShowBoard},
             {"eval", &UciEngine::StaticEval},
         };
-        std::istringstream args(line);
-        std::string word;
-        if (!(args >> word)) return true;
+        Words words = SplitWords(line);
+        if (words.empty()) return true;
+        const std::string word = words[0];
         if (word == "quit") return false;
+        words.erase(words.begin());
         for (const CommandEntry& c : COMMANDS) {
             if (word == c.name) {
-                (this->*c.run)(args, line);
+                (this->*c.run)(words);
                 return true;
             }
         }
-        Info("unknown command '" + word + "'");
+        Info("unknown command '" + QuotedInput(word) + "'");
         return true;
     }
 
     void Info(const std::string& text) { Say(out_, "info string " + text); }
 
-    void Identify(std::istringstream&, const std::string&) {
+    void Identify(const Words&) {
         out_ << "id name Brisane " BRISANE_VERSION
                 "\nid author the Brisane developers\n"
                 "option name Hash type check default true\n"
@@ -200,10 +311,10 @@ class UciEngine {
         Say(out_, "uciok");
     }
 
-    void IsReady(std::istringstream&, const std::string&) { Say(out_, "readyok"); }
+    void IsReady(const Words&) { Say(out_, "readyok"); }
 
     // stop and ponderhit with nothing being searched; debug and register: nothing to do.
-    void Ignore(std::istringstream&, const std::string&) {}
+    void Ignore(const Words&) {}
 
     // Setting up positions -------------------------------------------------------------------
 
@@ -217,63 +328,80 @@ class UciEngine {
         return e;
     }
 
-    void NewGame(std::istringstream&, const std::string&) {
+    // The draw rules' count of a game set up here. The fifty-move rule counts the plies since
+    // the last capture, pawn move or castling, and the plies the FEN's halfmove clock names come
+    // first, as if played: repetition_start stands that many entries before the record's first
+    // (at most FIFTY_MOVE_PLIES before: further back every move is drawn anyway). So from a
+    // clock of 0 (the initial position too) a move is drawn when it is the hundredth ply without
+    // a capture or pawn move, from a clock of 99 every move is, and a move that mates is a mate
+    // whatever the count.
+    void StartEngineModeCounts() {
+        e_->repetition_start =
+            static_cast<int16_t>(-std::min<int32_t>(counters_.halfmove_clock, FIFTY_MOVE_PLIES));
+    }
+
+    void NewGame(const Words&) {
         auto fresh = FreshEngine();
         if (!fresh) return Info("out of memory: the game goes on as it was");
         e_ = std::move(fresh);
         game_ = GameSetUp{};
         side_ = WHITE;
         counters_ = FenCounters{};
+        record_cut_ = false;
+        StartEngineModeCounts();
     }
 
-    void Position(std::istringstream& args, const std::string&) {
-        std::vector<std::string> words;
-        for (std::string w; args >> w;) words.push_back(w);
+    void Position(const Words& args) {
         GameSetUp setup;
         std::string error;
-        if (!ParsePosition(words, setup, error)) return Info(error);
+        if (!ParsePosition(args, setup, error)) return Refuse(error);
         ApplyPosition(setup);
     }
 
-    // Sets up the game; an illegal move stops the moves where it stands. A game that does not
-    // go on with the current one gets a fresh engine. False when nothing changed.
+    // A refused position: the GUI's position is not the engine's, so the engine holds none and
+    // answers no go with a move until a valid position arrives.
+    void Refuse(const std::string& error) {
+        Info(error);
+        have_position_ = false;
+    }
+
+    // Sets up the game; an illegal move refuses the whole position. A game that does not go on
+    // with the current one gets a fresh engine. False when the position was refused.
     bool ApplyPosition(const GameSetUp& setup) {
         std::unique_ptr<Engine> fresh;
         if (!Continues(setup, game_)) {
             fresh = FreshEngine();
-            if (!fresh) return Info("out of memory: the position is kept as it was"), false;
+            if (!fresh) return Refuse("out of memory: position refused"), false;
         }
         const FenResult r = SetPositionFromFen(fresh ? *fresh : *e_, setup.fen);
-        if (!r.ok) return Info("position refused: " + r.error), false;
+        if (!r.ok) return Refuse("position refused: " + r.error), false;
         if (fresh) e_ = std::move(fresh);
         side_ = r.side_to_move;
         counters_ = r.counters;
+        record_cut_ = false;
+        StartEngineModeCounts();
         GameSetUp played{setup.from_startpos, setup.fen, {}};
+        have_position_ = true;
         for (const std::string& move : setup.moves) {
-            // A longer game is over (drawn by its length), and the record keeps room behind the
-            // game's last move for a search's line.
-            if (e_->game_count >= GAME_OVER_AFTER_MOVES) {
-                Info("position has more than " + std::to_string(GAME_OVER_AFTER_MOVES) +
-                     " moves; stopped before '" + move + "'");
-                break;
-            }
             if (!PlayCoordinateMove(move)) {
-                Info("illegal move '" + move + "' in position; moves stop before it");
+                Refuse("illegal move '" + QuotedInput(move) + "' in position; position refused");
                 break;
             }
             played.moves.push_back(move);
         }
         game_ = std::move(played);
-        return true;
+        return have_position_;
     }
 
-    // Plays a move written as e2e4 or e7e8q if it is legal here.
-    bool PlayCoordinateMove(const std::string& text) {
+    // The root entry of the move written as e2e4 or e7e8q, if it is one of the side to move's
+    // pseudo-legal moves ({0, 0, ...}: none).
+    TreeEntry FindRootMove(const std::string& text) {
         Engine& e = *e_;
-        if (text.size() < 4 || text.size() > 5) return false;
+        const TreeEntry none{0, 0, 0, 0, 0};
+        if (text.size() < 4 || text.size() > 5) return none;
         if (text[0] < 'a' || text[0] > 'h' || text[2] < 'a' || text[2] > 'h' || text[1] < '1' ||
             text[1] > '8' || text[3] < '1' || text[3] > '8')
-            return false;
+            return none;
         const int from = (text[1] - '1') * 8 + (text[0] - 'a');
         const int to = (text[3] - '1') * 8 + (text[2] - 'a');
         const char promo = text.size() == 5 ? text[4] : '\0';
@@ -286,69 +414,53 @@ class UciEngine {
             } else if (promo != '\0') {
                 continue;
             }
-            const bool pawn_move = e.piece_on[entry.from] == PAWN;
-            MoveUndoInfo undo;
-            if (!MakeIfLegal(e, side_, entry, undo)) return false;
-            GameRecordEntry& r = e.game_record[e.game_count];
-            r.score = r.depth = r.time = 0;
-            r.nodes = 0;
-            RestartRepetitionCount(e, entry);
-            counters_.Advance(side_, pawn_move || (entry.flags & FLAG_CAPTURE));
-            side_ = opponent_of[side_];
-            return true;
+            return entry;
         }
-        return false;
+        return none;
+    }
+
+    // The engine mode plays games of any length in the record's GAME_RECORD_SIZE entries. The
+    // draw rules read the record back to the last irreversible move, and never need more than
+    // KEPT_PLIES of it (past FIFTY_MOVE_PLIES every move is drawn); the search writes up to
+    // MAX_PLY entries past the game's end. So once the game fills GAME_PLIES_IN_RECORD entries,
+    // those the rules no longer read are dropped from the record's front; repetition_start
+    // moves down with the rest, below 1 when the last irreversible move was dropped too.
+    static constexpr int GAME_PLIES_IN_RECORD = GAME_RECORD_SIZE - 2 * MAX_PLY;
+    static constexpr int KEPT_PLIES = 2 * FIFTY_MOVE_PLIES;
+    static_assert(KEPT_PLIES < GAME_PLIES_IN_RECORD);
+
+    void MakeRoomInRecord() {
+        Engine& e = *e_;
+        if (e.game_count < GAME_PLIES_IN_RECORD) return;
+        const int first_kept = std::max(e.repetition_start + 1, e.game_count - KEPT_PLIES + 1);
+        const int dropped = first_kept - 1;
+        std::copy(e.game_record + first_kept, e.game_record + e.game_count + 1, e.game_record + 1);
+        e.game_count = static_cast<int16_t>(e.game_count - dropped);
+        e.repetition_start =
+            static_cast<int16_t>(std::max(e.repetition_start - dropped, -FIFTY_MOVE_PLIES));
+        // The book follows a game from its first move.
+        record_cut_ = true;
+    }
+
+    // Plays a move written as e2e4 or e7e8q if it is legal here.
+    bool PlayCoordinateMove(const std::string& text) {
+        Engine& e = *e_;
+        const TreeEntry entry = FindRootMove(text);
+        if (entry.from == entry.to) return false;
+        MakeRoomInRecord();
+        const bool pawn_move = e.piece_on[entry.from] == PAWN;
+        MoveUndoInfo undo;
+        if (!MakeIfLegal(e, side_, entry, undo)) return false;
+        GameRecordEntry& r = e.game_record[e.game_count];
+        r.score = r.depth = r.time = 0;
+        r.nodes = 0;
+        RestartRepetitionCount(e, entry);
+        counters_.Advance(side_, pawn_move || (entry.flags & FLAG_CAPTURE));
+        side_ = opponent_of[side_];
+        return true;
     }
 
     // Searching ------------------------------------------------------------------------------
-
-    // Reads the go parameters; false with the fault named.
-    bool ParseGo(std::istringstream& in, GoParams& p, std::string& error) {
-        for (std::string w; in >> w;) {
-            long long* target = nullptr;
-            if (w == "wtime")
-                target = &p.clock.time[WHITE];
-            else if (w == "btime")
-                target = &p.clock.time[BLACK];
-            else if (w == "winc")
-                target = &p.clock.increment[WHITE];
-            else if (w == "binc")
-                target = &p.clock.increment[BLACK];
-            else if (w == "movestogo")
-                target = &p.clock.moves_to_go;
-            else if (w == "movetime")
-                target = &p.clock.move_time;
-            else if (w == "depth")
-                target = &p.depth;
-            else if (w == "nodes")
-                target = &p.nodes;
-            else if (w == "mate")
-                target = &p.mate;
-            else if (w == "searchmoves") {
-                // Root moves cannot be restricted: say so and search them all.
-                Info("go: searchmoves is not supported; searching every move");
-                for (std::string skipped; in >> skipped;) {
-                }
-            } else if (w == "infinite")
-                p.infinite = true;
-            else if (w == "ponder")
-                p.ponder = true;
-            else
-                return error = "go: unknown parameter '" + w + "'", false;
-            if (target) {
-                std::string v;
-                if (!(in >> v) || !ParseInt(v, *target) || *target < 0)
-                    return error = "go: '" + w + "' needs a whole number of at least 0", false;
-            }
-        }
-        for (const auto& [name, value] :
-             {std::pair{"depth", p.depth}, {"nodes", p.nodes}, {"mate", p.mate}}) {
-            if (value == 0)
-                return error = std::string("go: '") + name + "' needs a whole number of at least 1",
-                       false;
-        }
-        return true;
-    }
 
     // The deepest iteration asked for: depth N is N, mate N is 2N - 1 (the N moves of the side
     // to move and the replies between them); the engine stops earlier at a mate it finds.
@@ -359,14 +471,40 @@ class UciEngine {
         return static_cast<int16_t>(limit);
     }
 
-    // Every go is answered with exactly one bestmove, a refused one too ("bestmove 0000").
-    void Go(std::istringstream& args, const std::string&) {
-        GoParams p;
-        std::string error;
-        if (!ParseGo(args, p, error)) {
-            Info(error + "; nothing searched");
+    // The root moves of go searchmoves: the legal ones listed, each at most once; every other
+    // one is noted. None left: every move is searched.
+    std::vector<TreeEntry> LegalSearchMoves(GoParams& p) {
+        std::vector<TreeEntry> legal;
+        for (const std::string& text : p.search_moves) {
+            const TreeEntry entry = FindRootMove(text);
+            const GameRecordEntry next = e_->game_record[e_->game_count + 1];
+            const bool ok = entry.from != entry.to && IsLegalMove(*e_, side_, entry);
+            e_->game_record[e_->game_count + 1] = next;
+            if (!ok) {
+                p.notes.push_back("searchmoves: '" + QuotedInput(text) +
+                                  "' is no legal move here, left out");
+                continue;
+            }
+            if (std::none_of(legal.begin(), legal.end(), [&](const TreeEntry& t) {
+                    return t.from == entry.from && t.to == entry.to && t.flags == entry.flags;
+                }))
+                legal.push_back(entry);
+        }
+        if (!p.search_moves.empty() && legal.empty())
+            p.notes.push_back("searchmoves: no legal move listed; searching every move");
+        return legal;
+    }
+
+    // Every go is answered with exactly one bestmove: a legal move whenever the position has
+    // one, "bestmove 0000" when it has none or the engine holds no position.
+    void Go(const Words& args) {
+        GoParams p = ParseGo(args);
+        if (!have_position_) {
+            Info("go: no position to search (the last position command was refused)");
             return Say(out_, "bestmove 0000");
         }
+        display_.root_moves = LegalSearchMoves(p);
+        if (!p.notes.empty()) Info("go: " + Join(p.notes.begin(), p.notes.end(), "; "));
         Engine& e = *e_;
         SetComputerSide(e, side_);
         e.hash_enabled = hash_;
@@ -377,9 +515,11 @@ class UciEngine {
         e.ponder_time = 0;
         // The GUI decides when a game is over; a mate found earlier ends nothing.
         e.game_over = false;
-        // The book's lines start from the initial position.
-        if (own_book_ && game_.from_startpos && !e.book) LoadOpeningBook(e, book_path_.c_str());
-        if ((!own_book_ || !game_.from_startpos) && e.book) FreeOpeningBook(e);
+        // The book's lines start from the initial position and take every move.
+        const bool use_book =
+            own_book_ && game_.from_startpos && !record_cut_ && display_.root_moves.empty();
+        if (use_book && !e.book) LoadOpeningBook(e, book_path_.c_str());
+        if (!use_book && e.book) FreeOpeningBook(e);
 
         TreeEntry best{0, 0, 0, 0, 0};
         Move ponder_move = 0;
@@ -393,6 +533,7 @@ class UciEngine {
             const bool in_check = InCheck(e, side_);
             Say(out_, in_check ? "info depth 0 score mate 0" : "info depth 0 score cp 0");
         }
+        display_.root_moves.clear();
         // An endless search waits for stop (or ponderhit) before it answers.
         std::string line;
         while ((display_.infinite || display_.pondering) && !display_.quit_requested) {
@@ -422,15 +563,18 @@ class UciEngine {
         }
         display_.BeginSearch(hard, p.ponder, p.infinite);
         display_.node_limit = p.nodes > 0 ? p.nodes : 0;
+        // A go with no limit at all ends with the input, as an endless one does.
+        display_.unbounded = hard == 0 && p.depth < 0 && p.nodes < 0 && p.mate < 0;
         UpdateClock(e, CLOCK_RESTART);  // the computer's clock starts now
         const int16_t count_before = e.game_count;
         const Side mover = side_;
         ChooseComputerMove(e, mover, MODE_MOVE);
+        display_.unbounded = false;
         const bool moved = e.game_count == count_before + 1;
         ponder_move = moved ? e.hint_move : 0;
         if (!moved) {
             // No move was played (no result yet, or a third repetition): answer with a legal one.
-            return FirstLegalMove(mover);
+            return display_.root_moves.empty() ? FirstLegalMove(mover) : display_.root_moves[0];
         }
         const TreeEntry best = e.tree[0];
         // The board stays as the GUI set it: set the game up again.
@@ -459,22 +603,20 @@ class UciEngine {
 
     // Options --------------------------------------------------------------------------------
 
-    void SetOption(std::istringstream&, const std::string& line) {
-        // setoption name <name> [value <value>]
-        const size_t name_at = line.find(" name ");
-        if (name_at == std::string::npos) return Info("setoption needs 'name'");
-        const size_t value_at = line.find(" value ");
-        std::string name =
-            line.substr(name_at + 6,
-                        value_at == std::string::npos ? std::string::npos : value_at - name_at - 6);
-        std::string value = value_at == std::string::npos ? "" : line.substr(value_at + 7);
-        while (!name.empty() && name.back() == ' ') name.pop_back();
-        while (!value.empty() && value.back() == ' ') value.pop_back();
+    // setoption name <name> [value <value>]: the name is the words between "name" and "value"
+    // and the value the words after it, each joined by single blanks; names match in any case.
+    void SetOption(const Words& args) {
+        const auto name_at = std::find(args.begin(), args.end(), "name");
+        if (name_at == args.end()) return Info("setoption needs 'name'");
+        const auto value_at = std::find(name_at + 1, args.end(), "value");
+        const std::string name = Join(name_at + 1, value_at);
+        const std::string value = value_at == args.end() ? "" : Join(value_at + 1, args.end());
         const std::string key = Lower(name);
         const std::string v = Lower(value);
         if (key == "hash" || key == "ownbook" || key == "random") {
             if (v != "true" && v != "false")
-                return Info("option " + name + " takes true or false, not '" + value + "'");
+                return Info("option " + name + " takes true or false, not '" + QuotedInput(value) +
+                            "'");
             const bool on = v == "true";
             if (key == "hash")
                 hash_ = on;
@@ -486,16 +628,23 @@ class UciEngine {
             long long c = 0;
             if (!ParseInt(value, c) || c < -1000 || c > 1000)
                 return Info("option Contempt takes a whole number from -1000 to 1000, not '" +
-                            value + "'");
+                            QuotedInput(value) + "'");
             contempt_ = static_cast<int16_t>(c);
         } else {
-            Info("unknown option '" + name + "'");
+            Info("unknown option '" + QuotedInput(name) + "'");
         }
     }
 
     // The debugging commands -----------------------------------------------------------------
 
-    void ShowBoard(std::istringstream&, const std::string&) {
+    // d and eval show the position held; after a refused position there is none.
+    bool HoldsPosition() {
+        if (!have_position_) Info("no position (the last position command was refused)");
+        return have_position_;
+    }
+
+    void ShowBoard(const Words&) {
+        if (!HoldsPosition()) return;
         const Engine& e = *e_;
         std::string text = "\n";
         for (int row = 7; row >= 0; --row) {
@@ -514,7 +663,8 @@ class UciEngine {
         Say(out_, text + "Fen: " + PositionToFen(e, side_, counters_));
     }
 
-    void StaticEval(std::istringstream&, const std::string&) {
+    void StaticEval(const Words&) {
+        if (!HoldsPosition()) return;
         Engine& e = *e_;
         // The move selection's view: the root examination, then the full scoring.
         SurveyRootPosition(e);
@@ -532,6 +682,8 @@ class UciEngine {
     GameSetUp game_;  // the game on the board: its start and the moves that stood
     Side side_ = WHITE;
     FenCounters counters_;
+    bool have_position_ = true;  // false after a refused position, until a valid one
+    bool record_cut_ = false;    // the record's first entries were dropped (a long game)
     bool hash_ = true, own_book_ = true, random_ = false;
     int16_t contempt_ = 0;
 };

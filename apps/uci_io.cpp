@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <sstream>
 
 #include "mechanics/perft.h"
 
@@ -79,6 +78,19 @@ bool LineReader::Fill(bool block) {
 void Say(std::ostream& out, const std::string& text) {
     out << text << '\n';
     out.flush();
+}
+
+std::vector<std::string> SplitWords(const std::string& line) {
+    std::vector<std::string> words;
+    size_t at = 0;
+    for (;;) {
+        at = line.find_first_not_of(" \t", at);
+        if (at == std::string::npos) return words;
+        const size_t end = line.find_first_of(" \t", at);
+        words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) return words;
+        at = end;
+    }
 }
 
 std::string MoveText(Move m, uint16_t flags) {
@@ -210,9 +222,8 @@ void UciDisplay::ShowBestLine(const Engine& e, int score, const Move* line, Dept
 }
 
 void UciDisplay::HandleDuringSearch(Engine& e, const std::string& line) {
-    std::istringstream in(line);
-    std::string word;
-    in >> word;
+    const std::vector<std::string> words = SplitWords(line);
+    const std::string word = words.empty() ? "" : words[0];
     if (word == "stop") {
         stop_requested = true;
         pondering = false;
@@ -231,14 +242,29 @@ void UciDisplay::HandleDuringSearch(Engine& e, const std::string& line) {
     }
 }
 
+void UciDisplay::ChooseRootMoves(Engine& e) {
+    if (root_moves.empty()) return;
+    int kept = e.tree_start[1];
+    for (int i = e.tree_start[1]; i < e.tree_start[2]; ++i) {
+        const TreeEntry& entry = e.tree[i];
+        for (const TreeEntry& wanted : root_moves) {
+            if (wanted.from == entry.from && wanted.to == entry.to && wanted.flags == entry.flags) {
+                e.tree[kept++] = entry;
+                break;
+            }
+        }
+    }
+    e.tree_start[2] = static_cast<int16_t>(kept);
+}
+
 void UciDisplay::PumpOneMessage(Engine& e) {
     // The pump runs once per move tried; standard input is looked at every 256th call.
     if ((++pump_calls_ & 255) != 0) return;
     std::string line;
     while (!e.stop_search && reader_.Next(line, false)) HandleDuringSearch(e, line);
-    // The input has ended: a bounded search finishes its move, an endless one stops. The
-    // commands read before the end are still carried out.
-    if (reader_.at_end() && (pondering || infinite)) e.stop_search = true;
+    // The input has ended: a bounded search finishes its move; an endless one, or one with no
+    // limit at all, stops. The commands read before the end are still carried out.
+    if (reader_.at_end() && (pondering || infinite || unbounded)) e.stop_search = true;
     // The hard deadline and the node limits, none of which cuts the first iteration.
     if (MustFinishIteration(e)) return;
     const uint32_t nodes = static_cast<uint32_t>(e.node_count);

@@ -48,6 +48,9 @@ class LineReader {
 // Writes one line of output and hands it on at once (a GUI waits for it).
 void Say(std::ostream& out, const std::string& text);
 
+// The words of a command line: its tokens are separated by any run of blanks (spaces and tabs).
+std::vector<std::string> SplitWords(const std::string& line);
+
 class UciDisplay : public Display {
   public:
     UciDisplay(LineReader& reader, std::ostream& out) : out(out), reader_(reader) {}
@@ -64,6 +67,7 @@ class UciDisplay : public Display {
     bool stop_requested = false;
     bool pondering = false;
     bool infinite = false;
+    bool unbounded = false;  // a search with no limit at all: it stops at the end of input
     bool ponderhit_received = false;
     int64_t node_limit = 0;          // go nodes: stop once this many are searched (0 = none)
     int64_t node_cap = 0;            // a cap every search keeps, endless ones too (0 = none)
@@ -71,11 +75,14 @@ class UciDisplay : public Display {
     // The clock read for every time, in ms from any fixed start; empty: the steady clock.
     std::function<int64_t()> clock_ms;
     std::deque<std::string> pending;  // commands that arrived during a search, for afterwards
+    // go searchmoves: the root searches only these moves (empty: every move).
+    std::vector<TreeEntry> root_moves;
 
     // Engine operations.
     void ShowSearchDepth(const Engine& e, DepthMarker marker) override;
     void ShowBestLine(const Engine& e, int score, const Move* line, DepthMarker marker) override;
     void PumpOneMessage(Engine& e) override;
+    void ChooseRootMoves(Engine& e) override;
     // Whole seconds, counted from the start of the current search so that the engine's first
     // second is a whole one.
     int32_t Now() override;

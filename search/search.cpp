@@ -17,10 +17,6 @@ namespace brisane {
 
 namespace {
 
-// A hundred moves in a row (fifty of each side) since the last pawn move, capture or castling
-// make a draw.
-constexpr int FIFTY_MOVE_PLIES = 100;
-
 // Ply against the iteration's depth ----------------------------------------------------------
 // A node knows two depths: `depth`, what is left of the full-width search below it (extensions
 // raise it, each ply takes one off, the quiescence search runs at 0), and its `ply`, its distance
@@ -177,9 +173,15 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
     picker.MoveSearchEnds();
     // A mate is exact: it is never searched again.
     if (std::abs(entry.score) > MATE_BOUND) entry.flags |= FLAG_EXACT;
-    // A third repetition, the fifty-move rule, or a stalemate (no reply and no check).
-    if (child_repetitions >= 2 || e.game_count - e.repetition_start >= FIFTY_MOVE_PLIES ||
-        (entry.score + ply == MATE_SCORE && e.check_marker[ply + 1] == 0)) {
+    // A third repetition, the fifty-move rule, or a stalemate (no reply and no check). The
+    // fifty-move rule draws a legal move that does not mate: a move that mates is a mate, and
+    // one that leaves the king to be taken stays illegal.
+    const bool no_reply = entry.score + ply == MATE_SCORE;
+    const bool mates = no_reply && e.check_marker[ply + 1] != 0;
+    const bool illegal = entry.score + KING_CAPTURE_SCORE == ply + 1;
+    const bool fifty_moves =
+        e.game_count - e.repetition_start >= FIFTY_MOVE_PLIES && !mates && !illegal;
+    if (child_repetitions >= 2 || fifty_moves || (no_reply && !mates)) {
         entry.flags |= FLAG_EXACT | FLAG_DRAW;
         entry.score = side == e.computer_side ? e.contempt : I16(-e.contempt);
     }
@@ -276,7 +278,10 @@ int16_t RepetitionCount(const Engine& e) {
     int8_t counter[64] = {};
     int displaced = 0;
     int16_t n = 0;
-    for (int k = e.game_count; k >= e.repetition_start + 1; --k) {
+    // The engine mode's count may start before the record (at minus a FEN's halfmove clock):
+    // the walk ends at its first entry.
+    const int first = e.repetition_start < 1 ? 1 : e.repetition_start + 1;
+    for (int k = e.game_count; k >= first; --k) {
         const Move m = e.game_record[k].move;
         const int from = MoveFrom(m), to = MoveTo(m);
         counter[from] += 1;

@@ -5,6 +5,15 @@
 
 namespace brisane {
 
+// A hundred moves in a row (fifty of each side) since the last pawn move, capture or castling
+// make a draw: a move is drawn when game_count - repetition_start reaches this after it, unless
+// it mates. The search's own moves count on, its captures and pawn moves too; only a move played
+// restarts the count (repetition_start is then its record entry). A new game from the initial
+// position or a FEN starts with repetition_start 1, so its count reaches 100 on the 101st ply;
+// the engine mode starts it at minus the FEN's halfmove clock, so there the clock's plies count
+// as plies played and the count reaches 100 on the 100th ply of a game with a clock of 0.
+constexpr int FIFTY_MOVE_PLIES = 100;
+
 // Scores the node at `ply` for `side` (negamax). `line` receives the node's best line from
 // line[ply] on, ended by 0; `repetitions` the node's repetition count.
 int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,

@@ -76,6 +76,7 @@ void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
     e.root_beta = I16(e.root_score + 90);
     e.root_repetitions = 0;
     GenerateRootMoves(e, side);
+    e.display->ChooseRootMoves(e);
     if (e.tree_start[2] == e.tree_start[1]) {
         // Not one move to try (every piece is blocked): no legal move, as when mated.
         e.tree[0] = TreeEntry{0, 0, MATED_SCORE, 0, 0};

@@ -30,6 +30,9 @@ class Display {
     virtual void ShowBestLine(const Engine&, int /*score*/, const Move* /*line*/,
                               DepthMarker /*marker*/) {}
     virtual void ShowComputerMove(const Engine&) {}
+    // A fresh search has just generated the root's moves (tree_start[1] to tree_start[2]): a
+    // front end may keep only some of them, in their order, moving tree_start[2] down to match.
+    virtual void ChooseRootMoves(Engine&) {}
     virtual void CloseStatsWindow(const Engine&) {}
     virtual void ShowWarning(const Engine&, const char* /*text*/) {}
     // Two texts of the string table (ids 1000 to 1023).

@@ -147,9 +147,6 @@ bool NoTimeForNextIteration(const Engine& e) {
 namespace {
 // Moves to go assumed in a sudden-death game.
 constexpr long long SUDDEN_DEATH_MOVES = 30;
-// The longest think a clock or a move time can ask for, in whole seconds: the engine's time
-// arithmetic (ten times a budget) stays far inside 32 bits.
-constexpr long long MAX_THINK_SECONDS = 1000000;
 }  // namespace
 
 int64_t SetGuiTimeControl(Engine& e, Side side, const GuiClock& clock) {

@@ -71,6 +71,11 @@ struct GuiClock {
     long long moves_to_go = 0;
     long long move_time = -1;
 };
+// The longest think a clock or a move time can ask for, in whole seconds: the engine's time
+// arithmetic (ten times a budget) stays far inside 32 bits. A GUI's clock holds at most as many
+// milliseconds.
+constexpr long long MAX_THINK_SECONDS = 1000000;
+constexpr long long MAX_GUI_CLOCK_MS = 1000 * MAX_THINK_SECONDS;
 // A search with no clock (a depth, mate, node count, or endless search) thinks as long as its
 // other limits let it: a fixed time per move no search reaches.
 constexpr int32_t UNLIMITED_MOVE_SECONDS = 99999;

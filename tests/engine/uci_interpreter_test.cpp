@@ -2,10 +2,17 @@
 // counters, answers to every isready and go whatever the input, over-long lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "../support/board_text.h"
 #include "apps/uci.h"
+#include "mechanics/fen.h"
+#include "mechanics/legal.h"
+#include "mechanics/movegen.h"
+#include "mechanics/perft.h"
 
 namespace brisane {
 namespace {
@@ -29,6 +36,36 @@ int CountLines(const std::string& text, const std::string& first_word) {
         if (words >> w && w == first_word) ++n;
     }
     return n;
+}
+
+// The legal moves of a position in coordinates, as the move generator and the legality probe
+// find them.
+std::vector<std::string> LegalMoves(const std::string& fen) {
+    auto e = testing::NewEngine();
+    const FenResult r = SetPositionFromFen(*e, fen);
+    EXPECT_TRUE(r.ok) << fen << ": " << r.error;
+    GenerateRootMoves(*e, r.side_to_move);
+    const std::vector<TreeEntry> generated(e->tree + e->tree_start[1], e->tree + e->tree_start[2]);
+    std::vector<std::string> legal;
+    for (const TreeEntry& entry : generated) {
+        if (!IsLegalMove(*e, r.side_to_move, entry)) continue;
+        char text[6];
+        MoveToCoordinates(entry, text);
+        legal.push_back(text);
+    }
+    return legal;
+}
+
+// The move of the last bestmove line ("" when there is none).
+std::string LastBestMove(const std::string& out) {
+    const size_t at = out.rfind("bestmove ");
+    if (at == std::string::npos) return "";
+    const size_t end = out.find_first_of(" \n", at + 9);
+    return out.substr(at + 9, end - at - 9);
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
 }
 
 // The FEN that "d" prints last.
@@ -61,9 +98,6 @@ TEST(UciInterpreter, FenMoveCountersFollowTheMoves) {
         // Counters left out read as "0 1"; a halfmove clock alone keeps move 1.
         {"fen 4k3/8/8/8/8/8/8/4K3 b - - moves e8d8", "3k4/8/8/8/8/8/8/4K3 w - - 1 2"},
         {"fen 4k3/8/8/8/8/8/8/4K3 w - - 7", "4k3/8/8/8/8/8/8/4K3 w - - 7 1"},
-        // The moves stop at an illegal one, and so do the counters.
-        {"fen 4k3/8/8/8/8/8/8/4K3 w - - 37 8 moves e1d1 e8e6 e8d8",
-         "4k3/8/8/8/8/8/8/3K4 b - - 38 8"},
     };
     for (const auto& c : cases) {
         const std::string out = RunLines(std::string("position ") + c.position + "\nd\n");
@@ -170,16 +204,251 @@ TEST(UciInterpreter, TheSideToMovesClockSetsTheSearchTime) {
     }
 }
 
-// A game is over (drawn) once its record holds more than 470 moves: a position takes 470 and
-// stops before the next, with a message naming the move.
-TEST(UciInterpreter, APositionStopsWhereTheGameWouldBeOverByItsLength) {
-    std::string moves;
-    for (int i = 0; i < 120; ++i) moves += " g1f3 g8f6 f3g1 f6g8";  // 480 moves
-    const std::string out = RunLines("position startpos moves" + moves + "\nd\n");
-    EXPECT_NE(out.find("info string position has more than 470 moves; stopped before 'f3g1'"),
-              std::string::npos)
+// The engine mode takes a game of any length (up to its line limit) and answers with a legal
+// move of its last position. What the draw rules read stays: the fifty-move count across the
+// whole game, so that 481 plies of knight moves draw every move while a pawn move after 1000
+// such plies restarts the count.
+TEST(UciInterpreter, GamesOfAnyLengthAreAnsweredFromTheirLastPosition) {
+    std::string shuffles;
+    for (int i = 0; i < 120; ++i) shuffles += " g1f3 g8f6 f3g1 f6g8";  // 480 plies
+    std::string out = RunLines("setoption name OwnBook value false\nposition startpos moves" +
+                               shuffles + " g1f3\nd\ngo depth 3\n");
+    EXPECT_EQ(out.find("info string"), std::string::npos) << out;
+    const std::string fen = "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 481 241";
+    EXPECT_EQ(ShownFen(out), fen) << out;
+    EXPECT_TRUE(Contains(LegalMoves(fen), LastBestMove(out))) << out;
+    EXPECT_NE(out.find(" score cp 0 "), std::string::npos) << "every move is drawn\n" << out;
+
+    // White has a queen more; the knight and the kings shuffle.
+    const std::string start = "4k3/8/8/8/8/8/4P3/Q3K2N w - - 0 1";
+    std::string long_shuffles;
+    for (int i = 0; i < 250; ++i) long_shuffles += " h1g3 e8d8 g3h1 d8e8";  // 1000 plies
+    for (const std::string last : {"h1g3", "e2e4"}) {
+        out = RunLines("position fen " + start + " moves" + long_shuffles + " " + last +
+                       "\nd\ngo depth 3\n");
+        EXPECT_EQ(out.find("info string"), std::string::npos) << out;
+        const std::string shown = ShownFen(out);
+        const bool pawn_move = last == "e2e4";
+        EXPECT_EQ(shown, pawn_move ? "4k3/8/8/8/4P3/8/8/Q3K2N b - e3 0 501"
+                                   : "4k3/8/8/8/8/6N1/4P3/Q3K3 b - - 1001 501");
+        EXPECT_TRUE(Contains(LegalMoves(shown), LastBestMove(out))) << out;
+        // Black's view: a draw by the fifty-move rule, else a queen down.
+        EXPECT_EQ(out.find(" score cp 0 ") != std::string::npos, !pawn_move) << last << "\n" << out;
+    }
+}
+
+// The info strings of the output, each without its "info string ".
+std::vector<std::string> InfoStrings(const std::string& out) {
+    std::vector<std::string> texts;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("info string ", 0) == 0) texts.push_back(line.substr(12));
+    return texts;
+}
+
+// The first move of every pv printed.
+std::vector<std::string> PvFirstMoves(const std::string& out) {
+    std::vector<std::string> moves;
+    for (size_t at = out.find(" pv "); at != std::string::npos; at = out.find(" pv ", at + 1))
+        moves.push_back(out.substr(at + 4, out.find_first_of(" \n", at + 4) - at - 4));
+    return moves;
+}
+
+// A session on a clock that moves on a millisecond at every look (the search's length follows
+// from its clock alone), with a node cap that only guards against a hang.
+std::string RunOnClock(const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    UciLimits limits;
+    limits.max_nodes = 3000000;
+    limits.book_path = BRISANE_TEST_DATA "/brisane.boo";
+    limits.clock_ms = [ms = int64_t{0}]() mutable { return ++ms; };
+    EXPECT_EQ(RunUciSession(in, out, limits), 0);
+    return out.str();
+}
+
+// go searchmoves: the root searches only the legal moves listed (the book too is left aside),
+// every other limit on the line still holds, and an illegal or unreadable move is named and left
+// out; with none left every move is searched.
+TEST(UciInterpreter, SearchmovesKeepsTheRootToItsMovesAndTheOtherLimits) {
+    const struct {
+        const char* go;
+        std::vector<std::string> allowed;  // empty: any legal move
+        const char* note;                  // the info string, or null for none
+        int deepest;                       // no iteration goes deeper
+    } cases[] = {
+        {"go searchmoves e2e4 wtime 1000 btime 1000", {"e2e4"}, nullptr, 29},
+        {"go searchmoves e2e4 d2d4 depth 3", {"e2e4", "d2d4"}, nullptr, 3},
+        {"go depth 2 searchmoves a2a3 e2e5 zz\x1b",
+         {"a2a3"},
+         "go: searchmoves: 'e2e5' is no legal move here, left out; searchmoves: 'zz\\x1B' is no "
+         "legal move here, left out",
+         2},
+        {"go searchmoves b1c3 b1c3 g1h3 nodes 2000", {"b1c3", "g1h3"}, nullptr, 29},
+        {"go searchmoves e1e2 depth 2",
+         {},
+         "go: searchmoves: 'e1e2' is no legal move here, left out; searchmoves: no legal move "
+         "listed; searching every move",
+         2},
+    };
+    const std::vector<std::string> legal = LegalMoves(START_FEN);
+    for (const auto& c : cases) {
+        const std::string out = RunOnClock(std::string("position startpos\n") + c.go + "\n");
+        const std::vector<std::string> notes = InfoStrings(out);
+        if (c.note) {
+            EXPECT_EQ(notes, std::vector<std::string>{c.note}) << c.go << "\n" << out;
+        } else {
+            EXPECT_TRUE(notes.empty()) << c.go << "\n" << out;
+        }
+        const std::vector<std::string>& moves = c.allowed.empty() ? legal : c.allowed;
+        EXPECT_TRUE(Contains(moves, LastBestMove(out))) << c.go << "\n" << out;
+        for (const std::string& first : PvFirstMoves(out))
+            EXPECT_TRUE(Contains(moves, first)) << c.go << ": pv " << first << "\n" << out;
+        EXPECT_EQ(out.find("info depth " + std::to_string(c.deepest + 1) + "\n"), std::string::npos)
+            << c.go << "\n"
+            << out;
+        // The clock's hard limit for 1 s is 56 ms.
+        if (std::string(c.go).find("wtime") != std::string::npos) {
+            EXPECT_LE(LastInfoTime(out), 100) << c.go << "\n" << out;
+        }
+    }
+}
+
+// Nothing on a go line refuses it: out-of-range numbers are clamped (a time at or below 0 is no
+// time left, a huge one the most the clock holds, depth, nodes and mate at least 1), unknown
+// words ignored, and one info string says what was clamped or ignored. The answer is a legal
+// move, since the position has one.
+TEST(UciInterpreter, GoClampsItsNumbersAndAnswersALegalMove) {
+    const struct {
+        const char* go;
+        const char* note;
+    } cases[] = {
+        {"go wtime -100 btime -100", "go: wtime -100 read as 0; btime -100 read as 0"},
+        {"go wtime 0 btime 0 winc -5 binc -5", "go: winc -5 read as 0; binc -5 read as 0"},
+        {"go movetime -1", "go: movetime -1 read as 0"},
+        {"go wtime 1000 btime 9999999999999 depth 2", "go: btime 9999999999999 read as 1000000000"},
+        {"go movetime 99999999999999999999999 depth 2",
+         "go: movetime 99999999999999999999999 read as 1000000000"},
+        {"go depth 0", "go: depth 0 read as 1"},
+        {"go depth -3", "go: depth -3 read as 1"},
+        {"go nodes 0", "go: nodes 0 read as 1"},
+        {"go mate 0", "go: mate 0 read as 1"},
+        {"go sideways depth 2", "go: 'sideways' ignored"},
+        {"go depth two", "go: 'depth' without a number ignored; 'two' ignored"},
+        {"go wtime depth 2", "go: 'wtime' without a number ignored"},
+        {"go movestogo 0 wtime 1000 btime 1000", "go: movestogo 0 ignored"},
+        {"go depth 99 mate 99999999", nullptr},
+    };
+    const std::string fen = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1";
+    const std::vector<std::string> legal = LegalMoves(fen);
+    for (const auto& c : cases) {
+        const std::string out =
+            RunOnClock(std::string("setoption name OwnBook value false\nposition fen ") + fen +
+                       "\n" + c.go + "\n");
+        const std::vector<std::string> notes = InfoStrings(out);
+        EXPECT_EQ(notes, c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{})
+            << c.go << "\n"
+            << out;
+        EXPECT_EQ(CountLines(out, "bestmove"), 1) << c.go << "\n" << out;
+        EXPECT_TRUE(Contains(legal, LastBestMove(out))) << c.go << "\n" << out;
+    }
+}
+
+// A refused position (a bad command, a bad FEN or an illegal move) leaves the engine holding no
+// position: go answers bestmove 0000 with an info string, and d and eval say so, until a valid
+// position arrives. A FEN may write the castling rights with the rooks' files.
+TEST(UciInterpreter, ARefusedPositionHoldsNoPosition) {
+    const struct {
+        const char* command;
+        const char* refusal;
+    } cases[] = {
+        {"position", "position needs 'startpos' or 'fen'"},
+        {"position sideways", "position needs 'startpos' or 'fen', not 'sideways'"},
+        {"position fen", "position fen needs a FEN"},
+        {"position startpos e2e4", "position: unexpected 'e2e4' (expected 'moves')"},
+        {"position fen 8/8/8/8/8/8/8/8 w - - 0 1",
+         "position refused: FEN has 0 White kings; it needs exactly one"},
+        {"position fen rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e5 0 2",
+         "position refused: FEN en passant square e5 does not follow a double pawn step"},
+        {"position startpos moves e2e4 e7e5 e1e3 d7d5",
+         "illegal move 'e1e3' in position; position refused"},
+        {"position startpos moves e2e4 e7e5 \x7f",
+         "illegal move '\\x7F' in position; position refused"},
+    };
+    const std::string valid = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w HAha e6 0 2";
+    for (const auto& c : cases) {
+        const std::string out = RunLines(
+            std::string("setoption name OwnBook value false\nposition startpos moves "
+                        "e2e4\n") +
+            c.command + "\ngo depth 2\nd\neval\nposition fen " + valid + "\nd\ngo depth 2\n");
+        const std::string no_position = "no position (the last position command was refused)";
+        const std::vector<std::string> expected = {
+            c.refusal, "go: no position to search (the last position command was refused)",
+            no_position, no_position};
+        EXPECT_EQ(InfoStrings(out), expected) << c.command << "\n" << out;
+        EXPECT_NE(out.find("refused)\nbestmove 0000\n"), std::string::npos) << out;
+        EXPECT_EQ(ShownFen(out), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
+        EXPECT_TRUE(Contains(LegalMoves(ShownFen(out)), LastBestMove(out))) << out;
+    }
+}
+
+// In the engine mode the plies a FEN's halfmove clock names count toward the fifty-move rule as
+// plies played: at 99 every move of White's won ending draws, at 0 it wins; a mate given on the
+// hundredth ply is a mate.
+TEST(UciInterpreter, TheFensHalfmoveClockCountsTowardTheFiftyMoveRule) {
+    const struct {
+        const char* fen;
+        const char* go;
+        const char* score;  // what the last iteration's info shows
+    } cases[] = {
+        {"8/8/8/4k3/8/8/8/4K2R w K - 99 80", "go depth 6", " score cp 0 "},
+        {"8/8/8/4k3/8/8/8/4K2R w K - 150 80", "go depth 6", " score cp 0 "},
+        {"8/8/8/4k3/8/8/8/4K2R w K - 0 80", "go depth 6", " score cp 9"},
+        {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 99 80", "go depth 3", " score mate 1 "},
+        {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 200 80", "go depth 3", " score mate 1 "},
+    };
+    for (const auto& c : cases) {
+        const std::string out =
+            RunLines(std::string("position fen ") + c.fen + "\n" + c.go + "\n", 3000000);
+        const size_t last_info = out.rfind("info depth");
+        ASSERT_NE(last_info, std::string::npos) << out;
+        EXPECT_NE(out.find(c.score, last_info), std::string::npos) << c.fen << "\n" << out;
+        EXPECT_TRUE(Contains(LegalMoves(c.fen), LastBestMove(out))) << out;
+    }
+}
+
+// setoption's words are separated by any run of blanks: a name of several words keeps one blank
+// between them, and names match whatever their case.
+TEST(UciInterpreter, SetoptionReadsWordsWhateverTheBlanks) {
+    const std::string out = RunLines(
+        "setoption   name   Random   value   true\nsetoption\tname\tOWNBOOK \t value\tfalse\n"
+        "setoption name contempt value 30  \nsetoption name  My   Colour  value  dark  red\n"
+        "position startpos\ngo depth 3\n");
+    EXPECT_EQ(InfoStrings(out), std::vector<std::string>{"unknown option 'My Colour'"}) << out;
+    EXPECT_NE(out.find("info depth 3 seldepth"), std::string::npos) << "no book move\n" << out;
+}
+
+// An unknown command is echoed with its printable characters only, at most the first 80.
+TEST(UciInterpreter, UnknownCommandsAreEchoedPrintableAndShort) {
+    const std::string bytes("\0\xff\x1b[2J\x07", 7);
+    std::string out = RunLines(bytes + " more\n" + std::string(200, 'x') + "\n");
+    EXPECT_EQ(InfoStrings(out),
+              (std::vector<std::string>{"unknown command '\\x00\\xFF\\x1B[2J\\x07'",
+                                        "unknown command '" + std::string(80, 'x') + "...'"}))
         << out;
-    EXPECT_EQ(ShownFen(out), "rnbqkb1r/pppppppp/5n2/8/8/5N2/PPPPPPPP/RNBQKB1R w KQkq - 470 236");
+    for (const char c : out)
+        EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << "byte " << int(c) << " in " << out;
+}
+
+// A GUI on another system ends its lines with CR LF: the CR is no part of the last word.
+TEST(UciInterpreter, CrLfLineEndsAreRead) {
+    const std::string out = RunLines(
+        "setoption name Hash value false\r\nsetoption name OwnBook value false\r\n"
+        "position startpos moves e2e4\r\nisready\r\nd\r\ngo depth 2\r\n");
+    EXPECT_TRUE(InfoStrings(out).empty()) << out;
+    EXPECT_EQ(CountLines(out, "readyok"), 1) << out;
+    EXPECT_EQ(ShownFen(out), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+    EXPECT_NE(out.find("info depth 2 seldepth"), std::string::npos) << out;
 }
 
 // A line past the bound is dropped whole with a message; the lines around it are read.

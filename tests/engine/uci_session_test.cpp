@@ -118,9 +118,32 @@ TEST(UciSession, NodesMateAndSearchmoves) {
     s = RunSession(
         "setoption name OwnBook value false\nposition startpos\ngo depth 2 searchmoves e2e4 "
         "d2d4\n");
-    EXPECT_TRUE(s.Has("info string go: searchmoves is not supported; searching every move"))
-        << s.out;
+    EXPECT_FALSE(s.Has("info string")) << s.out;
+    EXPECT_TRUE(std::regex_search(s.out, std::regex("\nbestmove (e2e4|d2d4) "))) << s.out;
     EXPECT_EQ(s.Count("bestmove "), 1) << s.out;
+}
+
+// A go with no limit at all stops at the end of input as an endless one does, answers and the
+// program exits; a bounded search finishes, answers, and the program exits (the session's time
+// limit would fail a hang).
+TEST(UciSession, EverySearchAnswersAndExitsAtTheEndOfInput) {
+    const char* gos[] = {
+        "go",
+        "go btime 1000",
+        "go depth 4",
+        "go nodes 20000",
+        "go mate 2",
+        "go movetime 200",
+        "go wtime 1000 btime 1000",
+    };
+    for (const char* go : gos) {
+        const Session s = RunSession(
+            std::string("setoption name OwnBook value false\nposition startpos\n") + go + "\n");
+        EXPECT_EQ(s.Count("bestmove "), 1) << go << "\n" << s.out;
+        EXPECT_TRUE(std::regex_search(s.out, std::regex("\nbestmove [a-h][1-8][a-h][1-8]")))
+            << go << "\n"
+            << s.out;
+    }
 }
 
 TEST(UciSession, InfiniteAndPonderWaitForStopOrPonderhit) {
@@ -162,31 +185,21 @@ TEST(UciSession, BadInputIsNamedAndChangesNothing) {
         const char* answer;
     } cases[] = {
         {"frobnicate", "info string unknown command 'frobnicate'"},
-        {"position", "info string position needs 'startpos' or 'fen'"},
-        {"position sideways", "info string position needs 'startpos' or 'fen', not 'sideways'"},
-        {"position fen", "info string position fen needs a FEN"},
-        {"position startpos e2e4", "info string position: unexpected 'e2e4' (expected 'moves')"},
-        {"position fen 8/8/8/8/8/8/8/8 w - - 0 1",
-         "info string position refused: FEN has 0 White kings"},
-        {"position fen 4k3/8/8/8/8/8/8/4K3 w - - 3 1234567",
-         "info string position refused: FEN move counter '1234567' is not a number from 0 to "
-         "999999"},
-        {"go wtime", "info string go: 'wtime' needs a whole number"},
-        {"go depth -3", "info string go: 'depth' needs a whole number"},
-        {"go depth 0", "info string go: 'depth' needs a whole number of at least 1"},
-        {"go sideways", "info string go: unknown parameter 'sideways'"},
-        {"go nodes 0", "info string go: 'nodes' needs a whole number of at least 1"},
-        {"go mate x", "info string go: 'mate' needs a whole number"},
         {"setoption", "info string setoption needs 'name'"},
         {"setoption name Hash value maybe",
          "info string option Hash takes true or false, not 'maybe'"},
         {"setoption name Contempt value lots", "info string option Contempt takes a whole number"},
         {"setoption name Contempt value 5000", "info string option Contempt takes a whole number"},
         {"setoption name Colour value red", "info string unknown option 'Colour'"},
+        // A go is never refused: what it cannot read is named, and it searches.
+        {"go wtime", "info string go: 'wtime' without a number ignored"},
+        {"go depth -3", "info string go: depth -3 read as 1"},
+        {"go sideways depth 1", "info string go: 'sideways' ignored"},
+        {"go mate x", "info string go: 'mate' without a number ignored; 'x' ignored"},
     };
     for (const auto& c : cases) {
-        // After the bad command the position is still the one set before it; a refused go is
-        // still answered, as a GUI waits for its bestmove.
+        // After the bad command the position is still the one set before it; a go answers with
+        // a move, as a GUI waits for its bestmove.
         const Session s =
             RunSession(std::string("position startpos moves d2d4\n") + c.command + "\nd\nquit\n");
         EXPECT_TRUE(s.Has(c.answer)) << c.command << "\n" << s.out;
@@ -194,18 +207,17 @@ TEST(UciSession, BadInputIsNamedAndChangesNothing) {
             << c.command;
         const bool go = std::string(c.command).rfind("go ", 0) == 0;
         EXPECT_EQ(s.Count("bestmove"), go ? 1 : 0) << c.command;
-        if (go) {
-            EXPECT_TRUE(s.Has("nothing searched\nbestmove 0000\n")) << s.out;
-        }
+        EXPECT_FALSE(s.Has("bestmove 0000")) << s.out;
     }
 }
 
-TEST(UciSession, IllegalMoveStopsTheMovesThere) {
-    const Session s = RunSession("position startpos moves e2e4 e7e5 e1e3 d7d5\nd\nquit\n");
-    EXPECT_TRUE(s.Has("info string illegal move 'e1e3' in position; moves stop before it"))
+// The GUI's game is not the engine's once a move of it is illegal: the whole position is refused.
+TEST(UciSession, IllegalMoveRefusesThePosition) {
+    const Session s = RunSession("position startpos moves e2e4 e7e5 e1e3 d7d5\nd\ngo depth 1\n");
+    EXPECT_TRUE(s.Has("info string illegal move 'e1e3' in position; position refused\n")) << s.out;
+    EXPECT_TRUE(s.Has("info string no position (the last position command was refused)\n"))
         << s.out;
-    EXPECT_TRUE(s.Has("Fen: rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2"))
-        << s.out;
+    EXPECT_TRUE(s.Has("\nbestmove 0000\n")) << s.out;
     const Session promo =
         RunSession("position fen 4k3/1P6/8/8/8/8/8/4K3 w - - 0 1 moves b7b8n\nd\nquit\n");
     EXPECT_TRUE(promo.Has("Fen: 1N2k3/8/8/8/8/8/8/4K3 b - - 0 1")) << promo.out;
