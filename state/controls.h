@@ -6,16 +6,12 @@
 #include <cstdint>
 
 #include "state/engine.h"
+#include "state/options.h"
 
 namespace brisane {
 
-// Ranges of the numbers a user may set: what the search can work with.
-constexpr int16_t WINDOW_MIN = 1, WINDOW_MAX = 9000;
-constexpr int16_t CONTEMPT_MIN = -1000, CONTEMPT_MAX = 1000;
+// The search depth a user may set (the other options' defaults and ranges: state/options.h).
 constexpr int16_t DEPTH_MIN = 1, DEPTH_MAX = MAX_SEARCH_DEPTH;
-
-// Random play adds 0 to 5 points to every score, so that moves of equal worth vary.
-constexpr int16_t RANDOM_SCORE_RANGE = 6;
 
 // The sides -------------------------------------------------------------------------------------
 // The computer plays `side` and the user the other colour: the two are always opposite.

@@ -12,6 +12,7 @@
 #include "state/eval_state.h"
 #include "state/history.h"
 #include "state/mechanics_state.h"
+#include "state/options.h"
 #include "state/position.h"
 #include "state/square_set.h"
 #include "state/tables.h"
@@ -55,6 +56,10 @@ struct TreeState {
     TTableEntry (*ttable)[TTABLE_SLOTS] = nullptr;  // block [2][2048], WHITE's table first
 };
 
+// One and two plies past the horizon a node is scored in full only when its estimate lies within
+// lazy_margin of the window; every new game sets it to this (further out: DEEP_LAZY_MARGIN).
+constexpr int16_t LAZY_MARGIN = 90;
+
 // State shared by the move mechanics and the evaluation.
 struct SharedScoreState {
     int16_t last_move_gain = 0;
@@ -62,7 +67,7 @@ struct SharedScoreState {
     int16_t stage = -1;
     int16_t ending_stage = -1;
     std::array<int16_t, 2> minors_developed{};
-    int16_t lazy_margin = 90;
+    int16_t lazy_margin = LAZY_MARGIN;
 };
 
 // Options and game-state flags.
@@ -76,13 +81,14 @@ struct OptionState {
     bool game_over = false;
     bool force_mode = false;
     bool both_sides = false;
-    bool easy_mode = true;
-    bool hash_enabled = true;
-    bool beep_enabled = true;
-    bool reverse_board = false;
+    bool easy_mode = DEFAULT_EASY_MODE;
+    bool hash_enabled = DEFAULT_HASH_TABLE;
+    bool beep_enabled = DEFAULT_BEEP;
+    bool reverse_board = DEFAULT_REVERSE_BOARD;
     bool stats_window_open = false;
     bool stop_search = false;
-    int16_t random_range = 0;  // scores vary by 0 to random_range - 1 points (0: not at all)
+    // Scores vary by 0 to random_range - 1 points (0: not at all).
+    int16_t random_range = DEFAULT_RANDOM_PLAY ? RANDOM_SCORE_RANGE : 0;
     Move hint_move = MakeMove(12, 20);
     bool book = false;  // an opening book is in use
     int16_t level =
@@ -92,9 +98,9 @@ struct OptionState {
 // Search limits and the move selection's running figures.
 struct LimitState {
     int16_t max_search_depth = MAX_SEARCH_DEPTH;
-    int16_t a_window = 90;
-    int16_t b_window = 90;
-    int16_t contempt = 0;
+    int16_t a_window = DEFAULT_WINDOW;
+    int16_t b_window = DEFAULT_WINDOW;
+    int16_t contempt = DEFAULT_CONTEMPT;
     int16_t rehash_limit = 6;
     int16_t search_depth = 0;
     int16_t prior_score = 0;

@@ -59,8 +59,8 @@ int16_t StartEngine(Engine& e) {
     // 4. A new game.
     StartNewGame(e);
     // 5. Options.
-    e.easy_mode = true;
-    e.hash_enabled = true;
+    SetEasyMode(e, DEFAULT_EASY_MODE);
+    SetHashTable(e, DEFAULT_HASH_TABLE);
     return 0;
 }
 
@@ -84,19 +84,19 @@ void StartNewGame(Engine& e) {
     // 3-7. Counters, limits and options.
     e.last_elapsed_time = 0;
     e.node_count = 0;
-    e.a_window = 90;
-    e.b_window = 90;
-    e.lazy_margin = 90;
-    e.max_search_depth = MAX_SEARCH_DEPTH;
+    SetAWindow(e, DEFAULT_WINDOW);
+    SetBWindow(e, DEFAULT_WINDOW);
+    e.lazy_margin = LAZY_MARGIN;
+    SetMaxSearchDepth(e, MAX_SEARCH_DEPTH);
     e.both_sides = false;
-    e.reverse_board = false;
+    SetReverseBoard(e, DEFAULT_REVERSE_BOARD);
     e.game_over = false;
     e.force_mode = false;
-    e.random_range = 0;
-    e.contempt = 0;
-    e.beep_enabled = true;
-    e.easy_mode = true;
-    e.hash_enabled = true;
+    SetRandomPlay(e, DEFAULT_RANDOM_PLAY);
+    SetContempt(e, DEFAULT_CONTEMPT);
+    SetBeep(e, DEFAULT_BEEP);
+    SetEasyMode(e, DEFAULT_EASY_MODE);
+    SetHashTable(e, DEFAULT_HASH_TABLE);
     e.hint_move = MakeMove(12, 20);
     // 8-11. Nothing before the root, no development; computer Black.
     e.positional_score[0] = INFINITE_SCORE;
