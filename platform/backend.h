@@ -84,6 +84,13 @@ class Backend {
     virtual bool PollEvent(Event* ev) = 0;
     // Blocks until an event arrives; false when none ever will (headless, script done).
     virtual bool WaitEvent(Event* ev) = 0;
+    // As WaitEvent, but gives up after about timeout_ms with an Expose of surface 0 (so a timer
+    // can fall due). A backend without a clock of its own just waits (headless: the test's
+    // steps drive time).
+    virtual bool WaitEventFor(Event* ev, int timeout_ms) {
+        (void)timeout_ms;
+        return WaitEvent(ev);
+    }
     virtual void Beep() = 0;
     virtual void SetCursorShape(CursorShape shape) = 0;
     virtual void SetIcon(uint32_t surface, const Framebuffer& image) = 0;

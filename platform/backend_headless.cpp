@@ -142,6 +142,16 @@ void Click(HWND h, int x, int y) {
     Mouse(h, x, y, Event::MouseUp, 1);
 }
 
+void MouseDown(HWND h, int x, int y) {
+    Mouse(h, x, y, Event::MouseDown, 1);
+}
+void MouseMove(HWND h, int x, int y) {
+    Mouse(h, x, y, Event::MouseMove, 0);
+}
+void MouseUp(HWND h, int x, int y) {
+    Mouse(h, x, y, Event::MouseUp, 1);
+}
+
 void DoubleClick(HWND h, int x, int y) {
     Click(h, x, y);
     Mouse(h, x, y, Event::MouseDown, 2);

@@ -257,6 +257,20 @@ class SdlBackend : public Backend {
             SDL_Delay(4);
         }
     }
+    bool WaitEventFor(Event* ev, int timeout_ms) override {
+        SDL_Event e;
+        const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(std::max(0, timeout_ms));
+        for (;;) {
+            while (SDL_PollEvent(&e))
+                if (Convert(e, ev)) return true;
+            if (static_cast<int32_t>(SDL_GetTicks() - end) >= 0) {
+                ev->type = Event::Expose;
+                ev->surface = 0;
+                return true;
+            }
+            SDL_Delay(4);
+        }
+    }
     void Beep() override {
         if (!audio_tried_) {
             audio_tried_ = true;

@@ -18,6 +18,10 @@ HINSTANCE Instance();
 // Input, queued behind what is already queued. Points are client coordinates of hwnd.
 void Click(HWND hwnd, int x, int y);
 void DoubleClick(HWND hwnd, int x, int y);
+// The three parts of a drag: the left button pressed, the pointer moved with it held, released.
+void MouseDown(HWND hwnd, int x, int y);
+void MouseMove(HWND hwnd, int x, int y);
+void MouseUp(HWND hwnd, int x, int y);
 void ClickCenter(HWND hwnd);
 void ClickMenuBar(HWND top, int index);
 void ClickPopupItem(HWND top, int bar_index, int item_index);  // with that popup open

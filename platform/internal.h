@@ -331,6 +331,8 @@ void PostInput(const MSG& msg);  // an input message, behind posted messages
 // The coarse monotonic clock of the queue in milliseconds (a few nanoseconds a read, steps of a
 // few milliseconds).
 int64_t CoarseMs();
+// A destroyed window's timers go with it.
+void KillTimersOf(HWND hwnd);
 // How NextMessage takes a message: a look that leaves it queued, a look that takes it, or a
 // wait until there is one to take.
 enum class Fetch { Peek, PeekAndRemove, WaitAndRemove };
@@ -377,9 +379,19 @@ struct State {
     std::unordered_map<uintptr_t, std::vector<ACCEL>> accelerators;
     std::unordered_map<uintptr_t, std::shared_ptr<Bitmap>> icons;  // HICON -> image
     bool alt_alone = false;  // Alt pressed with no other key yet
+    // Timers, and the earliest time one is due (on the coarse clock).
+    struct Timer {
+        HWND hwnd;
+        UINT id;
+        int64_t interval, due;
+    };
+    std::vector<Timer> timers;
+    int64_t next_timer_due = INT64_MAX;
 };
 State& S();
 uint32_t NewHandle();
+// The WM_TIMER of the first timer due at `now`, rescheduled; false when none is due.
+bool TakeDueTimer(State& s, int64_t now, HWND filter, UINT first, UINT last, bool remove, MSG* msg);
 template <typename H>
 H MakeHandle(uint32_t n) {
     return reinterpret_cast<H>(static_cast<uintptr_t>(n));

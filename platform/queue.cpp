@@ -284,6 +284,8 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, Fetch how) {
             s.raw.pop_front();
             TranslateEvent(e);
         }
+        if (now >= s.next_timer_due && TakeDueTimer(s, now, filter, first, last, remove, msg))
+            return true;
         if (s.quit && !filter &&
             (first == 0 && last == 0 ? true : (WM_QUIT >= first && WM_QUIT <= last))) {
             *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(s.quit_code), 0, Now(), {0, 0}};
@@ -305,7 +307,12 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, Fetch how) {
         }
         if (!wait) return false;
         Event ev;
-        if (s.backend->WaitEvent(&ev)) {
+        const bool got = s.timers.empty()
+                             ? s.backend->WaitEvent(&ev)
+                             : s.backend->WaitEventFor(
+                                   &ev, static_cast<int>(std::max<int64_t>(
+                                            1, std::min<int64_t>(s.next_timer_due - now, 1000))));
+        if (got) {
             s.raw.push_back(ev);
         } else if (!s.quit) {
             // No input will ever come (headless tests whose script has run out): end the loops

@@ -708,6 +708,11 @@ HWND SetActiveWindow(HWND hwnd);
 HWND GetActiveWindow();
 HWND SetCapture(HWND hwnd);
 void ReleaseCapture();
+HWND GetCapture();
+// Timers: WM_TIMER (wParam the id) is posted to hwnd every `milliseconds` while nothing else
+// waits in the queue; a second SetTimer with the same id restarts it. No timer procedures.
+UINT SetTimer(HWND hwnd, UINT id, UINT milliseconds, void* procedure);
+BOOL KillTimer(HWND hwnd, UINT id);
 HCURSOR SetCursor(HCURSOR cursor);
 int ShowCursor(BOOL show);
 

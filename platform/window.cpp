@@ -338,6 +338,7 @@ static void Remove(HWND h) {
     if (S().focus == h) S().focus = nullptr;
     if (S().capture == h) S().capture = nullptr;
     if (S().active == h) S().active = nullptr;
+    KillTimersOf(h);
     if (Window* p = Win(w->parent)) std::erase(p->children, h);
     std::erase(S().top_levels, h);
     if (w->surface) S().backend->DestroySurface(w->surface);
@@ -631,6 +632,10 @@ HWND SetCapture(HWND h) {
 
 void ReleaseCapture() {
     S().capture = nullptr;
+}
+
+HWND GetCapture() {
+    return S().capture;
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
