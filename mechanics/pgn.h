@@ -3,6 +3,7 @@
 // standard algebraic notation.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <istream>
@@ -88,6 +89,11 @@ struct PgnTags {
     std::string round = "-";
     std::string white = "?";
     std::string black = "?";
+    // How a finished game ended, when the caller knows more than the board shows (a
+    // resignation, a draw agreed): the result written instead of the board's, and the reason
+    // as the last comment before it ("{White resigns} 0-1"). Empty: the board decides alone.
+    std::string result;
+    std::string reason;
 };
 
 // Plays the main line of game on e, which starts afresh from the game's FEN tag or the usual
@@ -107,6 +113,23 @@ bool PlayPgnGame(Engine& e, const PgnGame& game, Side* side_to_move,
 // changed. False when the record cannot be played from there (error names the move).
 bool WritePgnText(const Engine& e, const PgnTags& tags, const std::vector<uint8_t>& computer_moved,
                   std::string& text, std::string& error);
+
+// The game of e move by move, as a move list shows it: each move of the record in standard
+// algebraic notation with its check or mate mark, the side that made the first, the board before
+// the first move (entry 0) and after each, and how the last position stands.
+struct GameMoves {
+    Side first_side = WHITE;
+    std::vector<std::string> san;
+    std::vector<std::array<PieceKind, 64>> kinds;
+    std::vector<std::array<Side, 64>> sides;
+    Side side_to_move = WHITE;
+    bool no_legal_move = false;  // mate or stalemate on the board
+    bool in_check = false;
+};
+
+// Replays the record of e on scratch (an engine started with StartEngine, whose game is
+// replaced); e is not changed. False when the record cannot be played (error names the move).
+bool ListGameMoves(const Engine& e, Engine& scratch, GameMoves& list, std::string& error);
 
 // Files -----------------------------------------------------------------------------------------
 // Writes the game to path as PGN. Returns 1 when written; "Not saved" otherwise, and *error

@@ -6,6 +6,7 @@
 //   ParseSan, Matches             SAN as players write it, matched against one legal move
 //   PlayPgnGame                   a read game on the engine
 //   WritePgnText                  the start found by taking the record back, then the moves
+//   ListGameMoves                 the same replay for a move list: the moves and the boards
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -264,7 +265,7 @@ bool TakeBackToStart(Engine& s, std::vector<PieceKind>& promoted, std::string& e
 // the movetext, and the side to move at the end.
 bool ReplayRecord(const Engine& e, Engine& s, const std::vector<uint8_t>& computer_moved,
                   std::string& start_fen, std::vector<std::string>& words, Side& side,
-                  std::string& error) {
+                  std::string& error, GameMoves* list = nullptr) {
     const int count = e.game_count;
     // 1. The game on the scratch engine, taken back to its start; the record marks each
     // promotion, and the piece on the last row tells what the pawn had become.
@@ -279,6 +280,12 @@ bool ReplayRecord(const Engine& e, Engine& s, const std::vector<uint8_t>& comput
     side = count > 0 ? s.side_on[MoveFrom(e.game_record[1].move)] : e.side_to_move;
     if (side == NEUTRAL) return error = "the first move starts from an empty square", false;
     start_fen = PositionToFen(s, side);
+    if (list) {
+        *list = GameMoves{};
+        list->first_side = side;
+        list->kinds.push_back(s.piece_on);
+        list->sides.push_back(s.side_on);
+    }
     // 2. The moves from the start, each found among the legal moves of its position.
     words.clear();
     int number = 1;
@@ -299,6 +306,11 @@ bool ReplayRecord(const Engine& e, Engine& s, const std::vector<uint8_t>& comput
         const std::string san = SanOf(s, legal, *chosen);
         PlayMove(s, side, *chosen);
         words.push_back(san + CheckMark(s, side));
+        if (list) {
+            list->san.push_back(words.back());
+            list->kinds.push_back(s.piece_on);
+            list->sides.push_back(s.side_on);
+        }
         if (i < static_cast<int>(computer_moved.size()) && computer_moved[i])
             words.push_back(Note(e.game_record[i]));
         side = opponent_of[side];
@@ -306,10 +318,22 @@ bool ReplayRecord(const Engine& e, Engine& s, const std::vector<uint8_t>& comput
     }
     if (s.piece_on != e.piece_on || s.side_on != e.side_on)
         return error = "the moves of the record do not lead to the board", false;
+    if (list) {
+        list->side_to_move = side;
+        list->no_legal_move = LegalMoves(s, side).empty();
+        list->in_check = InCheck(s, side);
+    }
     return true;
 }
 
 }  // namespace
+
+bool ListGameMoves(const Engine& e, Engine& scratch, GameMoves& list, std::string& error) {
+    std::string start_fen;
+    std::vector<std::string> words;
+    Side side = WHITE;
+    return ReplayRecord(e, scratch, {}, start_fen, words, side, error, &list);
+}
 
 bool WritePgnText(const Engine& e, const PgnTags& tags, const std::vector<uint8_t>& computer_moved,
                   std::string& text, std::string& error) {
@@ -327,6 +351,7 @@ bool WritePgnText(const Engine& e, const PgnTags& tags, const std::vector<uint8_
         result = !InCheck(s, side) ? "1/2-1/2" : side == WHITE ? "0-1" : "1-0";
     else if (e.game_over && (e.root_best().flags & FLAG_DRAW))
         result = "1/2-1/2";
+    if (!tags.result.empty()) result = tags.result;
     // 4. Tags, then the moves in lines under 80 characters.
     text = TagLine("Event", tags.event) + TagLine("Site", tags.site) + TagLine("Date", tags.date) +
            TagLine("Round", tags.round) + TagLine("White", tags.white) +
@@ -334,6 +359,7 @@ bool WritePgnText(const Engine& e, const PgnTags& tags, const std::vector<uint8_
     if (FenPosition(start_fen) != FenPosition(START_FEN))
         text += TagLine("SetUp", "1") + TagLine("FEN", start_fen);
     text += "\n";
+    if (!tags.reason.empty()) words.push_back("{" + tags.reason + "}");
     words.push_back(result);
     size_t line_length = 0;
     for (const std::string& word : words) {

@@ -6,6 +6,7 @@
 #include <cassert>
 
 #include "state/engine.h"
+#include "ui/board_marks.h"
 #include "ui/resources.h"
 #include "ui/status.h"
 #include "ui/ui_state.h"
@@ -106,8 +107,21 @@ void PaintBoard(HWND hwnd) {
     const bool reverse = GameEngine().reverse_board;
     DrawBoard(dc, reverse, ui.black_square_color, ui.white_square_color);
     if (ui.show_coordinates) DrawCoordinates(dc, reverse, ui.background_color, ui.text_color);
-    DrawPieces(dc, reverse, ui.shown_piece_on.data(), ui.shown_side_on.data(), ui.black_piece_color,
-               ui.white_piece_color);
+    // A position of the game being viewed instead of the live one; a piece being dragged leaves
+    // its square empty and is drawn where the pointer is.
+    std::array<PieceKind, 64> kinds = ui.viewing >= 0 ? ui.view_piece_on : ui.shown_piece_on;
+    std::array<Side, 64> sides = ui.viewing >= 0 ? ui.view_side_on : ui.shown_side_on;
+    const int dragged = DraggedBoardSquare();
+    if (dragged >= 0) sides[dragged] = NEUTRAL;
+    DrawPieces(dc, reverse, kinds.data(), sides.data(), ui.black_piece_color, ui.white_piece_color);
+    DrawMarks(dc, reverse);
+    if (dragged >= 0 && kinds[dragged] >= PAWN && kinds[dragged] <= KING) {
+        const POINT origin{ui.drag_point.x - 16, ui.drag_point.y - 16};
+        if (Touches(origin.x, origin.y, origin.x + 32, origin.y + 32))
+            DrawPieceImage(
+                dc, origin, ui.piece_images[kinds[dragged]],
+                ui.shown_side_on[dragged] == BLACK ? ui.black_piece_color : ui.white_piece_color);
+    }
     EndPaint(hwnd, &ps);
     paint_bounds = RECT{-32768, -32768, 32767, 32767};
     // The repaint drew the square plain; invert it again.
@@ -221,6 +235,17 @@ void DrawPieceImage(HDC dc, POINT origin, const PieceImages& images, COLORREF co
     if (!DeleteDC(memory)) MessageBeep(0);
 }
 
+int DraggedBoardSquare() {
+    if (ui.drag_square < 0 || !ui.drag_moved) return -1;
+    return GameEngine().reverse_board ? 63 - ui.drag_square : ui.drag_square;
+}
+
+void NoteGameChanged(HWND hwnd) {
+    if (ui.game_change_posted) return;
+    ui.game_change_posted = true;
+    PostMessage(hwnd, MSG_GAME_CHANGED, 0, 0);
+}
+
 // Hit testing -------------------------------------------------------------------------------------
 // A point exactly on the line between two strips counts for the left one.
 static bool OnRightBorder(int c, int x, int y) {
@@ -303,6 +328,8 @@ void UpdateBoardDisplay(HWND hwnd, int from, int to, Redraw redraw, uint16_t mov
     ui.shown_piece_on = e.piece_on;
     if (!hwnd) return;
     InvalidateMoveSquares(hwnd, from, to, redraw, move_flags);
+    NoteShownMarks(hwnd);
+    NoteGameChanged(hwnd);
     if (redraw == Redraw::WholeBoard) ShowComputerSide();
     // Painted at once, also in the middle of a search.
     UpdateWindow(hwnd);

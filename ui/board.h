@@ -39,6 +39,11 @@ void DrawPieces(HDC dc, bool reverse, const PieceKind* kinds, const Side* sides,
 struct PieceImages;
 void DrawPieceImage(HDC dc, POINT origin, const PieceImages& images, COLORREF color);
 
+// The board square of the piece being dragged, -1 while none is.
+int DraggedBoardSquare();
+// The game may have changed: the move list and the status follow once the main loop runs.
+void NoteGameChanged(HWND hwnd);
+
 // Hit testing and highlight -------------------------------------------------------------------
 int ColumnAtPoint(int x, int y);
 // The display square under a client point, -1 off the board.

@@ -7,9 +7,13 @@
 #include "state/controls.h"
 #include "state/engine.h"
 #include "ui/board.h"
+#include "ui/board_marks.h"
+#include "ui/clock_tick.h"
 #include "ui/colors.h"
 #include "ui/commands.h"
 #include "ui/data_files.h"
+#include "ui/drag.h"
+#include "ui/move_list.h"
 #include "ui/resources.h"
 #include "ui/status.h"
 #include "ui/turn_cycle.h"
@@ -152,6 +156,7 @@ void OnCreate(HWND hwnd) {
     ui.main_window = hwnd;
     root_move = RootMoveField{};
     ReadColors(CHESS_RESOURCE);
+    ReadDeskSettings(CHESS_RESOURCE);
     ui.background_brush = CreateSolidBrush(ui.background_color);
     LoadPieceImages();
 
@@ -182,6 +187,7 @@ void OnDestroy(HWND hwnd) {
     if (e.book_block) FreeOpeningBook(e);
     StopEngine(e);
     WriteColors(CHESS_RESOURCE);
+    WriteDeskSettings(CHESS_RESOURCE);
     ui.main_window = nullptr;
     PostQuitMessage(0);
 }
@@ -206,12 +212,16 @@ LRESULT OnControlColor(HWND hwnd, HDC dc) {
     return reinterpret_cast<LRESULT>(ui.background_brush);
 }
 
-// Ctrl+C stops a search and auto-play; Esc puts the window away.
+// Ctrl+C stops a search and auto-play; Esc goes back to the live position from a viewed one,
+// else puts the window away.
 void OnCharacter(HWND hwnd, WPARAM ch) {
     if (ch == CTRL_C) {
         InterruptComputer(GameEngine());
     } else if (ch == ESCAPE) {
-        ShowWindow(hwnd, SW_MINIMIZE);
+        if (ViewingGame())
+            GoLive(hwnd);
+        else
+            ShowWindow(hwnd, SW_MINIMIZE);
     }
 }
 
@@ -255,16 +265,33 @@ LRESULT CHESSWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             RequestClose(hwnd);
             return 0;
         case WM_LBUTTONDOWN:
-            if (!InputBehindDialog(hwnd)) OnLeftButton(hwnd, LOWORD(lParam), HIWORD(lParam));
+            if (!InputBehindDialog(hwnd)) OnButtonDown(hwnd, LOWORD(lParam), HIWORD(lParam));
+            return 0;
+        case WM_MOUSEMOVE:
+            OnPointerMove(hwnd, LOWORD(lParam), HIWORD(lParam));
+            return 0;
+        case WM_LBUTTONUP:
+            OnButtonUp(hwnd, LOWORD(lParam), HIWORD(lParam));
             return 0;
         case WM_KEYDOWN:
-            if (wParam == VK_F2 && !InputBehindDialog(hwnd)) OnEnterMoveKey(hwnd);
+            if (InputBehindDialog(hwnd)) return 0;
+            if (wParam == VK_F2) {
+                GoLive(hwnd);
+                OnEnterMoveKey(hwnd);
+            } else {
+                OnViewKey(hwnd, wParam);
+            }
+            return 0;
+        case WM_TIMER:
+            if (wParam == CLOCK_TIMER_ID) OnClockTick(hwnd);
             return 0;
         case WM_CHAR:
             if (!InputBehindDialog(hwnd)) OnCharacter(hwnd, wParam);
             return 0;
         case WM_COMMAND: {
-            // The command runs from the queue, after any search has given its move.
+            // The command runs from the queue, after any search has given its move, on the live
+            // position.
+            GoLive(hwnd);
             InterruptComputer(GameEngine());
             PostMessage(hwnd, MSG_RUN_COMMAND, wParam, lParam);
             return 0;
@@ -291,6 +318,13 @@ LRESULT CHESSWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case MSG_RUN_COMMAND:
             RunCommand(hwnd, static_cast<UINT>(wParam));
+            return 0;
+        case MSG_GAME_CHANGED:
+            OnGameChanged(hwnd);
+            return 0;
+        case MSG_SHOW_TARGETS:
+            if (ui.square_selected && ui.selected_square == static_cast<int>(wParam))
+                ShowTargets(hwnd, static_cast<int>(wParam));
             return 0;
         case MSG_DESTROY_WINDOW:
             DestroyWindow(hwnd);
@@ -364,6 +398,8 @@ HWND OpenGame(HINSTANCE instance, HINSTANCE previous, Engine& engine, Display& d
     GiveUserTheMove(engine);
     ShowBothClocks();
     ShowTurn();
+    StartClockTicks(hwnd);
+    if (ui.moves_window_wanted) OpenMovesWindow(hwnd);
     return hwnd;
 }
 

@@ -19,10 +19,13 @@
 #include "search/search.h"
 #include "state/controls.h"
 #include "ui/board.h"
+#include "ui/board_marks.h"
 #include "ui/chess_window.h"
 #include "ui/colors.h"
 #include "ui/data_files.h"
 #include "ui/dialogs.h"
+#include "ui/game_end.h"
+#include "ui/move_list.h"
 #include "ui/pgn_files.h"
 #include "ui/resources.h"
 #include "ui/status.h"
@@ -273,6 +276,15 @@ bool RunOptionsCommand(HWND hwnd, UINT id) {
         case CMD_SEARCH_STATS:
             ToggleStatsWindow(hwnd);
             return true;
+        case CMD_MOVES:
+            OpenMovesWindow(hwnd);
+            return true;
+        case CMD_MARK_MOVES:
+            InvalidateMarks(hwnd);
+            ui.mark_moves = !ui.mark_moves;
+            ShowTargets(hwnd, ui.square_selected ? ui.selected_square : -1);
+            UpdateWindow(hwnd);
+            return true;
         case CMD_TEST_SPEED:
             RunTestSpeedDialog(hwnd, ui.app_instance);
             return true;
@@ -496,6 +508,12 @@ void RunCommand(HWND hwnd, UINT id) {
         case CMD_LIST:
             SaveOrList(hwnd, "chess.lst", ".lst", WriteGameListing, "Cannot write chess.lst");
             break;
+        case CMD_RESIGN:
+            Resign(hwnd);
+            break;
+        case CMD_OFFER_DRAW:
+            OfferDraw(hwnd);
+            break;
         case CMD_EXIT:
             // A closing window plays no more turns: a search would hold the close until it ended.
             CancelPendingTurn(hwnd);
@@ -520,6 +538,8 @@ void UpdateMenuItems(HWND, HMENU popup, int index, bool system_menu) {
         case FILE_MENU:
             enable(CMD_SAVE, e.game_count > 0);
             enable(CMD_LIST, e.game_count > 0);
+            enable(CMD_RESIGN, GameInProgress(e));
+            enable(CMD_OFFER_DRAW, GameInProgress(e));
             break;
         case EDIT_MENU:
             enable(CMD_REVIEW, e.game_count > 0);
@@ -534,6 +554,8 @@ void UpdateMenuItems(HWND, HMENU popup, int index, bool system_menu) {
             check(CMD_BOTH, e.both_sides);
             check(CMD_BOOK, e.book);
             check(CMD_SEARCH_STATS, e.stats_window_open);
+            check(CMD_MOVES, ui.moves_window != nullptr);
+            check(CMD_MARK_MOVES, ui.mark_moves);
             break;
         case SKILL_MENU:
             check(CMD_RANDOM, RandomPlay(e));

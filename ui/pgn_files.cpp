@@ -68,6 +68,9 @@ int SavePgnGame(Engine& e, const char* path) {
     const std::string user = LoginName();
     tags.white = e.computer_side == WHITE ? "Brisane" : user;
     tags.black = e.computer_side == BLACK ? "Brisane" : user;
+    // A finished game says how it ended.
+    tags.result = ui.ending.result;
+    tags.reason = ui.ending.reason;
     std::string error;
     if (SavePgnFile(e, path, tags, ComputerMoved(e), &error)) return 1;
     std::fprintf(stderr, "brisane: %s not saved as PGN: %s\n", path, error.c_str());

@@ -48,6 +48,11 @@ enum CommandId : UINT {
     CMD_FORCE = 1064,
     CMD_HELP_INDEX = 1074,
     CMD_USING_HELP = 1075,
+    // The desk beside the board: the move list, the marks, the end of a game by the user.
+    CMD_MOVES = 1100,
+    CMD_MARK_MOVES = 1101,
+    CMD_RESIGN = 1102,
+    CMD_OFFER_DRAW = 1103,
 };
 
 // Piece bitmap numbers: the body of piece kind k (PAWN to KING, 1 to 6) is bitmap k, its mask

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+#include "mechanics/attacks.h"
 #include "mechanics/notation.h"
 #include "state/controls.h"
 #include "ui/board.h"
@@ -45,6 +46,24 @@ void SetStatsField(int id, const char* text) {
     SetDlgItemText(ui.stats_window, id, text);
 }
 
+// The turn line is as wide as the line beside it; a longer text (", check") widens it to the
+// right for as long as it is shown.
+void FitTurnLine(const char* text) {
+    if (!ui.turn_label || !ui.computer_side_label) return;
+    RECT base, now;
+    GetWindowRect(ui.computer_side_label, &base);
+    GetWindowRect(ui.turn_label, &now);
+    HDC dc = GetDC(ui.turn_label);
+    const int text_width = LOWORD(GetTextExtent(dc, text, static_cast<int>(std::strlen(text))));
+    ReleaseDC(ui.turn_label, dc);
+    const int base_width = base.right - base.left;
+    const int width = text_width + 8 > base_width ? text_width + 8 : base_width;
+    if (width == now.right - now.left) return;
+    SetWindowPos(ui.turn_label, nullptr, 0, 0, width, now.bottom - now.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    if (ui.main_window) InvalidateRect(ui.main_window, nullptr, TRUE);
+}
+
 void SetStatsOpen(bool open) {
     if (ui.engine) SetStatsWindowOpen(GameEngine(), open);
 }
@@ -82,7 +101,11 @@ void ShowComputerSide() {
 
 void ShowTurn() {
     char text[32];
-    wsprintf(text, "It is %s's turn", GameEngine().side_to_move == WHITE ? "White" : "Black");
+    const Side side = GameEngine().side_to_move;
+    // In check on the board as shown (during a search the engine's board is the search's).
+    const bool check = KingAttackedOnBoard(ui.shown_piece_on.data(), ui.shown_side_on.data(), side);
+    wsprintf(text, "It is %s's turn%s", side == WHITE ? "White" : "Black", check ? ", check" : "");
+    FitTurnLine(text);
     SetWindowText(ui.turn_label, text);
 }
 
@@ -116,19 +139,27 @@ void ShowClock() {
     ShowClock(GameEngine().side_to_move);
 }
 
+void ShowClockSeconds(Side side, int32_t shown) {
+    int32_t minutes = shown / 60;
+    int32_t seconds = shown - 60 * minutes;
+    if (minutes < 0) minutes = 0;
+    if (seconds < 0) seconds = 0;
+    char text[32];
+    wsprintf(text, "%0d:%02d", static_cast<int>(minutes), static_cast<int>(seconds));
+    HWND clock = side == WHITE ? ui.white_clock : ui.black_clock;
+    // Every text written is painted at once: one that is already shown is left alone.
+    char shown_text[32] = "";
+    if (GetWindowText(clock, shown_text, sizeof shown_text) > 0 &&
+        std::strcmp(shown_text, text) == 0)
+        return;
+    SetWindowText(clock, text);
+}
+
 void ShowClock(Side side) {
     const Engine& e = GameEngine();
     // 1. A time control counts down what is left; without one the clock shows this move's time.
-    const int32_t shown = ClockSeconds(e, side);
-    int32_t minutes = shown / 60;
-    int32_t seconds = shown - 60 * minutes;
-    // 2. An overdrawn clock reads 0:00.
-    if (minutes < 0) minutes = 0;
-    if (seconds < 0) seconds = 0;
-    // 3. The side's own clock.
-    char text[32];
-    wsprintf(text, "%0d:%02d", static_cast<int>(minutes), static_cast<int>(seconds));
-    SetWindowText(side == WHITE ? ui.white_clock : ui.black_clock, text);
+    // 2-3. An overdrawn clock reads 0:00, in the side's own clock.
+    ShowClockSeconds(side, ClockSeconds(e, side));
     // 4. The statistics window's counts follow the clock.
     if (e.stats_window_open) ShowNodeCounts(e.node_count, e.nodes_per_second);
 }

@@ -36,6 +36,8 @@ void ShowComputerMove(HWND hwnd);
 // The clock of the side to move; ShowClock(side) that of either side, side_to_move unchanged.
 void ShowClock();
 void ShowClock(Side side);
+// A clock's text for `shown` seconds ("4:58"; an overdrawn clock reads 0:00).
+void ShowClockSeconds(Side side, int32_t shown);
 
 // Search statistics (each does nothing while the window is closed) -----------------------------
 // Opening and closing keep ui.stats_window and the engine's stats_window_open together.

@@ -15,6 +15,7 @@
 #include "search/search.h"
 #include "state/controls.h"
 #include "ui/board.h"
+#include "ui/board_marks.h"
 #include "ui/dialogs.h"
 #include "ui/pgn_files.h"
 #include "ui/status.h"
@@ -151,6 +152,14 @@ void CancelSelection(HWND hwnd) {
     ClearHighlight(hwnd, ui.selected_square);
     ui.square_selected = 0;
     ui.selected_square = -1;
+    // A drag under way ends with the selection.
+    if (ui.drag_square >= 0) {
+        if (ui.drag_moved) InvalidateRect(hwnd, nullptr, FALSE);
+        ui.drag_square = -1;
+        ui.drag_moved = false;
+        if (GetCapture() == hwnd) ReleaseCapture();
+    }
+    ShowTargets(hwnd, -1);
 }
 
 // Turn messages ---------------------------------------------------------------------------------
@@ -188,6 +197,7 @@ void OnLeftButton(HWND hwnd, int x, int y) {
         ui.square_selected = 1;
         ui.selected_square = static_cast<int16_t>(d);
         HighlightSquare(hwnd, d);
+        ShowTargets(hwnd, d);
         return;
     }
     ClearHighlight(hwnd, ui.selected_square);
@@ -198,6 +208,7 @@ void OnLeftButton(HWND hwnd, int x, int y) {
     else if (ui.awaiting_user_move)
         PostMessage(hwnd, MSG_BOARD_MOVE, squares, 0);
     ui.selected_square = -1;
+    ShowTargets(hwnd, -1);
 }
 
 void OnEnterMoveKey(HWND hwnd) {

@@ -5,7 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "mechanics/pgn.h"
 #include "platform/win.h"
 #include "state/engine.h"
 
@@ -25,6 +28,8 @@ constexpr UINT MSG_COMPUTER_TURN = 1061;   // the computer is to move
 constexpr UINT MSG_TYPED_MOVE = 1065;      // the oldest typed move waits in ui.typed_moves
 constexpr UINT MSG_DESTROY_WINDOW = 1084;  // destroy the main window
 constexpr UINT MSG_RUN_COMMAND = 1085;     // wParam: menu command id
+constexpr UINT MSG_GAME_CHANGED = 1070;    // the record or the board changed: the list follows
+constexpr UINT MSG_SHOW_TARGETS = 1071;    // wParam: the selected display square, after a search
 // The range of the private messages: the search's pump and the loops of boxes leave them queued.
 constexpr UINT MSG_FIRST_PRIVATE = 1056;
 constexpr UINT MSG_LAST_PRIVATE = 1085;
@@ -60,6 +65,15 @@ struct PieceImages {
     HBITMAP body = nullptr;
     HBITMAP mask = nullptr;
     HBITMAP outline = nullptr;
+};
+
+// How a game ended beyond what the board shows (a mate, a stalemate, a draw by rule).
+enum class GameEnd { NONE, RESIGNED, DRAW_AGREED };
+
+// The two sides of a finished game as players write it; both empty while it goes on.
+struct GameEndWords {
+    std::string reason;  // "Black mates", "Stalemate", "White resigns", "Draw agreed", ...
+    std::string result;  // "1-0", "0-1", "1/2-1/2"
 };
 
 // The most moves typed ahead that can wait at once; F2 beyond them is refused with a beep.
@@ -127,6 +141,45 @@ struct UiState {
     // differs from it). A new game forgets them all.
     std::array<GameRecordEntry, GAME_RECORD_SIZE> computer_entry{};
     std::array<uint8_t, GAME_RECORD_SIZE> computer_noted{};
+
+    // The Moves window: its handle, whether it opens at start and where (chess.ini), and the
+    // game as it lists it, rebuilt on a scratch engine when the game has changed.
+    HWND moves_window = nullptr;
+    bool moves_window_wanted = false;
+    int moves_x = -1, moves_y = -1;  // screen place, -1 for beside the main window
+    int moves_top_row = 0;           // the first row shown
+    std::unique_ptr<Engine> scratch;
+    GameMoves game_moves;
+    bool game_moves_valid = false;
+    bool game_change_posted = false;
+    // Stepping through the game: the moves shown (0 the start), -1 for the live position; the
+    // board of that moment, and the move line's live text kept meanwhile.
+    int viewing = -1;
+    std::array<PieceKind, 64> view_piece_on{};
+    std::array<Side, 64> view_side_on{};
+    std::array<char, 64> live_move_text{};
+
+    // Marks on the board (Options > Mark Moves): the board squares of the last move shown and of
+    // a king in check (-1 for none), and the targets of the selected piece as a square set.
+    bool mark_moves = true;
+    int16_t mark_from = -1, mark_to = -1, mark_check = -1;
+    int16_t live_mark_from = -1, live_mark_to = -1, live_mark_check = -1;  // of the live board
+    uint64_t mark_targets = 0;
+
+    // A drag: the display square pressed (-1 for none), whether the pointer has left it, and
+    // where the pointer is.
+    int16_t drag_square = -1;
+    bool drag_moved = false;
+    POINT drag_point{0, 0};
+    bool drag_selected_before = false;
+
+    // The ending the user chose (Resign, an accepted draw), and the side that resigned.
+    GameEnd game_end = GameEnd::NONE;
+    Side resigned_side = WHITE;
+    // How the game ended, as found when it last changed (from the main loop, never in a search).
+    GameEndWords ending;
+    // The clock's tick timer runs.
+    bool clock_ticking = false;
 };
 
 extern UiState ui;

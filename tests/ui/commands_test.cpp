@@ -321,7 +321,7 @@ const std::vector<CommandCase> COMMANDS = {
         .Answer([] { FileDialog(End::Ok); })
         .Change({{"seen", "chess.lst"}, {"files", "chess.lst"}}),
     Cmd("Exit", CMD_EXIT)
-        .Menu(0, 5)
+        .Menu(0, 7)
         .Change({{"window", "gone"},
                  {"engine", "stopped"},
                  {"menu", "0"},
@@ -377,7 +377,7 @@ const std::vector<CommandCase> COMMANDS = {
         .Answer([] { TypeNumber("75"); })
         .Change({{"b_window", "75"}, {"seen", "Set B Window (1 to 9000)"}}),
     Cmd("Contempt", CMD_CONTEMPT)
-        .Menu(2, 11)
+        .Menu(2, 13)
         .Answer([] { TypeNumber("-50"); })
         .Change({{"contempt", "-50"}, {"seen", "Set Contempt (-1000 to 1000)"}}),
     // Skill.
