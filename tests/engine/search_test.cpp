@@ -350,5 +350,69 @@ TEST(ChooseComputerMove, StoppedBeforeAnyResultStillPlaysALegalMove) {
     }
 }
 
+// The fifty-move rule draws a move once the plies since the last irreversible move reach 100
+// with it, counted as the engine mode counts them: repetition_start stands the FEN's halfmove
+// clock before the record. The free queen wins with 99 plies counted after Qxd5; with 100 or
+// 101 every move draws.
+TEST(Search, TheFiftyMoveRuleDrawsAtExactlyAHundredPlies) {
+    const struct {
+        int plies_after_the_move;
+        bool drawn;
+    } cases[] = {{99, false}, {100, true}, {101, true}};
+    for (const auto& c : cases) {
+        Game s("7k/8/8/3q4/8/8/8/3QK3 w - - 0 1", 1);
+        s.e->repetition_start = static_cast<int16_t>(1 - c.plies_after_the_move);
+        ChooseComputerMove(*s.e, WHITE, MODE_PONDER);
+        const TreeEntry& best = s.e->tree[0];
+        if (c.drawn) {
+            EXPECT_EQ(s.e->root_score, 0) << c.plies_after_the_move;
+            EXPECT_TRUE(best.flags & FLAG_DRAW) << c.plies_after_the_move;
+        } else {
+            EXPECT_GT(s.e->root_score, 800) << c.plies_after_the_move;
+            EXPECT_EQ(MakeMove(best.from, best.to), MakeMove(Sq("d1"), Sq("d5")));
+        }
+    }
+}
+
+// A mate given on the hundredth ply is a mate, and a move that leaves the king to be taken stays
+// illegal however long the count: the mated side finds no escape in the rule.
+TEST(Search, AMateOnTheHundredthPlyIsAMate) {
+    for (int counted : {100, 150}) {
+        Game s("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 2);
+        s.e->repetition_start = static_cast<int16_t>(1 - counted);
+        ChooseComputerMove(*s.e, WHITE, MODE_PONDER);
+        EXPECT_EQ(s.e->root_score, MATING_MOVE_SCORE) << counted;
+        EXPECT_EQ(MakeMove(s.e->tree[0].from, s.e->tree[0].to), MakeMove(Sq("a1"), Sq("a8")));
+    }
+}
+
+// A root move back into a position seen before scores as a draw at once, even where the search
+// goes no deeper (here one ply and the captures). White's knight is attacked on h1: Nf2 is the
+// only move that keeps it, and wins (a bishop, a knight and a pawn against a rook and a pawn),
+// but the game has played Nf2 from this very position already (Nf2 Kd8 Nh1 Kc8): it draws, and
+// every other move loses the knight.
+TEST(Search, ARootMoveBackIntoASeenPositionIsADraw) {
+    const char* fen = "2k4r/8/8/8/5p2/B7/P7/4K2N w - - 0 1";
+    for (const bool played_before : {false, true}) {
+        Game s(fen, 1);
+        if (played_before) {
+            const char* moves[][2] = {{"h1", "f2"}, {"c8", "d8"}, {"f2", "h1"}, {"d8", "c8"}};
+            Side side = WHITE;
+            for (auto& m : moves) {
+                testing::Play(*s.e, side, m[0], m[1]);
+                side = opponent_of[side];
+            }
+        }
+        ChooseComputerMove(*s.e, WHITE, MODE_PONDER);
+        EXPECT_EQ(MakeMove(s.e->tree[0].from, s.e->tree[0].to), MakeMove(Sq("h1"), Sq("f2")));
+        // The draw's 0, and a point for a score inside the window found at depth 1.
+        if (played_before) {
+            EXPECT_EQ(s.e->root_score, 1) << BoardText(*s.e);
+        } else {
+            EXPECT_GT(s.e->root_score, 100) << BoardText(*s.e);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brisane

@@ -194,6 +194,60 @@ TEST(SetGuiTimeControl, TheSideToMovesClockInSeconds) {
     }
 }
 
+// The engine mode's reserves for the GUI's overhead: a fixed move time keeps 30 ms (but for the
+// last millisecond), a clock a tenth of itself up to 1000 ms, and 50 ms more. With one move to go
+// and no increment the hard limit is half of what the reserve leaves.
+TEST(SetGuiTimeControl, ReservesForTheGuisOverhead) {
+    constexpr long long NONE = -1;
+    const struct {
+        long long time, movetime;
+        int64_t hard_ms;
+    } cases[] = {
+        {NONE, 1000, 970},
+        {NONE, 100, 70},
+        {NONE, 31, 1},
+        {NONE, 30, 1},
+        // time / 10 + 50 kept up to 10 s, then 1050.
+        {9990, NONE, (9990 - 999 - 50) / 2},
+        {10000, NONE, (10000 - 1000 - 50) / 2},
+        {20000, NONE, (20000 - 1000 - 50) / 2},
+        {1000, NONE, (1000 - 100 - 50) / 2},
+        {100, NONE, 20},
+    };
+    for (const auto& c : cases) {
+        Engine e;
+        GuiClock clock;
+        clock.time = {c.time, c.time};
+        clock.moves_to_go = 1;
+        clock.move_time = c.movetime;
+        EXPECT_EQ(SetGuiTimeControl(e, WHITE, clock), c.hard_ms)
+            << "time " << c.time << ", movetime " << c.movetime;
+    }
+}
+
+// After an iteration: no extra time while the score holds and the best move leads the second by
+// more than 250; a budget more for a close second or a slipping score, three for a falling one.
+TEST(TimeLimits, TheIterationsExtraTimeByTheSecondBestAndTheScore) {
+    const struct {
+        int16_t root, prior, second;
+        int32_t bonus;  // in budgets
+    } cases[] = {
+        {300, 300, 300 - 251, 0}, {300, 300, 300 - 250, 1}, {300, 300, 300 - 249, 1},
+        {300, 319, -1000, 0},     {300, 320, -1000, 1},     {300, 359, -1000, 1},
+        {300, 360, -1000, 3},
+    };
+    Recorder rec;
+    auto e = NewEngine(START_FEN, &rec);
+    e->time_budget = 7;
+    e->score_margin = 20;
+    for (const auto& c : cases) {
+        e->root_score = c.root;
+        e->prior_score = c.prior;
+        EXPECT_EQ(IterationBonusTime(*e, c.second), c.bonus * 7)
+            << "root " << c.root << ", prior " << c.prior << ", second " << c.second;
+    }
+}
+
 TEST(UpdateClock, OncePerSecondAndTheFirstIterationIsNeverCut) {
     Recorder rec;
     auto e = NewEngine(START_FEN, &rec);
