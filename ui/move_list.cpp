@@ -338,6 +338,10 @@ LRESULT MOVESWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                 SendMessage(ui.main_window, message, wParam, lParam);
             return 0;
         case WM_CHAR:
+        case WM_SYSCHAR:
+        case WM_SYSKEYDOWN:
+            // Characters and the menu keys (Alt+letter, F10) too: the menu bar is the main
+            // window's.
             if (ui.main_window) SendMessage(ui.main_window, message, wParam, lParam);
             return 0;
         case WM_SYSCOMMAND:
