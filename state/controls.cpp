@@ -71,6 +71,28 @@ void StartGameFromSetup(Engine& e) {
     ForgetHint(e);
 }
 
+// Waiting before a reply ------------------------------------------------------------------------
+bool BeginWait(Engine& e) {
+    const bool stopped = e.stop_search;
+    e.stop_search = false;
+    return stopped;
+}
+
+bool WaitInterrupted(const Engine& e) {
+    return e.stop_search;
+}
+
+void EndWait(Engine& e, bool search_stopped) {
+    e.stop_search = e.stop_search || search_stopped;
+}
+
+void ChargeWait(Engine& e) {
+    const int32_t now = e.display->Now();
+    if (now <= e.move_start_time) return;
+    e.elapsed_time += now - e.move_start_time;
+    e.move_start_time = now;
+}
+
 // The modes of play -----------------------------------------------------------------------------
 void SetForceMode(Engine& e, bool on) {
     e.force_mode = on;

@@ -46,6 +46,17 @@ void EndGame(Engine& e);
 // record that starts here, a game that is not over and no hint.
 void StartGameFromSetup(Engine& e);
 
+// Waiting before a reply ------------------------------------------------------------------------
+// The computer holds its found move back a moment before showing it, and the user's next action
+// ends the wait as it would stop a search. BeginWait clears the stop the search left and returns
+// it; WaitInterrupted says whether the user has acted since; EndWait puts the search's stop back.
+bool BeginWait(Engine& e);
+bool WaitInterrupted(const Engine& e);
+void EndWait(Engine& e, bool search_stopped);
+// The wait was the computer's time: the move's time grows by it, so the computer's clock pays for
+// it, and the user's time starts after it.
+void ChargeWait(Engine& e);
+
 // The modes of play -----------------------------------------------------------------------------
 // Force on: the user enters every move; auto-play ends and the user takes the side to play. Force
 // off: moves entered by hand may have used up a period the computer never closed, which starts

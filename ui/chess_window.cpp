@@ -14,6 +14,8 @@
 #include "ui/data_files.h"
 #include "ui/drag.h"
 #include "ui/move_list.h"
+#include "ui/rating.h"
+#include "ui/reply_pause.h"
 #include "ui/resources.h"
 #include "ui/status.h"
 #include "ui/turn_cycle.h"
@@ -90,6 +92,7 @@ void WindowDisplay::ShowBestLine(const Engine&, int score, const Move* line, Dep
     brisane::ShowBestLine(score, line, MarkerGlyph(marker));
 }
 void WindowDisplay::ShowComputerMove(const Engine&) {
+    PauseBeforeReply(ui.main_window);
     brisane::ShowComputerMove(ui.main_window);
 }
 void WindowDisplay::CloseStatsWindow(const Engine&) {
@@ -184,10 +187,12 @@ void OnDestroy(HWND hwnd) {
     ui.background_brush = nullptr;
     DeleteColumnRegions();
     Engine& e = GameEngine();
+    LeaveUnfinishedGame();
     if (e.book_block) FreeOpeningBook(e);
     StopEngine(e);
     WriteColors(CHESS_RESOURCE);
     WriteDeskSettings(CHESS_RESOURCE);
+    WriteLevelSettings(CHESS_RESOURCE);
     ui.main_window = nullptr;
     PostQuitMessage(0);
 }
@@ -391,7 +396,11 @@ HWND OpenGame(HINSTANCE instance, HINSTANCE previous, Engine& engine, Display& d
     if (!hwnd) return nullptr;
     ShowWindow(hwnd, show);
     if (!StartGame(hwnd)) return nullptr;
+    // The level and the rating of the last run; a bad value falls back alone and is named.
+    const std::string settings_faults = ReadLevelSettings(CHESS_RESOURCE);
+    StartGameRating();
     UpdateWindow(hwnd);
+    if (!settings_faults.empty()) ShowWarning(hwnd, settings_faults.c_str());
     ui.accel_table = LoadAccelerators(instance, CHESS_RESOURCE);
 
     // The user moves first: the new game leaves the computer playing Black.

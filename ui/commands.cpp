@@ -18,6 +18,7 @@
 #include "mechanics/game_file.h"
 #include "search/search.h"
 #include "state/controls.h"
+#include "state/levels.h"
 #include "ui/board.h"
 #include "ui/board_marks.h"
 #include "ui/chess_window.h"
@@ -25,8 +26,10 @@
 #include "ui/data_files.h"
 #include "ui/dialogs.h"
 #include "ui/game_end.h"
+#include "ui/level_dialog.h"
 #include "ui/move_list.h"
 #include "ui/pgn_files.h"
+#include "ui/rating.h"
 #include "ui/resources.h"
 #include "ui/status.h"
 #include "ui/turn_cycle.h"
@@ -60,6 +63,7 @@ void PostTurnOfSideToPlay(HWND hwnd) {
 void NewGame(HWND hwnd) {
     Engine& e = GameEngine();
     CancelPendingTurn(hwnd);
+    LeaveUnfinishedGame();
     if (ui.setup_mode) {
         // The new game replaces the board being edited.
         HMENU done_menu = GetMenu(hwnd);
@@ -78,6 +82,7 @@ void NewGame(HWND hwnd) {
     CancelSelection(hwnd);
     GiveUserTheMove(e);
     ShowBothClocks();
+    StartGameRating();
     OpenUserTurn();
 }
 
@@ -113,6 +118,7 @@ void SaveOrList(HWND hwnd, const char* default_name, const char* extension,
 // Setup mode --------------------------------------------------------------------------------------
 void EnterSetupMode(HWND hwnd) {
     CancelSelection(hwnd);
+    SpoilGameRating();
     ui.setup_mode = 1;
     HMENU done_menu = CreateMenu();
     AppendMenu(done_menu, MF_STRING, CMD_DONE, "&Done");
@@ -147,6 +153,7 @@ void TakeBack(HWND hwnd, int moves) {
     Engine& e = GameEngine();
     if (ui.setup_mode || e.game_count < moves) return;
     const int count = e.game_count;
+    SpoilGameRating();
     for (int i = 0; i < moves; ++i) UndoLastMove(e);
     ForgetHint(e);
     // The user plays the side that moves again, the mover of the first move taken back. Taking
@@ -178,6 +185,7 @@ int16_t AskForNumber(HWND hwnd, int prompt_id, int16_t value, int16_t min_value,
 // After a change of sides the computer moves at once when its colour is to play.
 void ChooseSides(HWND hwnd, Side computer) {
     ChooseComputerSide(GameEngine(), computer);
+    GameSettingChanged();
     ShowComputerSide();
     PostTurnOfSideToPlay(hwnd);
 }
@@ -187,6 +195,7 @@ void ChooseSides(HWND hwnd, Side computer) {
 // was about to move.
 void ToggleForceMode() {
     Engine& e = GameEngine();
+    SpoilGameRating();
     SetForceMode(e, !e.force_mode);
     GiveUserTheMove(e);
     ShowComputerSide();
@@ -195,6 +204,7 @@ void ToggleForceMode() {
 // Auto-play on or off; the computer takes the turn of the side to play at once.
 void ToggleBothSides(HWND hwnd) {
     Engine& e = GameEngine();
+    SpoilGameRating();
     SetBothSides(e, !e.both_sides);
     PostTurnOfSideToPlay(hwnd);
 }
@@ -211,7 +221,21 @@ void ToggleStatsWindow(HWND hwnd) {
 // After OK the new period starts for both sides (a period of one move means no time control).
 void SetTimeLimits(HWND hwnd) {
     if (!RunTimeLimitDialog(hwnd, ui.app_instance, CMD_TIME)) return;
+    GameSettingChanged();
     ShowBothClocks();  // the clock of the side not to move shows the new time too
+}
+
+// The level of play, from now on; chess.ini keeps it at once.
+void ChooseLevel(HWND hwnd) {
+    Engine& e = GameEngine();
+    const int before = CurrentLevel(e);
+    if (!RunLevelDialog(hwnd, ui.app_instance)) return;
+    if (CurrentLevel(e) != before) {
+        // The thinking done so far was another level's.
+        ForgetThinking(e);
+        GameSettingChanged();
+    }
+    WriteLevelSettings(CHESS_RESOURCE);
 }
 
 // Colours -----------------------------------------------------------------------------------------
@@ -329,6 +353,9 @@ bool RunSkillCommand(HWND hwnd, UINT id) {
             SetMaxSearchDepth(
                 e, AskForNumber(hwnd, STR_SET_DEPTH, e.max_search_depth, DEPTH_MIN, DEPTH_MAX));
             return true;
+        case CMD_LEVEL:
+            ChooseLevel(hwnd);
+            return true;
         default:
             return false;
     }
@@ -381,6 +408,7 @@ bool RunColorsCommand(HWND hwnd, UINT id) {
 bool RunHelpCommand(HWND hwnd, UINT id) {
     switch (id) {
         case CMD_HINT:
+            SpoilGameRating();
             ShowHint(hwnd);
             return true;
         case CMD_HELP_INDEX: {
@@ -440,9 +468,13 @@ bool OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
     _lclose(file);
     // Each loader decides whether the loaded game is over, whatever became of the old one; a
     // file that cannot be read leaves the old game as it was, its pending turn included.
+    const bool leaving_loses = LeavingLosesGame();
     const bool loaded = IsPgnName(info->szPathName) ? OpenPgnGame(e, info->szPathName) != 0
                                                     : LoadGameFile(e, info->szPathName) != 0;
     if (!loaded) return false;
+    // The game left behind ends; the one opened is not rated.
+    if (leaving_loses) RateFinishedGame(GameOutcome::PlayerLost);
+    SpoilGameRating();
     // A saved game does not say who made its moves (a PGN game's notes have said so already).
     if (!IsPgnName(info->szPathName)) ForgetComputerMoves();
     ForgetHint(e);
@@ -560,6 +592,11 @@ void UpdateMenuItems(HWND, HMENU popup, int index, bool system_menu) {
         case SKILL_MENU:
             check(CMD_RANDOM, RandomPlay(e));
             check(CMD_EASY, e.easy_mode);
+            // Below full strength the level decides how the computer plays: these keep their
+            // values for full strength.
+            enable(CMD_RANDOM, AtFullStrength(e));
+            enable(CMD_EASY, AtFullStrength(e));
+            enable(CMD_DEPTH, AtFullStrength(e));
             break;
         case SIDE_MENU:
             check(CMD_REVERSE, e.reverse_board);

@@ -53,6 +53,7 @@ enum CommandId : UINT {
     CMD_MARK_MOVES = 1101,
     CMD_RESIGN = 1102,
     CMD_OFFER_DRAW = 1103,
+    CMD_LEVEL = 1090,
 };
 
 // Piece bitmap numbers: the body of piece kind k (PAWN to KING, 1 to 6) is bitmap k, its mask

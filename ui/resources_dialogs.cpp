@@ -1,4 +1,6 @@
 // The dialog templates, positions and sizes in dialog units.
+#include "state/levels.h"
+#include "ui/level_dialog.h"
 #include "ui/resources.h"
 #include "ui/ui_state.h"
 
@@ -195,6 +197,31 @@ DialogResource TimeLimits() {
     return d;
 }
 
+// The Level dialog: a framed column of the levels, weakest first, each a radio button with its
+// rating beside it; under it the player's rating, "Match my rating" and the note on rating, then
+// OK and Cancel. The ratings and the note are filled in when the dialog opens.
+DialogResource LevelChoice() {
+    constexpr int width = 176, margin = 6, pitch = 9, first_row = 15;
+    const int count = LevelCount();
+    const int group_height = first_row - 4 + pitch * count + 5;
+    const int below = 4 + group_height + 5;
+    DialogResource d{DLG_LEVEL, CAPTIONED, 24, 12, width, below + 44 + 14 + margin, "Level", {}};
+    d.items.push_back(
+        {K::GroupBox, "Play against", -1, margin, 4, width - 2 * margin, group_height, WS_GROUP});
+    for (int i = 0; i < count; ++i) {
+        const int y = first_row + pitch * i;
+        d.items.push_back({K::RadioButton, LevelAt(i).name, LEVEL_BUTTON_FIRST + i, 14, y, 100,
+                           pitch, i == 0 ? WS_GROUP : 0u});
+        d.items.push_back({K::RText, "", LEVEL_RATING_FIRST + i, 116, y, 46, pitch});
+    }
+    d.items.push_back({K::LText, "", ID_LEVEL_PLAYER_RATING, 8, below, width - 16, 8, WS_GROUP});
+    d.items.push_back({K::CheckBox, "&Match my rating", ID_LEVEL_MATCH, 8, below + 11, 120, 10});
+    d.items.push_back({K::LText, "", ID_LEVEL_NOTE, 8, below + 24, width - 16, 16});
+    d.items.push_back({K::DefPushButton, "OK", IDOK, 34, below + 44, 44, 14, WS_GROUP});
+    d.items.push_back({K::PushButton, "Cancel", IDCANCEL, width - 34 - 44, below + 44, 44, 14});
+    return d;
+}
+
 // The modeless search statistics window.
 DialogResource Statistics() {
     return {DLG_STATS,
@@ -223,9 +250,9 @@ DialogResource Statistics() {
 }  // namespace
 
 void AddDialogTemplates(ResourceTables& tables) {
-    tables.dialogs = {About(),       OpenFile(),   SaveFile(),  NumberEntry(),
-                      Review(),      TestSpeed(),  Promote(),   EnterMove(),
-                      ColorChoice(), TimeLimits(), Statistics()};
+    tables.dialogs = {About(),       OpenFile(),   SaveFile(),   NumberEntry(),
+                      Review(),      TestSpeed(),  Promote(),    EnterMove(),
+                      ColorChoice(), TimeLimits(), Statistics(), LevelChoice()};
 }
 
 }  // namespace brisane

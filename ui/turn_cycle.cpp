@@ -14,10 +14,13 @@
 #include "mechanics/notation.h"
 #include "search/search.h"
 #include "state/controls.h"
+#include "state/levels.h"
 #include "ui/board.h"
 #include "ui/board_marks.h"
 #include "ui/dialogs.h"
 #include "ui/pgn_files.h"
+#include "ui/rating.h"
+#include "ui/reply_pause.h"
 #include "ui/status.h"
 #include "ui/ui_state.h"
 
@@ -63,6 +66,15 @@ int ResultMessage(const Engine& e) {
     if (best.score == MATED_SCORE) return STR_OPPONENT_MATES;
     if (best.score == MATING_MOVE_SCORE) return STR_COMPUTER_MATES;
     return STR_DRAW_GAME;
+}
+
+// A game that has just ended counts for the player's rating by its result.
+void RateIfOver(const Engine& e) {
+    if (!e.game_over) return;
+    const int result = ResultMessage(e);
+    RateFinishedGame(result == STR_OPPONENT_MATES   ? GameOutcome::PlayerWon
+                     : result == STR_COMPUTER_MATES ? GameOutcome::PlayerLost
+                                                    : GameOutcome::Draw);
 }
 
 // The computer's turn is waiting: a move the user entered meanwhile (typed or clicked while the
@@ -118,6 +130,7 @@ void EndWithoutUserMove(HWND hwnd) {
         result.flags |= FLAG_DRAW;
     }
     EndGame(e);
+    RateIfOver(e);
     ui.awaiting_user_move = 1;
     ShowStringMessage(hwnd, ResultMessage(e), STR_CAPTION);
 }
@@ -272,9 +285,12 @@ void OnComputerTurn(HWND hwnd) {
     if (!e.game_over && !e.force_mode) {
         {
             SelectionScope scope;
+            StartReplyThinking();
             ChooseComputerMove(e, e.computer_side, MODE_MOVE);
+            EndReplyThinking();
             NoteComputerMove(e, e.computer_side);
         }
+        RateIfOver(e);
         Beep();
     }
     PostTurn(hwnd, MSG_USER_TURN);
@@ -309,8 +325,8 @@ void OnUserTurn(HWND hwnd) {
     ClearPonderTime(e);
     OpenUserTurn();
     // Thinking on the user's time: the predicted reply made silently, searched until the user
-    // acts, and taken back.
-    if (e.hint_move != 0 && !e.easy_mode && !e.book) {
+    // acts, and taken back. Below full strength the computer thinks only on its own time.
+    if (e.hint_move != 0 && !e.easy_mode && !e.book && AtFullStrength(e)) {
         SelectionScope scope;
         ThinkOnUsersTime(e);
     }

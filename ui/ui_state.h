@@ -11,6 +11,8 @@
 #include "mechanics/pgn.h"
 #include "platform/win.h"
 #include "state/engine.h"
+#include "ui/rating.h"
+#include "ui/reply_pause.h"
 
 namespace brisane {
 
@@ -47,6 +49,7 @@ constexpr int DLG_SAVE_FILE = 270;
 constexpr int DLG_OPEN_FILE = 271;
 constexpr int DLG_PROMOTE = 273;
 constexpr int DLG_ENTER_MOVE = 274;
+constexpr int DLG_LEVEL = 280;
 
 // String table entries the user interface shows (the engine's own are in mechanics/notation.h).
 constexpr int STR_DRAW_GAME = 1007;
@@ -180,6 +183,11 @@ struct UiState {
     GameEndWords ending;
     // The clock's tick timer runs.
     bool clock_ticking = false;
+
+    // The player's rating, and whether the game under way counts for it.
+    RatingState rating{};
+    // The wait before the computer's reply below full strength.
+    ReplyPause reply_pause{};
 };
 
 extern UiState ui;

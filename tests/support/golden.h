@@ -13,10 +13,9 @@
 
 namespace brisane::testing {
 
-inline void ExpectWindowMatchesGolden(HWND top, const std::string& directory,
-                                      const std::string& name, const char* update_target) {
+inline void ExpectImageMatchesGolden(const plat::Framebuffer& actual, const std::string& directory,
+                                     const std::string& name, const char* update_target) {
     const std::string path = directory + "/" + name + ".png";
-    const plat::Framebuffer actual = headless::Snapshot(top);
     // Only the exact value 1 rewrites: a variable left set to anything else compares.
     const char* update = std::getenv("BRISANE_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
@@ -34,6 +33,24 @@ inline void ExpectWindowMatchesGolden(HWND top, const std::string& directory,
     if (differ) plat::WritePng(name + ".actual.png", actual);
     EXPECT_EQ(differ, 0) << "pixels differ from " << path << "; this run's image is " << name
                          << ".actual.png";
+}
+
+inline void ExpectWindowMatchesGolden(HWND top, const std::string& directory,
+                                      const std::string& name, const char* update_target) {
+    ExpectImageMatchesGolden(headless::Snapshot(top), directory, name, update_target);
+}
+
+// The picture as a screen shows it enlarged by a whole factor (each pixel a square of pixels).
+inline plat::Framebuffer Enlarged(const plat::Framebuffer& fb, int factor) {
+    plat::Framebuffer big;
+    big.width = fb.width * factor;
+    big.height = fb.height * factor;
+    big.pixels.resize(static_cast<size_t>(big.width) * static_cast<size_t>(big.height));
+    for (int y = 0; y < big.height; ++y)
+        for (int x = 0; x < big.width; ++x)
+            big.pixels[static_cast<size_t>(y) * big.width + x] =
+                fb.pixels[static_cast<size_t>(y / factor) * fb.width + x / factor];
+    return big;
 }
 
 }  // namespace brisane::testing
