@@ -5,6 +5,7 @@
 
 #include "state/controls.h"
 #include "ui/board.h"
+#include "ui/rating.h"
 #include "ui/turn_cycle.h"
 #include "ui/ui_state.h"
 
@@ -40,7 +41,8 @@ void EndByTheUser(HWND hwnd, GameEnd how) {
     ui.resigned_side = e.opponent_side;
     EndGame(e);
     ui.awaiting_user_move = 1;
-    // A rated game would count the ending here (a loss for a resignation, a draw agreed).
+    // A rated game counts the ending: a loss for a resignation, a draw agreed.
+    RateFinishedGame(how == GameEnd::RESIGNED ? GameOutcome::PlayerLost : GameOutcome::Draw);
     NoteGameChanged(hwnd);
 }
 

@@ -183,6 +183,17 @@ TEST_F(LevelTest, TheUsersMateByTheComputerAndAStalemateAreRatedToo) {
     }
 }
 
+TEST_F(LevelTest, AResignationIsALoss) {
+    PlayMoves(2);
+    Command(CMD_RESIGN);
+    EXPECT_TRUE(engine->game_over);
+    EXPECT_EQ(ui.rating.player.rating, 480);
+    EXPECT_EQ(ui.rating.player.rated_games, 1);
+    // Over, the game is not left unfinished by New.
+    NewGame();
+    EXPECT_EQ(ui.rating.player.rated_games, 1);
+}
+
 // Each of these, done during a game, keeps it from being rated; the others leave it rated.
 struct SpoilCase {
     const char* what;
