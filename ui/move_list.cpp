@@ -51,7 +51,7 @@ std::vector<Row> RowsOf(const GameMoves& list) {
     std::vector<Row> rows;
     const int count = static_cast<int>(list.san.size());
     Side side = list.first_side;
-    int number = 1;
+    int number = ui.first_move_number;
     for (int i = 1; i <= count; ++i) {
         if (side == WHITE || rows.empty()) rows.push_back(Row{number, 0, 0});
         (side == WHITE ? rows.back().white : rows.back().black) = i;

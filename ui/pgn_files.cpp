@@ -5,10 +5,13 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,20 @@ std::string Today() {
     return text;
 }
 
+// The move number the first game of a PGN file starts at: its FEN's last field, else 1. The
+// file has just been read whole, so a fault here only leaves the number at 1.
+int FenMoveNumber(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    PgnReader reader(in);
+    PgnGame game;
+    std::string error;
+    if (!reader.NextGame(game, error)) return 1;
+    const std::string fen = game.Tag("FEN");
+    if (std::count(fen.begin(), fen.end(), ' ') != 5) return 1;
+    const long number = std::strtol(fen.c_str() + fen.find_last_of(' ') + 1, nullptr, 10);
+    return number >= 1 && number <= MAX_GAME_MOVES ? static_cast<int>(number) : 1;
+}
+
 }  // namespace
 
 bool IsPgnName(const char* name) {
@@ -86,6 +103,7 @@ int OpenPgnGame(Engine& e, const char* path) {
     }
     // The notes read with the moves make them the computer's again.
     ForgetComputerMoves();
+    ui.first_move_number = FenMoveNumber(path);
     for (int i = 1; i <= e.game_count && i < GAME_RECORD_SIZE; ++i) {
         ui.computer_noted[i] = i < static_cast<int>(marks.size()) && marks[i];
         ui.computer_entry[i] = e.game_record[i];
@@ -105,6 +123,7 @@ void NoteComputerMove(const Engine& e, Side side) {
 void ForgetComputerMoves() {
     ui.computer_entry = {};
     ui.computer_noted = {};
+    ui.first_move_number = 1;
 }
 
 }  // namespace brisane

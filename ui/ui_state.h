@@ -151,6 +151,7 @@ struct UiState {
     bool moves_window_wanted = false;
     int moves_x = -1, moves_y = -1;  // screen place, -1 for beside the main window
     int moves_top_row = 0;           // the first row shown
+    int first_move_number = 1;       // a PGN's FEN may start the game at a later move
     std::unique_ptr<Engine> scratch;
     GameMoves game_moves;
     bool game_moves_valid = false;

@@ -61,6 +61,16 @@ class PumpHookDisplay : public TestWindowDisplay {
     }
 };
 
+// Twenty moves a side of a quiet game.
+std::string TwentyMoves() {
+    std::string moves;
+    const char* white[] = {"Nf3", "Ng1"};
+    const char* black[] = {"Nf6", "Ng8"};
+    for (int i = 0; i < 20; ++i)
+        moves += std::to_string(i + 1) + ". " + white[i % 2] + " " + black[i % 2] + " ";
+    return moves;
+}
+
 }  // namespace
 
 class DeskTest : public UiTest {
@@ -169,6 +179,8 @@ const ListCase kListCases[] = {
      "1. O-O O-O-O 2. Kh1", "1. O-O O-O-O\n2. Kh1\n"},
     {"BlackFirstWithPromotionAndChecks", "7k/8/8/8/8/8/p7/4K3 b - - 0 1", "1... a1=Q+ 2. Ke2 Qb2+",
      "1... a1=Q+\n2. Ke2 Qb2+\n"},
+    {"NumberedFromTheFen", "7k/8/8/8/8/8/p7/4K3 b - - 3 41", "41... a1=Q+ 42. Kd2",
+     "41... a1=Q+\n42. Kd2\n"},
     {"UnderpromotionWithCapture", "1n5k/P7/8/8/8/8/8/K7 w - - 0 1", "1. axb8=N Kg7",
      "1. axb8=N Kg7\n"},
     {"Stalemate", "k7/8/8/1Q6/8/8/8/7K w - - 0 1", "1. Qb6", "1. Qb6\n1/2-1/2 Stalemate\n"},
@@ -621,16 +633,6 @@ TEST_F(DeskTest, ResignAndOfferDrawAreGreyWhenNoGameIsInProgress) {
     // Setup mode.
     Command(CMD_SETUP);
     EXPECT_FALSE(GameInProgress(*engine));
-}
-
-// Twenty moves a side of a quiet game, the computer's moves noted with the given score.
-std::string TwentyMoves() {
-    std::string moves;
-    const char* white[] = {"Nf3", "Ng1"};
-    const char* black[] = {"Nf6", "Ng8"};
-    for (int i = 0; i < 20; ++i)
-        moves += std::to_string(i + 1) + ". " + white[i % 2] + " " + black[i % 2] + " ";
-    return moves;
 }
 
 TEST_F(DeskTest, OfferDrawIsTakenOnlyWhenTheComputerScoresItselfNoBetter) {
