@@ -152,7 +152,8 @@ void NoteViewedMarks(HWND hwnd, int from, int to, const PieceKind* kinds, const 
 }
 
 void DrawMarks(HDC dc, bool) {
-    if (!ui.mark_moves) return;
+    // A board being set up shows pieces only.
+    if (!ui.mark_moves || ui.setup_mode) return;
     HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
     HGDIOBJ old_pen = SelectObject(dc, GetStockObject(BLACK_PEN));
     for (int s : {static_cast<int>(ui.mark_from), static_cast<int>(ui.mark_to)})

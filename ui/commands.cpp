@@ -119,6 +119,7 @@ void SaveOrList(HWND hwnd, const char* default_name, const char* extension,
 void EnterSetupMode(HWND hwnd) {
     CancelSelection(hwnd);
     SpoilGameRating();
+    InvalidateMarks(hwnd);  // setup shows the pieces without the game's marks
     ui.setup_mode = 1;
     HMENU done_menu = CreateMenu();
     AppendMenu(done_menu, MF_STRING, CMD_DONE, "&Done");

@@ -239,6 +239,8 @@ void ShowViewingLine() {
 void OnGameChanged(HWND hwnd) {
     Engine& e = GameEngine();
     ui.game_change_posted = false;
+    // A board being set up has no moves behind it yet: the list waits for Done.
+    if (ui.setup_mode) return;
     if (!e.game_over) ForgetGameEnd();
     RebuildGameMoves();
     const std::string old_reason = ui.ending.reason;

@@ -229,6 +229,12 @@ TEST_F(DeskTest, TheListFollowsMovesUndoRemoveNewAndTheEndOfSetup) {
     Drain();
     EXPECT_FALSE(MoveListRows().empty());
     Command(CMD_SETUP);
+    // Moving pieces about in setup says nothing (the list waits for Done).
+    ::testing::internal::CaptureStderr();
+    ClickSquare("a2");
+    ClickSquare("a3");
+    Drain();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     Command(CMD_DONE);
     EXPECT_EQ(Rows(), "");
     // Force: the user enters both sides' moves, and the list has each.
