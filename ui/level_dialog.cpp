@@ -43,9 +43,9 @@ std::string NoteText(int level) {
     if (LevelCanBeRated(level))
         note += "Games at this level count for your rating.";
     else if (level == FullStrengthLevel())
-        note += "Full strength plays by the clock: its games are not rated.";
+        note += "Games at Full strength are not rated.";
     else
-        note += "This level is not measured yet: its games are not rated.";
+        note += "Not measured yet: its games are not rated.";
     return note;
 }
 

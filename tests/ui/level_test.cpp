@@ -535,12 +535,12 @@ TEST_F(LevelDialogTest, TheNoteSaysWhichLevelsAreRated) {
                },
                [](HWND dialog) {
                    EXPECT_EQ(ItemText(dialog, ID_LEVEL_NOTE),
-                             "Full strength plays by the clock: its games are not rated.");
+                             "Games at Full strength are not rated.");
                },
                [unmeasured](HWND dialog) { Click(dialog, LEVEL_BUTTON_FIRST + unmeasured); },
                [](HWND dialog) {
                    EXPECT_EQ(ItemText(dialog, ID_LEVEL_NOTE),
-                             "This level is not measured yet: its games are not rated.");
+                             "Not measured yet: its games are not rated.");
                    Finish(End::Cancel);
                }});
 }
