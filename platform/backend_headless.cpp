@@ -114,6 +114,11 @@ static HeadlessBackend& B() {
 void Start() {
     if (!FontsAvailable()) std::abort();
     InitState(MakeHeadlessBackend());
+    S().fake_time = true;
+}
+
+void AdvanceTime(int milliseconds) {
+    S().fake_now += milliseconds;
 }
 
 void Stop() {

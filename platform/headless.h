@@ -48,6 +48,8 @@ void TakeHostFocus();
 // A step run when the program next waits for input with nothing queued. When no steps and no
 // input are left, waiting ends the loops with a quit request (see InputExhausted).
 void Then(std::function<void()> step);
+// The timers' clock: under the test controls it stands still until moved on (Start sets it to 0).
+void AdvanceTime(int milliseconds);
 bool InputExhausted();
 int PendingSteps();
 

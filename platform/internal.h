@@ -333,6 +333,8 @@ void PostInput(const MSG& msg);  // an input message, behind posted messages
 int64_t CoarseMs();
 // A destroyed window's timers go with it.
 void KillTimersOf(HWND hwnd);
+// The timers' clock at coarse time `now`: `now` itself, or the headless tests' clock.
+int64_t TimerNow(int64_t now);
 // How NextMessage takes a message: a look that leaves it queued, a look that takes it, or a
 // wait until there is one to take.
 enum class Fetch { Peek, PeekAndRemove, WaitAndRemove };
@@ -387,6 +389,10 @@ struct State {
     };
     std::vector<Timer> timers;
     int64_t next_timer_due = INT64_MAX;
+    // The headless tests' clock of the timers: it stands still until a test moves it on, so a
+    // timer fires when a test says and never because the machine was slow.
+    bool fake_time = false;
+    int64_t fake_now = 0;
 };
 State& S();
 uint32_t NewHandle();

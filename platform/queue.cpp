@@ -284,8 +284,12 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, Fetch how) {
             s.raw.pop_front();
             TranslateEvent(e);
         }
-        if (now >= s.next_timer_due && TakeDueTimer(s, now, filter, first, last, remove, msg))
-            return true;
+        if (s.next_timer_due != INT64_MAX) {
+            const int64_t timer_now = TimerNow(now);
+            if (timer_now >= s.next_timer_due &&
+                TakeDueTimer(s, timer_now, filter, first, last, remove, msg))
+                return true;
+        }
         if (s.quit && !filter &&
             (first == 0 && last == 0 ? true : (WM_QUIT >= first && WM_QUIT <= last))) {
             *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(s.quit_code), 0, Now(), {0, 0}};
@@ -307,7 +311,7 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, Fetch how) {
         }
         if (!wait) return false;
         Event ev;
-        const bool got = s.timers.empty()
+        const bool got = s.timers.empty() || s.fake_time
                              ? s.backend->WaitEvent(&ev)
                              : s.backend->WaitEventFor(
                                    &ev, static_cast<int>(std::max<int64_t>(

@@ -31,6 +31,11 @@ bool TakeDueTimer(State& s, int64_t now, HWND filter, UINT first, UINT last, boo
     return false;
 }
 
+int64_t TimerNow(int64_t now) {
+    const State& s = S();
+    return s.fake_time ? s.fake_now : now;
+}
+
 void KillTimersOf(HWND hwnd) {
     State& s = S();
     std::erase_if(s.timers, [hwnd](const State::Timer& t) { return t.hwnd == hwnd; });
@@ -45,7 +50,7 @@ UINT SetTimer(HWND hwnd, UINT id, UINT milliseconds, void*) {
     if (!Win(hwnd) || id == 0) return 0;
     State& s = S();
     const int64_t interval = std::max<int64_t>(1, milliseconds);
-    const int64_t due = CoarseMs() + interval;
+    const int64_t due = TimerNow(CoarseMs()) + interval;
     auto it = std::find_if(s.timers.begin(), s.timers.end(),
                            [&](const State::Timer& t) { return t.hwnd == hwnd && t.id == id; });
     if (it != s.timers.end()) {

@@ -1,18 +1,14 @@
-// Timers: WM_TIMER comes to its window with its id once the interval has passed, after what was
-// posted before it; KillTimer and the window's end stop it; a restarted id is one timer.
-#include <chrono>
-#include <thread>
-
+// Timers on the test controls' clock: WM_TIMER comes to its window with its id once the interval
+// has passed, after what was posted before it; KillTimer and the window's end stop it; a
+// restarted id is one timer; a waiting GetMessage is woken for it.
 #include "tests/platform/fixture.h"
 
 namespace {
 
 class Timers : public PlatformTest {
   protected:
-    // Waits past the interval: the test asserts on what arrives, never on how soon.
-    static void Pass(int milliseconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds + 10));
-    }
+    // The timers' clock moves on only when the test says.
+    static void Pass(int milliseconds) { headless::AdvanceTime(milliseconds); }
     static int TimersWaiting(HWND h, UINT id) {
         int n = 0;
         MSG m;
@@ -28,7 +24,9 @@ TEST_F(Timers, TheTimerComesAfterWhatWasPostedAndKeepsComing) {
     ASSERT_EQ(SetTimer(h, 7, 20, nullptr), 7u);
     MSG m;
     EXPECT_FALSE(PeekMessage(&m, h, WM_TIMER, WM_TIMER, PM_NOREMOVE)) << "not before its time";
-    Pass(20);
+    Pass(19);
+    EXPECT_FALSE(PeekMessage(&m, h, WM_TIMER, WM_TIMER, PM_NOREMOVE)) << "not before its time";
+    Pass(1);
     PostMessage(h, WM_USER + 1, 0, 0);
     ASSERT_TRUE(PeekMessage(&m, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(m.message, WM_USER + 1);
@@ -64,7 +62,7 @@ TEST_F(Timers, GetMessageWakesForTheTimer) {
     HWND h = MakeWindow(40, 40);
     Drain();
     SetTimer(h, 3, 15, nullptr);
-    headless::Then([] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); });
+    headless::Then([] { headless::AdvanceTime(15); });
     MSG m;
     ASSERT_TRUE(GetMessage(&m, nullptr, 0, 0));
     while (m.message != WM_TIMER && GetMessage(&m, nullptr, 0, 0)) {

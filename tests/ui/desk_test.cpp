@@ -447,7 +447,9 @@ TEST_F(DeskTest, TheClockOfTheSideToMoveTicksWithoutTheEnginesClockUpdate) {
     EXPECT_EQ(WindowText(ui.white_clock), "5:00");
     hooked.frozen = 10007;
     const int32_t elapsed = engine->elapsed_time;
-    SendMessage(hwnd, WM_TIMER, CLOCK_TIMER_ID, 0);
+    // The window's own timer, on the test's clock of the timers.
+    headless::AdvanceTime(CLOCK_TICK_MS);
+    Drain();
     EXPECT_EQ(WindowText(ui.white_clock), "4:53");
     EXPECT_EQ(WindowText(ui.black_clock), "5:00");
     EXPECT_EQ(engine->elapsed_time, elapsed) << "the engine's clock was not updated";
