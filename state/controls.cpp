@@ -93,6 +93,11 @@ void ChargeWait(Engine& e) {
     e.move_start_time = now;
 }
 
+void ChargeWaitToNobody(Engine& e, int32_t since) {
+    const int32_t waited = e.display->Now() - since;
+    if (waited > 0) e.move_start_time += waited;
+}
+
 // The modes of play -----------------------------------------------------------------------------
 void SetForceMode(Engine& e, bool on) {
     e.force_mode = on;

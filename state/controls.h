@@ -45,6 +45,9 @@ void EndGame(Engine& e);
 // The position set up by hand becomes the game: castling where kings and rooks stand at home, a
 // record that starts here, a game that is not over and no hint.
 void StartGameFromSetup(Engine& e);
+// A wait that is nobody's thinking (a message box the program shows on its own, from `since` to
+// now) is charged to nobody: the clock of the move under way goes on from where it stood.
+void ChargeWaitToNobody(Engine& e, int32_t since);
 
 // Waiting before a reply ------------------------------------------------------------------------
 // The computer holds its found move back a moment before showing it, and the user's next action

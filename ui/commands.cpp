@@ -219,11 +219,13 @@ void ToggleStatsWindow(HWND hwnd) {
         OpenStatsWindow(hwnd, ui.app_instance);
 }
 
-// After OK the new period starts for both sides (a period of one move means no time control).
+// After OK the new period starts now for both sides (a period of one move means no time
+// control): the move under way has taken none of it, so the side to move's clock counts down
+// from the full time. The other clock keeps its text until its side moves.
 void SetTimeLimits(HWND hwnd) {
     if (!RunTimeLimitDialog(hwnd, ui.app_instance, CMD_TIME)) return;
     GameSettingChanged();
-    ShowBothClocks();  // the clock of the side not to move shows the new time too
+    StartMoveClock(GameEngine());
 }
 
 // The level of play, from now on; chess.ini keeps it at once.

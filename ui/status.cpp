@@ -68,6 +68,17 @@ void SetStatsOpen(bool open) {
     if (ui.engine) SetStatsWindowOpen(GameEngine(), open);
 }
 
+// A box the program shows on its own (a result, a warning) is nobody's thinking: the clock of the
+// side to move stands still while it waits, so that neither side's budget pays for the user's
+// reading.
+int MessageBoxOnItsOwn(HWND hwnd, const char* text, const char* caption) {
+    Engine* e = ui.engine;
+    const int32_t opened = e && e->display ? e->display->Now() : 0;
+    const int answer = MessageBox(hwnd, text, caption, MB_ICONEXCLAMATION);
+    if (e && e->display) ChargeWaitToNobody(*e, opened);
+    return answer;
+}
+
 }  // namespace
 
 // Status lines ----------------------------------------------------------------------------------
@@ -100,8 +111,11 @@ void ShowComputerSide() {
 }
 
 void ShowTurn() {
+    ShowTurn(GameEngine().side_to_move);
+}
+
+void ShowTurn(Side side) {
     char text[32];
-    const Side side = GameEngine().side_to_move;
     // In check on the board as shown (during a search the engine's board is the search's).
     const bool check = KingAttackedOnBoard(ui.shown_piece_on.data(), ui.shown_side_on.data(), side);
     wsprintf(text, "It is %s's turn%s", side == WHITE ? "White" : "Black", check ? ", check" : "");
@@ -270,7 +284,7 @@ void ShowBestLine(int score, const Move* line, int glyph) {
 // Messages ------------------------------------------------------------------------------------
 
 int ShowWarning(HWND hwnd, const char* text) {
-    return MessageBox(hwnd, text, "Chess", MB_ICONEXCLAMATION);
+    return MessageBoxOnItsOwn(hwnd, text, "Chess");
 }
 
 int ShowStringMessage(HWND hwnd, int text_id, int caption_id) {
@@ -280,14 +294,15 @@ int ShowStringMessage(HWND hwnd, int text_id, int caption_id) {
     char caption[MESSAGE_CAPTION_SIZE] = "";
     LoadString(instance, static_cast<UINT>(text_id), text, MESSAGE_TEXT_SIZE);
     LoadString(instance, static_cast<UINT>(caption_id), caption, MESSAGE_CAPTION_SIZE);
-    return MessageBox(hwnd, text, caption, MB_ICONEXCLAMATION);
+    return MessageBoxOnItsOwn(hwnd, text, caption);
 }
 
 void ShowHint(HWND hwnd) {
     const Move hint = GameEngine().hint_move;
     char text[16];
     wsprintf(text, "try %s", CoordinateText(hint / 256, hint % 256).data());
-    ShowWarning(hwnd, text);
+    // The hint is the user's own question: its time is the user's thinking.
+    MessageBox(hwnd, text, "Chess", MB_ICONEXCLAMATION);
 }
 
 }  // namespace brisane

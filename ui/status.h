@@ -32,6 +32,8 @@ void CreateStatusWindows(HWND hwnd, HINSTANCE instance, int cw, int lh);
 void InvalidateStatusWindows();
 void ShowComputerSide();
 void ShowTurn();
+// The turn of `side`, side_to_move unchanged: once a game has ended, the side to play in it.
+void ShowTurn(Side side);
 void ShowComputerMove(HWND hwnd);
 // The clock of the side to move; ShowClock(side) that of either side, side_to_move unchanged.
 void ShowClock();

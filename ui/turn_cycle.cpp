@@ -132,6 +132,7 @@ void EndWithoutUserMove(HWND hwnd) {
     EndGame(e);
     RateIfOver(e);
     ui.awaiting_user_move = 1;
+    ShowTurn(SideToPlay(e));
     ShowStringMessage(hwnd, ResultMessage(e), STR_CAPTION);
 }
 
@@ -312,8 +313,10 @@ void OnUserTurn(HWND hwnd) {
         return;
     }
     if (e.game_over) {
-        // Clicks and F2 stay possible: they are answered with the result.
+        // Clicks and F2 stay possible: they are answered with the result. The turn line names
+        // the side mated or stalemated, never the side that has just moved.
         ui.awaiting_user_move = 1;
+        ShowTurn(SideToPlay(e));
         return;
     }
     // A position without a move for the user (a search cut short that mated by chance, a
