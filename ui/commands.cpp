@@ -219,9 +219,9 @@ void ToggleStatsWindow(HWND hwnd) {
         OpenStatsWindow(hwnd, ui.app_instance);
 }
 
-// After OK the new period starts now for both sides (a period of one move means no time
-// control): the move under way has taken none of it, so the side to move's clock counts down
-// from the full time. The other clock keeps its text until its side moves.
+// The dialog's OK sets the new period for both sides (a period of one move means no time
+// control). It starts now: the move under way has taken none of it, so the side to move's clock
+// counts down from the full time. The other clock keeps its text until its side moves.
 void SetTimeLimits(HWND hwnd) {
     if (!RunTimeLimitDialog(hwnd, ui.app_instance, CMD_TIME)) return;
     GameSettingChanged();
