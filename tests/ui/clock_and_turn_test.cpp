@@ -168,9 +168,9 @@ TEST_F(ClockAndTurnTest, TheTurnLineAfterTheEndNamesTheSideToMove) {
     const Case cases[] = {
         // Kg1 is forced, and Ra1 mates the user.
         {"the computer mates", "8/8/8/8/8/6k1/r7/7K w - - 0 1", "h1", "g1", "Computer mates",
-         "It is White's turn"},
+         "It is White's turn, check"},
         {"the user mates", "7k/8/6K1/8/8/8/8/R7 w - - 0 1", "a1", "a8", "Opponent mates",
-         "It is Black's turn"},
+         "It is Black's turn, check"},
         {"the user stalemates", "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1", "f1", "f7", "Draw Game",
          "It is Black's turn"},
     };
