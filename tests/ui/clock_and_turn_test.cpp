@@ -195,9 +195,9 @@ TEST_F(ClockAndTurnTest, TheTurnLineAfterOpeningAFinishedGame) {
     };
     const Case cases[] = {
         {"white_mates.pgn", "[Event \"x\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# 1-0\n",
-         "Computer mates", "It is Black's turn"},
+         "Computer mates", "It is Black's turn, check"},
         {"black_mates.pgn", "[Event \"x\"]\n\n1. f3 e5 2. g4 Qh4# 0-1\n", "Computer mates",
-         "It is White's turn"},
+         "It is White's turn, check"},
         {"stalemate.pgn",
          "[FEN \"7k/8/6K1/8/8/8/8/5Q2 w - - 0 1\"]\n[SetUp \"1\"]\n\n1. Qf7 1/2-1/2\n", "Draw Game",
          "It is Black's turn"},
