@@ -443,8 +443,11 @@ template <class Sink>
 }  // namespace
 
 void GenerateAllMoves(Engine& e, Side side, int ply) {
-    GenerateAllMovesWith(e, side, ply, e.history[side],
-                         e.ttable_move != 0 ? e.ttable_move : e.prior_pv[ply]);
+    GenerateAllMovesWith(e, side, ply, e.history[side], e.prior_pv[ply]);
+}
+
+void GenerateAllMovesWithFirst(Engine& e, Side side, int ply, Move first) {
+    GenerateAllMovesWith(e, side, ply, e.history[side], first);
 }
 
 void GenerateListWithoutFirstCandidate(Engine& e, Side side, int ply, const uint8_t* history) {

@@ -44,8 +44,12 @@ constexpr int LargestKillerBonus() {
 }
 constexpr int LARGEST_KILLER_BONUS = LargestKillerBonus();
 
-// All pseudo-legal moves of `side` at `ply`: tree[tree_start[ply]] .. tree[tree_start[ply+1]-1].
+// All pseudo-legal moves of `side` at `ply`: tree[tree_start[ply]] .. tree[tree_start[ply+1]-1],
+// the earlier principal move of the ply the first ordering candidate.
 void GenerateAllMoves(Engine& e, Side side, int ply);
+// The same with `first` as the first ordering candidate (a node's table move, or when it has none
+// the ply's earlier principal move).
+void GenerateAllMovesWithFirst(Engine& e, Side side, int ply, Move first);
 // The list GenerateAllMoves writes when neither a table move nor an earlier principal move is
 // known (the first candidate empty), ordered by the given history table of the side.
 void GenerateListWithoutFirstCandidate(Engine& e, Side side, int ply, const uint8_t* history);

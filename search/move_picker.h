@@ -35,9 +35,10 @@ inline void ClearKillers(Engine& e) {
 }
 
 // The picker -------------------------------------------------------------------------------------
-// Lists a node's moves where the tree gives them room (tree[tree_start[ply]] up to
-// tree_start[ply + 1], which later plies build on) and hands them out best first: each Next
-// brings the best-ordered remaining entry to the place asked for, as PickBest does.
+// Lists a node's moves where its record says its list starts (tree[node.list_start] up to
+// tree_start[ply + 1], where its children's lists start) and hands them out best first: each Next
+// brings the best-ordered remaining entry to the place asked for, as PickBest does. The record's
+// table move is the list's first ordering candidate, else the ply's earlier principal move.
 //
 // Most lists of the last full-width ply end at their first move: when no table or principal move
 // is known, the first pick is found alone and the rest of the list written only if a second move
@@ -48,19 +49,21 @@ class MovePicker {
     // The moves of the node at ply: all of them at full width, the captures in the quiescence
     // search; the root's list is generated and sorted by the move selection. Not below alpha is
     // the first pick found alone: such a node mostly tries every move.
-    [[gnu::always_inline]] MovePicker(Engine& e, Side side, int ply, int depth, int16_t alpha,
-                                      int16_t score)
+    [[gnu::always_inline]] MovePicker(Engine& e, Side side, const PlyRecord& node, int ply,
+                                      int depth, int16_t alpha, int16_t score)
         : e_(e), side_(side), ply_(ply) {
         if (ply <= 1) return;
-        const int start = e.tree_start[ply];
-        if (depth == 1 && score >= alpha && e.ttable_move == 0 && e.prior_pv[ply] == 0 &&
-            !HistoryWatched(e, side) && TREE_SIZE - start >= LONGEST_LIST) {
+        const int start = node.list_start;
+        e.tree_start[ply] = I16(start);
+        const Move first = node.table_move != 0 ? node.table_move : e.prior_pv[ply];
+        if (depth == 1 && score >= alpha && first == 0 && !HistoryWatched(e, side) &&
+            TREE_SIZE - start >= LONGEST_LIST) {
             int length = 0;
             pending_ = FindFirstPick(e, side, ply, e.tree[start], length);
             e.tree_start[ply + 1] = I16(start + length);
             RememberPosition();
         } else if (depth > 0) {
-            GenerateAllMoves(e, side, ply);
+            GenerateAllMovesWithFirst(e, side, ply, first);
         } else {
             GenerateCaptures(e, side, ply);
         }

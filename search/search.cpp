@@ -53,23 +53,24 @@ constexpr bool DeepInQuiescence(int ply, int search_depth) {
 // The depth after the extensions: a check, a pawn to the seventh row or a recapture inside the
 // window deepen a full-width node; in the quiescence search a check, a pawn to the seventh row,
 // hung pieces beyond the horizon or checks given by two different pieces add a full-width ply.
-[[gnu::always_inline]] inline int ExtendedDepth(const Engine& e, Side side, int ply, int depth,
-                                                int16_t alpha, int16_t beta, int16_t score,
-                                                int16_t in_check) {
+[[gnu::always_inline]] inline int ExtendedDepth(const Engine& e, Side side, const PlyRecord* node,
+                                                int ply, int depth, int16_t alpha, int16_t beta,
+                                                int16_t score) {
+    const int16_t in_check = node->in_check;
     if (depth > 0) {
         if (in_check) {
             if (depth < 2) depth = 2;
-        } else if (e.pawn_advance_flag[ply] != 0) {
+        } else if (node->pawn_advance != 0) {
             depth += 1;
-        } else if (alpha < score && score < beta && ply > 2 && e.capture_at_ply[ply] != 0 &&
-                   e.capture_at_ply[ply - 1] != 0) {
+        } else if (alpha < score && score < beta && ply > 2 && node->capture != 0 &&
+                   node[-1].capture != 0) {
             depth += 1;
         }
         return depth;
     }
     bool extended = false;
     if (score >= alpha) {
-        if (in_check || e.pawn_advance_flag[ply] != 0 ||
+        if (in_check || node->pawn_advance != 0 ||
             (e.hung_count[side] > 1 && AtFirstPlyPastHorizon(ply, e.search_depth))) {
             depth += 1;
             extended = true;
@@ -113,8 +114,8 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
 // a table hit, the ply limit, or a standing score above the window. Otherwise the evaluation is
 // in `score` and the depth extended, and the node goes on to its moves.
 [[gnu::always_inline]] inline std::optional<int16_t> ScoreBeforeMoves(
-    Engine& e, Side side, int ply, int& depth, int16_t& alpha, int16_t beta, Move* line,
-    int16_t& repetitions, int16_t& score, int16_t& lone_king) {
+    Engine& e, Side side, PlyRecord* node, int ply, int& depth, int16_t& alpha, int16_t beta,
+    Move* line, int16_t& repetitions, int16_t& score, int16_t& lone_king) {
     // Count the node and the deepest ply reached.
     e.node_count = AddNodes(e.node_count, 1);
     if (ply > e.sel_depth) e.sel_depth = I16(ply);
@@ -129,19 +130,21 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
 
     // The evaluation; beyond the mate bound the side to move can take the king.
     int16_t in_check = 0;
-    score = Evaluate(e, side, ply, alpha, beta, e.last_move_gain, lone_king, in_check);
+    score = Evaluate(e, side, ply, alpha, beta, node->move_gain, lone_king, in_check);
     if (score > MATE_BOUND) {
         line[ply] = 0;
         return score;
     }
+    node->in_check = in_check;
 
     // Extensions: checks, pawns to the seventh row, recaptures, hung pieces.
-    depth = ExtendedDepth(e, side, ply, depth, alpha, beta, score, in_check);
+    depth = ExtendedDepth(e, side, node, ply, depth, alpha, beta, score);
 
-    // The transposition table: an exact score ends the node, a bound may close its window.
+    // The transposition table: an exact score ends the node, a bound may close its window; a hit
+    // gives the move tried first.
     if (depth > 0 && e.hash_enabled && ply > 1) {
-        const ProbeResult r = LookUpTTable(e, side, depth, alpha, score);
-        line[ply] = e.ttable_move;
+        const ProbeResult r = LookUpTTable(e, side, depth, alpha, score, node->table_move);
+        line[ply] = node->table_move;
         line[ply + 1] = 0;
         if (r == PROBE_EXACT) return score;
         if (beta < alpha) return alpha;
@@ -155,21 +158,27 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
     return std::nullopt;
 }
 
+int16_t SearchNode(Engine& e, Side side, PlyRecord* node, int ply, int depth, int16_t alpha,
+                   int16_t beta, Move* line, int16_t& repetitions);
+
 // Makes the move, searches it, scores a draw, takes it back; the entry's score and reply are
-// what the child found.
-[[gnu::always_inline]] inline void SearchMove(Engine& e, Side side, int ply, int depth,
-                                              int16_t alpha, int16_t beta, TreeEntry& entry,
-                                              Move* next_line, MovePicker& picker) {
+// what the child found. The child's record gets what the child starts from.
+[[gnu::always_inline]] inline void SearchMove(Engine& e, Side side, PlyRecord* node, int ply,
+                                              int depth, int16_t alpha, int16_t beta,
+                                              TreeEntry& entry, Move* next_line,
+                                              MovePicker& picker) {
+    PlyRecord* const child = node + 1;
     MoveUndoInfo undo;
-    ApplyMove(e, side, entry, undo, e.last_move_gain);
-    e.capture_at_ply[ply + 1] = entry.flags & FLAG_CAPTURE;
-    e.pawn_advance_flag[ply + 1] = entry.flags & FLAG_PAWN_TO_SEVENTH;
-    e.move_score_at_ply[ply] = entry.score;
-    e.ttable_move = entry.reply;
+    ApplyMove(e, side, entry, undo, child->move_gain);
+    child->list_start = I16(picker.End());
+    child->table_move = entry.reply;
+    child->capture = entry.flags & FLAG_CAPTURE;
+    child->pawn_advance = entry.flags & FLAG_PAWN_TO_SEVENTH;
+    node->move_score = entry.score;
     int16_t child_repetitions = 0;
     picker.MoveSearchStarts();
-    entry.score = I16(-Search(e, opponent_of[side], ply + 1, depth > 0 ? depth - 1 : 0, I16(-beta),
-                              I16(-alpha), next_line, child_repetitions));
+    entry.score = I16(-SearchNode(e, opponent_of[side], child, ply + 1, depth > 0 ? depth - 1 : 0,
+                                  I16(-beta), I16(-alpha), next_line, child_repetitions));
     picker.MoveSearchEnds();
     // A mate is exact: it is never searched again.
     if (std::abs(entry.score) > MATE_BOUND) entry.flags |= FLAG_EXACT;
@@ -212,19 +221,18 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
     }
 }
 
-}  // namespace
-
-int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,
-               int16_t& repetitions) {
-    assert(PlyInArrays(ply));
+// One node: its record is what its parent handed on.
+int16_t SearchNode(Engine& e, Side side, PlyRecord* node, int ply, int depth, int16_t alpha,
+                   int16_t beta, Move* line, int16_t& repetitions) {
+    assert(PlyInArrays(ply) && node == &e.plies[ply]);
     // Before the moves: the node may be scored already, else its depth is extended.
     int16_t score = 0, lone_king = 0;
-    if (const std::optional<int16_t> early =
-            ScoreBeforeMoves(e, side, ply, depth, alpha, beta, line, repetitions, score, lone_king))
+    if (const std::optional<int16_t> early = ScoreBeforeMoves(
+            e, side, node, ply, depth, alpha, beta, line, repetitions, score, lone_king))
         return *early;
 
     // The moves; a node without any keeps its standing score.
-    MovePicker picker(e, side, ply, depth, alpha, score);
+    MovePicker picker(e, side, *node, ply, depth, alpha, score);
     if (picker.Empty()) return score;
 
     // Futility: deep in the quiescence search, out of check, captures are tried only while
@@ -257,18 +265,25 @@ int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t 
         }
         // A mate or a draw found in an earlier iteration keeps its score.
         if (!(entry.flags & FLAG_EXACT))
-            SearchMove(e, side, ply, depth, alpha, beta, entry, next_line, picker);
+            SearchMove(e, side, node, ply, depth, alpha, beta, entry, next_line, picker);
         if (entry.score > best && !e.stop_search)
             TakeNewBest(e, ply, depth, i, mv, entry, best, best_index, alpha, beta, line,
                         next_line);
         // The clock, and the abort: the move keeps its previous score above.
         if (NodesPassed(e.node_count, e.next_time_check)) UpdateClock(e, CLOCK_CHECK);
-        if (e.stop_search != 0) return I16(-e.move_score_at_ply[ply - 1]);
+        if (e.stop_search != 0) return I16(-node[-1].move_score);
     }
 
     // Keep what the node found: table, history, killers.
     RecordNodeResult(e, side, ply, depth, best, alpha, beta, repetitions, best_index);
     return best;
+}
+
+}  // namespace
+
+int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,
+               int16_t& repetitions) {
+    return SearchNode(e, side, &e.plies[ply], ply, depth, alpha, beta, line, repetitions);
 }
 
 int16_t RepetitionCount(const Engine& e) {

@@ -67,7 +67,6 @@ void EnsureLegalChoice(Engine& e, Side side) {
 void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
     ClearHistory(e);
     e.last_move_to = -1;
-    e.ttable_move = 0;
     if (mode != MODE_PONDER) e.hint_move = 0;
     e.pv.fill(0);
     e.prior_pv.fill(0);
@@ -77,6 +76,9 @@ void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
     e.root_repetitions = 0;
     GenerateRootMoves(e, side);
     e.display->ChooseRootMoves(e);
+    // The root's record: its list at the start of the tree, nothing handed on from above.
+    e.plies[1] = PlyRecord{};
+    e.plies[1].list_start = e.tree_start[1];
     if (e.tree_start[2] == e.tree_start[1]) {
         // Not one move to try (every piece is blocked): no legal move, as when mated.
         e.tree[0] = TreeEntry{0, 0, MATED_SCORE, 0, 0};
@@ -134,7 +136,7 @@ void SearchIteration(Engine& e, Side side) {
         e.stop_search = true;
     // 7. Remember the score and set the next iteration's window around it.
     if (!e.stop_search) {
-        e.move_score_at_ply[0] = e.root_score;
+        e.plies[0].move_score = e.root_score;
         e.prior_score = e.prior_score == 0 ? e.root_score : I16((e.root_score + e.prior_score) / 2);
     }
     e.score_margin = I16(std::abs(e.prior_score / 12) + 20);

@@ -38,7 +38,26 @@ constexpr bool InTree(int index) {
     return index >= 0 && index < TREE_SIZE;
 }
 
-// The move tree and the per-ply arrays of the search (the history is in state/history.h).
+// What a node of the search hands on, one record per ply (the root's is plies[1]; plies[0] stands
+// for the move selection above the root). A node reads its own record, which its parent wrote
+// just before searching it, and its parent's; it writes its child's record before each child.
+struct PlyRecord {
+    // Written by the parent for the node.
+    int16_t list_start = 0;    // where the node's list starts in the tree: the parent's list end
+    Move table_move = 0;       // tried first: the reply the last search of the move found, or the
+                               // table's move when the node's probe hits
+    int16_t move_gain = 0;     // what the move that led here gained (the evaluation's estimate)
+    int16_t capture = 0;       // the move that led here captured
+    int16_t pawn_advance = 0;  // the move that led here took a pawn to the row before the last
+    // Written by the node.
+    int16_t in_check = 0;    // the side to move is in check (from the node's evaluation)
+    int16_t move_score = 0;  // the ordering score of the move being searched: a child stopped
+                             // by the abort returns it
+};
+
+// The move tree and the per-ply arrays of the search (the history is in state/history.h). The
+// killers and the principal move of a ply order the lists of every node at that ply; the
+// evaluation leaves its positional part and the check marker of each ply for the nodes below.
 struct TreeState {
     TreeEntry* tree = nullptr;  // block of 2000
     std::array<int16_t, MAX_PLY + 1> tree_start{};
@@ -47,12 +66,9 @@ struct TreeState {
     std::array<Move, MAX_PLY> killer1{};
     std::array<Move, MAX_PLY> killer2{};
     std::array<Move, MAX_PLY> killer3{};
-    std::array<int16_t, MAX_PLY> move_score_at_ply{};
-    std::array<int16_t, MAX_PLY> capture_at_ply{};
-    std::array<int16_t, MAX_PLY> pawn_advance_flag{};
+    std::array<PlyRecord, MAX_PLY> plies{};
     std::array<int16_t, MAX_PLY> check_marker{};
     std::array<int16_t, MAX_PLY> positional_score{};
-    Move ttable_move = 0;
     TTableEntry (*ttable)[TTABLE_SLOTS] = nullptr;  // block [2][2048], WHITE's table first
 };
 

@@ -100,10 +100,9 @@ void StartNewGame(Engine& e) {
     e.hint_move = MakeMove(12, 20);
     // 8-11. Nothing before the root, no development; computer Black.
     e.positional_score[0] = INFINITE_SCORE;
-    e.move_score_at_ply[0] = INFINITE_SCORE;
+    e.plies.fill(PlyRecord{});
+    e.plies[0].move_score = INFINITE_SCORE;
     e.minors_developed[WHITE] = e.minors_developed[BLACK] = 0;
-    e.capture_at_ply[1] = 0;
-    e.pawn_advance_flag[1] = 0;
     SetComputerSide(e, BLACK);
     // 12. An empty tree.
     for (int i = 0; i < TREE_SIZE; ++i) e.tree[i].from = e.tree[i].to = 0;

@@ -2,7 +2,8 @@
 
 namespace brisane {
 
-ProbeResult LookUpTTable(Engine& e, Side side, int depth, int16_t& alpha, int16_t& score) {
+ProbeResult LookUpTTable(Engine& e, Side side, int depth, int16_t& alpha, int16_t& score,
+                         Move& move) {
     TTableEntry* table = e.ttable[side];
     // 1. The home slot, then up to rehash_limit further slots.
     const TTableEntry* entry = nullptr;
@@ -17,7 +18,7 @@ ProbeResult LookUpTTable(Engine& e, Side side, int depth, int16_t& alpha, int16_
     // 2. An entry from a shallower search says nothing about this one.
     if (entry->depth < depth) return PROBE_MISS;
     // 3. Take its move for ordering; an exact score ends the node, a lower bound lifts alpha.
-    e.ttable_move = entry->move;
+    move = entry->move;
     if (entry->flags == TT_EXACT) {
         score = entry->score;
         return PROBE_EXACT;

@@ -48,7 +48,7 @@ struct PickerCase {
 void NoSetup(Engine&) {}
 
 void TableMove(Engine& e) {
-    e.ttable_move = Mv("g1", "f3");
+    e.plies[PLY].table_move = Mv("g1", "f3");
     e.killer1[PLY] = Mv("d2", "d4");
 }
 
@@ -98,8 +98,9 @@ std::vector<std::string> WrittenListOrder(const PickerCase& c) {
     c.setup(*e);
     const Side side = e->side_to_move;
     e->tree_start[PLY] = LIST_START;
+    const Move table_move = e->plies[PLY].table_move;
     if (c.depth > 0)
-        GenerateAllMoves(*e, side, PLY);
+        GenerateAllMovesWithFirst(*e, side, PLY, table_move != 0 ? table_move : e->prior_pv[PLY]);
     else
         GenerateCaptures(*e, side, PLY);
     std::vector<std::string> order;
@@ -117,8 +118,8 @@ std::vector<std::string> PickerOrder(const PickerCase& c) {
     auto e = NewEngine(c.fen);
     c.setup(*e);
     const Side side = e->side_to_move;
-    e->tree_start[PLY] = LIST_START;
-    MovePicker picker(*e, side, PLY, c.depth, -INFINITE_SCORE, 0);
+    e->plies[PLY].list_start = LIST_START;
+    MovePicker picker(*e, side, e->plies[PLY], PLY, c.depth, -INFINITE_SCORE, 0);
     EXPECT_EQ(picker.Begin(), LIST_START) << c.name;
     std::vector<std::string> order;
     for (int i = picker.Begin(); i < picker.End(); ++i) {
@@ -152,8 +153,8 @@ TEST(MovePicker, HandsOutTheWrittenListsMovesInPickBestOrder) {
 // but it is kept: the next list sees it.
 TEST(MovePicker, HistoryRaisedUnderTheFirstPickIsKept) {
     auto e = NewEngine();
-    e->tree_start[PLY] = LIST_START;
-    MovePicker picker(*e, WHITE, PLY, 1, -INFINITE_SCORE, 0);
+    e->plies[PLY].list_start = LIST_START;
+    MovePicker picker(*e, WHITE, e->plies[PLY], PLY, 1, -INFINITE_SCORE, 0);
     picker.Next(LIST_START);
     picker.MoveSearchStarts();
     RaiseHistory(*e, WHITE, Sq("h2"), Sq("h3"), 4);

@@ -15,12 +15,12 @@ struct Probe {
     int result;
     int16_t alpha;
     int16_t score;
+    Move move;
 };
 
 Probe Look(Engine& e, Side side, int depth, int16_t alpha = -100) {
-    Probe p{0, alpha, 0};
-    e.ttable_move = 0;
-    p.result = LookUpTTable(e, side, depth, p.alpha, p.score);
+    Probe p{0, alpha, 0, 0};
+    p.result = LookUpTTable(e, side, depth, p.alpha, p.score, p.move);
     return p;
 }
 
@@ -29,7 +29,7 @@ TEST(TTable, DepthRuleAndSides) {
     StoreInTTable(*e, WHITE, 37, 3, -100, 100, 0x0C1C);
     EXPECT_EQ(Look(*e, WHITE, 3).result, PROBE_EXACT);
     EXPECT_EQ(Look(*e, WHITE, 3).score, 37);
-    EXPECT_EQ(e->ttable_move, 0x0C1C);
+    EXPECT_EQ(Look(*e, WHITE, 3).move, 0x0C1C);
     EXPECT_EQ(Look(*e, WHITE, 1).result, PROBE_EXACT);
     EXPECT_EQ(Look(*e, WHITE, 4).result, PROBE_MISS);
     EXPECT_EQ(Look(*e, BLACK, 1).result, PROBE_MISS);  // the other side's table

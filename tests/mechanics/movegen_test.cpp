@@ -123,7 +123,6 @@ TEST(GenerateAllMoves, CandidateBonuses) {
         {3, MakeMove(Sq("d2"), Sq("d4")), e2e4, 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        e->ttable_move = c.ttable;
         e->prior_pv.fill(0);
         e->killer1.fill(0);
         e->killer2.fill(0);
@@ -137,7 +136,10 @@ TEST(GenerateAllMoves, CandidateBonuses) {
         else
             e->killer1[0] = c.k1_two_back;
         e->history[WHITE][Sq("e2") * 64 + Sq("e4")] = 7;
-        const auto moves = Generate(*e, WHITE, c.ply);
+        e->tree_start[c.ply] = 0;
+        GenerateAllMovesWithFirst(*e, WHITE, c.ply, c.ttable != 0 ? c.ttable : c.prior);
+        const std::vector<TreeEntry> moves(e->tree + e->tree_start[c.ply],
+                                           e->tree + e->tree_start[c.ply + 1]);
         const TreeEntry* t = Find(moves, "e2", "e4");
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->score, c.bonus + 7 - 20000) << "ply " << c.ply << " bonus " << c.bonus;
@@ -289,7 +291,6 @@ TEST(FindFirstPick, SameAsTheWrittenListsFirstPickThroughoutPerftTrees) {
                 const TreeEntry* t = some_entry();
                 return t ? MakeMove(t->from, t->to) : 0;
             };
-            en.ttable_move = 0;
             en.prior_pv[at] = 0;
             en.killer1[at] = some_move();
             en.killer2[at] = some_move();
