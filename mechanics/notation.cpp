@@ -2,9 +2,11 @@
 #include "mechanics/notation.h"
 
 #include <array>
+#include <cctype>
 #include <cstring>
 
 #include "mechanics/attacks.h"
+#include "mechanics/legal.h"
 #include "mechanics/make.h"
 #include "mechanics/movegen.h"
 
@@ -26,6 +28,49 @@ bool SameText(const char* text, const char* form) {
     return form[0] != '\0' && !std::strcmp(text, form);
 }
 
+bool IsFileLetter(char c) {
+    return c >= 'a' && c <= 'h';
+}
+bool IsRankDigit(char c) {
+    return c >= '1' && c <= '8';
+}
+
+PieceKind KindOfLetter(char c) {
+    const char* p = std::strchr("NBRQK", std::toupper(static_cast<unsigned char>(c)));
+    return p && c ? static_cast<PieceKind>(KNIGHT + (p - "NBRQK")) : NO_PIECE;
+}
+
+// The coordinate form takes its promotion letter in lower case, as the program writes it:
+// "e7e8Q" is not a move.
+bool CoordinatesWithCapital(const char* text) {
+    return std::strlen(text) >= 5 && IsFileLetter(text[0]) && IsRankDigit(text[1]) &&
+           IsFileLetter(text[2]) && IsRankDigit(text[3]) &&
+           std::isupper(static_cast<unsigned char>(text[4]));
+}
+
+// The candidates at ply 2 that text names in standard algebraic notation: the number of legal
+// ones, the last of them in pending. A text that names only moves leaving the king attacked
+// counts one of them, so that it is refused as an illegal move.
+int MatchSan(Engine& e, const char* text, PendingUserMove& pending) {
+    SanText san;
+    if (CoordinatesWithCapital(text) || !ParseSan(text, san)) return 0;
+    int legal = 0;
+    bool named = false;
+    for (int i = e.tree_start[2]; i < e.tree_start[3]; ++i) {
+        const TreeEntry& entry = e.tree[i];
+        if (!SanMatches(e, san, entry)) continue;
+        Position probe = e;
+        if (IsLegalMove(probe, e.opponent_side, entry)) {
+            ++legal;
+            pending.entry = entry;
+        } else if (legal == 0) {
+            named = true;
+            pending.entry = entry;
+        }
+    }
+    return legal > 0 ? legal : named ? 1 : 0;
+}
+
 }  // namespace
 
 std::array<char, 8> CoordinateText(int from, int to) {
@@ -33,6 +78,51 @@ std::array<char, 8> CoordinateText(int from, int to) {
     if (from == to) return text;
     text = {FileLetter(from), RankDigit(from), FileLetter(to), RankDigit(to), '\0'};
     return text;
+}
+
+bool ParseSan(std::string s, SanText& out) {
+    while (!s.empty() && std::strchr("+#!?", s.back())) s.pop_back();
+    if (s == "O-O" || s == "0-0" || s == "o-o") return out.castle = 1, true;
+    if (s == "O-O-O" || s == "0-0-0" || s == "o-o-o") return out.castle = 2, true;
+    if (s.empty()) return false;
+    size_t i = 0;
+    if (s[0] == 'P') {
+        i = 1;
+    } else if (std::isupper(static_cast<unsigned char>(s[0]))) {
+        out.kind = KindOfLetter(s[0]);
+        if (out.kind == NO_PIECE || out.kind == PAWN) return false;
+        i = 1;
+    }
+    // The promotion at the end: a letter after "=" or right after the last rank.
+    if (s.size() >= i + 3 && KindOfLetter(s.back()) != NO_PIECE && s.back() != 'K' &&
+        s.back() != 'k') {
+        const char before = s[s.size() - 2];
+        if (before == '=' || before == '1' || before == '8') {
+            out.promotion = KindOfLetter(s.back());
+            s.pop_back();
+            if (s.back() == '=') s.pop_back();
+        }
+    }
+    if (s.size() < i + 2) return false;
+    const char file = s[s.size() - 2], rank = s[s.size() - 1];
+    if (!IsFileLetter(file) || !IsRankDigit(rank)) return false;
+    out.to = (rank - '1') * 8 + (file - 'a');
+    s.resize(s.size() - 2);
+    if (s.size() > i && (s.back() == 'x' || s.back() == ':' || s.back() == '-')) s.pop_back();
+    if (i < s.size() && IsFileLetter(s[i])) out.from_file = s[i++] - 'a';
+    if (i < s.size() && IsRankDigit(s[i])) out.from_rank = s[i++] - '1';
+    return i == s.size() && (out.promotion == NO_PIECE || out.kind == PAWN);
+}
+
+bool SanMatches(const Position& p, const SanText& t, const TreeEntry& m) {
+    if (t.castle) return (m.flags & FLAG_CASTLE) && (t.castle == 1) == (m.to > m.from);
+    if (p.piece_on[m.from] != t.kind || m.to != t.to) return false;
+    if (t.from_file >= 0 && m.from % 8 != t.from_file) return false;
+    if (t.from_rank >= 0 && m.from / 8 != t.from_rank) return false;
+    // A pawn named by its target alone goes straight ahead.
+    if (t.kind == PAWN && t.from_file < 0 && m.from % 8 != m.to % 8) return false;
+    const PieceKind promoted = (m.flags & FLAG_PROMOTION) ? PromotedKind(m.flags) : NO_PIECE;
+    return promoted == t.promotion;
 }
 
 void FormatMove(Engine& e, int from, int to, uint16_t flags) {
@@ -109,7 +199,7 @@ int EnterUserMove(Engine& e, const char* text, EnterMode mode, Move* move) {
     if (text == nullptr) return 0;
     // The caller may hand over move_text_long itself, which FormatMove rewrites below: match a
     // copy. A text longer than any form matches nothing.
-    std::array<char, 8> typed{};
+    std::array<char, MOVE_TEXT_MAX + 1> typed{};
     if (std::strlen(text) >= typed.size()) return 0;
     std::strcpy(typed.data(), text);
     text = typed.data();
@@ -131,6 +221,10 @@ int EnterUserMove(Engine& e, const char* text, EnterMode mode, Move* move) {
             pending.entry = entry;
         }
     }
+    // Standard algebraic notation, as the program writes it in its PGN and its help ("Nxd4",
+    // "exd5", "Qh5+", "e8=Q", "0-0") and as players type it ("Ng1f3", "e2-e4"): only for a text
+    // no form matched, so that the forms answer exactly as they always have.
+    if (matches == 0) matches = MatchSan(e, text, pending);
     // 5-6. Two candidates match: ambiguous; none: not a move here.
     if (matches > 1) {
         e.display->ShowStringMessage(e, STR_AMBIGUOUS_MOVE, STR_CAPTION);

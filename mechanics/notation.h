@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 #include "state/engine.h"
 
@@ -36,7 +38,29 @@ void FormatMove(Engine& e, int from, int to, uint16_t flags);
 // equals to), leaving the engine's move texts alone.
 std::array<char, 8> CoordinateText(int from, int to);
 
-// Accepts the user's move as text: it must equal one of the four forms of exactly one candidate.
+// The longest move text a user may type: standard algebraic notation with everything it can
+// carry ("exd8=Q+" is 7) and room to spare.
+constexpr size_t MOVE_TEXT_MAX = 10;
+
+// Standard algebraic notation -------------------------------------------------------------------
+// A move as players write it: castling as O-O or 0-0, or an optional piece letter, an optional
+// from-file and from-rank, an optional capture mark or hyphen, the target square and an optional
+// promotion with or without "=". Check and annotation marks are dropped.
+struct SanText {
+    int castle = 0;  // 1 king side, 2 queen side
+    PieceKind kind = PAWN;
+    int from_file = -1;
+    int from_rank = -1;
+    int to = -1;
+    PieceKind promotion = NO_PIECE;
+};
+// Reads text as such a move; false when it is none.
+bool ParseSan(std::string text, SanText& out);
+// Whether the generated move m of position p is the move the text names.
+bool SanMatches(const Position& p, const SanText& t, const TreeEntry& m);
+
+// Accepts the user's move as text: it must equal one of the four forms of exactly one candidate,
+// or, when it equals none, name exactly one legal move in standard algebraic notation.
 // Returns 1 when the move was accepted and made; *move receives it (0 otherwise).
 int EnterUserMove(Engine& e, const char* text, EnterMode mode, Move* move = nullptr);
 

@@ -3,7 +3,6 @@
 //
 //   PlayMove                      a legal move into the record
 //   SanOf, CheckMark              a move in standard algebraic notation
-//   ParseSan, Matches             SAN as players write it, matched against one legal move
 //   PlayPgnGame                   a read game on the engine
 //   WritePgnText                  the start found by taking the record back, then the moves
 //   ListGameMoves                 the same replay for a move list: the moves and the boards
@@ -84,68 +83,6 @@ std::string CheckMark(Engine& e, Side side) {
     return LegalMoves(e, other).empty() ? "#" : "+";
 }
 
-// A move as players write it: castling as O-O/0-0, or an optional piece letter, an optional
-// from-file and from-rank, an optional capture mark, the target square and an optional
-// promotion with or without "=". Check marks and annotation marks are dropped.
-struct SanText {
-    int castle = 0;  // 1 king side, 2 queen side
-    PieceKind kind = PAWN;
-    int from_file = -1;
-    int from_rank = -1;
-    int to = -1;
-    PieceKind promotion = NO_PIECE;
-};
-
-PieceKind KindOfLetter(char c) {
-    const char* p = std::strchr("NBRQK", std::toupper(static_cast<unsigned char>(c)));
-    return p && c ? static_cast<PieceKind>(KNIGHT + (p - "NBRQK")) : NO_PIECE;
-}
-
-bool ParseSan(std::string s, SanText& out) {
-    while (!s.empty() && std::strchr("+#!?", s.back())) s.pop_back();
-    if (s == "O-O" || s == "0-0" || s == "o-o") return out.castle = 1, true;
-    if (s == "O-O-O" || s == "0-0-0" || s == "o-o-o") return out.castle = 2, true;
-    if (s.empty()) return false;
-    size_t i = 0;
-    if (s[0] == 'P') {
-        i = 1;
-    } else if (std::isupper(static_cast<unsigned char>(s[0]))) {
-        out.kind = KindOfLetter(s[0]);
-        if (out.kind == NO_PIECE || out.kind == PAWN) return false;
-        i = 1;
-    }
-    // The promotion at the end: a letter after "=" or right after the last rank.
-    if (s.size() >= i + 3 && KindOfLetter(s.back()) != NO_PIECE && s.back() != 'K' &&
-        s.back() != 'k') {
-        const char before = s[s.size() - 2];
-        if (before == '=' || before == '1' || before == '8') {
-            out.promotion = KindOfLetter(s.back());
-            s.pop_back();
-            if (s.back() == '=') s.pop_back();
-        }
-    }
-    if (s.size() < i + 2) return false;
-    const char file = s[s.size() - 2], rank = s[s.size() - 1];
-    if (file < 'a' || file > 'h' || rank < '1' || rank > '8') return false;
-    out.to = (rank - '1') * 8 + (file - 'a');
-    s.resize(s.size() - 2);
-    if (s.size() > i && (s.back() == 'x' || s.back() == ':' || s.back() == '-')) s.pop_back();
-    if (i < s.size() && s[i] >= 'a' && s[i] <= 'h') out.from_file = s[i++] - 'a';
-    if (i < s.size() && s[i] >= '1' && s[i] <= '8') out.from_rank = s[i++] - '1';
-    return i == s.size() && (out.promotion == NO_PIECE || out.kind == PAWN);
-}
-
-bool Matches(const Engine& e, const SanText& t, const TreeEntry& m) {
-    if (t.castle) return (m.flags & FLAG_CASTLE) && (t.castle == 1) == (m.to > m.from);
-    if (e.piece_on[m.from] != t.kind || m.to != t.to) return false;
-    if (t.from_file >= 0 && m.from % 8 != t.from_file) return false;
-    if (t.from_rank >= 0 && m.from / 8 != t.from_rank) return false;
-    // A pawn named by its target alone goes straight ahead.
-    if (t.kind == PAWN && t.from_file < 0 && m.from % 8 != m.to % 8) return false;
-    const PieceKind promoted = (m.flags & FLAG_PROMOTION) ? PromotedKind(m.flags) : NO_PIECE;
-    return promoted == t.promotion;
-}
-
 // "12." or "12..." before a move, for messages.
 std::string MoveNumber(int number, Side side) {
     return std::to_string(number) + (side == WHITE ? ". " : "... ");
@@ -215,7 +152,7 @@ bool PlayPgnGame(Engine& e, const PgnGame& game, Side* side_to_move,
         const std::vector<TreeEntry> legal = LegalMoves(e, side);
         std::vector<TreeEntry> found;
         for (const TreeEntry& m : legal)
-            if (Matches(e, san, m)) found.push_back(m);
+            if (SanMatches(e, san, m)) found.push_back(m);
         if (found.empty()) {
             error = where + " is not a legal move in its position (" + PositionToFen(e, side) + ")";
             return false;

@@ -47,7 +47,7 @@ constexpr int PROMOTE_QUEEN = 103;
 constexpr int PROMOTE_ID_TO_KIND = 98;  // button id - 98 = KNIGHT .. QUEEN
 
 constexpr int MOVE_EDIT = 100;
-constexpr int MOVE_EDIT_LIMIT = 7;
+constexpr int MOVE_EDIT_LIMIT = MOVE_TEXT_MAX + 1;  // the text and its end
 
 // Runs one dialog template modally with its procedure, as the house does it.
 int RunModal(HINSTANCE instance, int resource, HWND owner, DLGPROC procedure, LPARAM param = 0) {
@@ -246,12 +246,12 @@ bool AskMoveText(HINSTANCE instance, HWND owner, char* text_out) {
 
 BOOL MANUALMOVEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
-        SendDlgItemMessage(dialog, MOVE_EDIT, EM_LIMITTEXT, MOVE_EDIT_LIMIT, 0);
+        SendDlgItemMessage(dialog, MOVE_EDIT, EM_LIMITTEXT, MOVE_TEXT_MAX, 0);
         SetDlgItemText(dialog, MOVE_EDIT, exchange.typed_move);
         return TRUE;
     }
     if (message == WM_COMMAND && wParam == IDOK) {
-        // A buffer of seven keeps at most six characters: the longest move text.
+        // The buffer keeps at most MOVE_TEXT_MAX characters: the longest move text.
         GetDlgItemText(dialog, MOVE_EDIT, exchange.typed_move, MOVE_EDIT_LIMIT);
         EndDialog(dialog, 1);
         return TRUE;

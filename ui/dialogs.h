@@ -49,7 +49,8 @@ int16_t AskNumber(HINSTANCE instance, HWND owner, const char* prompt, int16_t va
 int RunReviewDialog(HWND owner, HINSTANCE instance);     // 1 on Enter, 0 when closed
 int RunTestSpeedDialog(HWND owner, HINSTANCE instance);  // always 0
 PieceKind AskPromotionPiece(HWND owner, HINSTANCE instance);
-// True on OK; text_out (room for 7 bytes) gets the text typed, at most 6 characters.
+// True on OK; text_out (room for MOVE_TEXT_MAX + 1 bytes) gets the text typed, at most
+// MOVE_TEXT_MAX characters.
 bool AskMoveText(HINSTANCE instance, HWND owner, char* text_out);
 
 // Dialog procedures ---------------------------------------------------------------------------

@@ -88,7 +88,7 @@ bool WaitsForTheComputer(HWND hwnd, UINT message, WPARAM wParam) {
 }
 
 // "Enter Move" takes this many characters at most.
-constexpr size_t TYPED_MOVE_MAX_CHARS = 6;
+constexpr size_t TYPED_MOVE_MAX_CHARS = MOVE_TEXT_MAX;
 
 // Moves typed ahead: each F2 that gives a move keeps its text at the back and posts one
 // MSG_TYPED_MOVE, each MSG_TYPED_MOVE that comes to be handled takes the text at the front, so
@@ -235,7 +235,7 @@ void OnEnterMoveKey(HWND hwnd) {
         MessageBeep(0);
         return;
     }
-    char text[8] = "";
+    char text[MOVE_TEXT_MAX + 1] = "";
     if (!AskMoveText(ui.app_instance, hwnd, text)) return;
     if (KeepTypedMove(text)) PostMessage(hwnd, MSG_TYPED_MOVE, 0, 0);
 }
@@ -252,7 +252,7 @@ void OnBoardMove(HWND hwnd, WPARAM squares) {
     if (!e.game_over && e.piece_on[from] == PAWN && (to <= 7 || to >= 56))
         flags = FLAG_PROMOTION + AskPromotionPiece(hwnd, ui.app_instance);
     FormatMove(e, from, to, flags);
-    char text[8];
+    char text[MOVE_TEXT_MAX + 1];
     std::strcpy(text, e.move_text_long.data());
     EnterUsersMove(hwnd, text);
 }
@@ -261,7 +261,7 @@ void OnTypedMove(HWND hwnd) {
     // Every MSG_TYPED_MOVE was posted with its text kept; none comes without one.
     if (ui.typed_moves_waiting == 0) return;
     if (!ui.setup_mode && WaitsForTheComputer(hwnd, MSG_TYPED_MOVE, 0)) return;
-    char text[8];
+    char text[MOVE_TEXT_MAX + 1];
     TakeTypedMove(text);
     // A move typed before the board was taken for setting up belongs to the game as it was.
     if (ui.setup_mode) return;

@@ -101,7 +101,7 @@ struct UiState {
     // Moves typed with F2, oldest first, each kept here until its MSG_TYPED_MOVE enters it (the
     // engine's move text buffer is rewritten by the computer's own moves meanwhile). A move
     // typed while an earlier one still waits queues behind it.
-    std::array<std::array<char, 8>, TYPED_MOVES_MAX> typed_moves{};
+    std::array<std::array<char, MOVE_TEXT_MAX + 1>, TYPED_MOVES_MAX> typed_moves{};
     int typed_moves_waiting = 0;
     // Move selections running now, and the most ever nested (a test watches it stay at 1).
     int selections_running = 0;

@@ -104,13 +104,79 @@ TEST(EnterUserMove, AcceptsEveryNotationForm) {
     EXPECT_EQ(t.e.castled[WHITE], 1);
 }
 
+// Standard algebraic notation as the program writes it (its PGN, its help) and as players type
+// it, where no form matched.
+TEST(EnterUserMove, AcceptsStandardAlgebraicNotation) {
+    const char* f5 = "rnbqkbnr/ppppp1pp/8/5p2/4P3/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 2";
+    const char* knight_takes = "r1bqkbnr/pppp1ppp/2n5/8/3pP3/5N2/PPP2PPP/RNBQKB1R w KQkq - 0 4";
+    const char* pinned = "4r1k1/8/8/8/3p4/8/2N1N3/4K3 w - - 0 1";  // the e2 knight is pinned
+    const AcceptCase cases[] = {
+        {f5, "exf5", "e4", "f5", PAWN},
+        {f5, "e4xf5", "e4", "f5", PAWN},
+        {f5, "Qh5+", "d1", "h5", QUEEN},
+        {knight_takes, "Nxd4", "f3", "d4", KNIGHT},
+        {knight_takes, "Qxd4", "d1", "d4", QUEEN},
+        {pinned, "Nxd4", "c2", "d4", KNIGHT},  // the one legal knight move there
+        {PAWNS_MET, "exd5", "e4", "d5", PAWN},
+        {PROMOTION, "e8=Q", "e7", "e8", QUEEN},
+        {PROMOTION, "e8=N+", "e7", "e8", KNIGHT},
+        {PROMOTION, "e8Q", "e7", "e8", QUEEN},
+        {PROMOTION, "exd8=Q+", "e7", "d8", QUEEN},
+        {PROMOTION, "exd8Q", "e7", "d8", QUEEN},
+        {PROMOTION, "exd8=R", "e7", "d8", ROOK},
+        {PROMOTION, "e7-e8=Q", "e7", "e8", QUEEN},
+        {CASTLING, "0-0", "e1", "g1", KING},
+        {CASTLING, "0-0-0", "e1", "c1", KING},
+        {START, "Ng1f3", "g1", "f3", KNIGHT},
+        {START, "Ng1-f3", "g1", "f3", KNIGHT},
+        {START, "e2-e4", "e2", "e4", PAWN},
+        {START, "Pe4", "e2", "e4", PAWN},
+    };
+    for (const AcceptCase& c : cases) {
+        TestEngine t;
+        t.SetUp(c.fen);
+        SCOPED_TRACE(std::string(c.text) + " in " + c.fen);
+        Move move = 0;
+        ASSERT_EQ(EnterUserMove(t.e, c.text, ENTER_PLAY, &move), 1);
+        EXPECT_EQ(move, MakeMove(Sq(c.from), Sq(c.to)));
+        EXPECT_EQ(t.e.piece_on[Sq(c.to)], c.lands);
+        EXPECT_EQ(t.e.game_count, 1);
+        EXPECT_TRUE(t.display.string_messages.empty());
+    }
+}
+
+// A text in algebraic notation that names two legal moves is ambiguous; one that names only a
+// move leaving the king attacked is illegal.
+TEST(EnterUserMove, AlgebraicNotationAmbiguousOrIllegal) {
+    const struct {
+        const char *fen, *text;
+        int message;
+    } cases[] = {
+        {"4k3/8/8/8/3p4/1N3N2/8/4K3 w - - 0 1", "Nxd4", STR_AMBIGUOUS_MOVE},
+        {"4k3/8/8/8/8/8/4K3/R6R w - - 0 1", "Rd1+", STR_AMBIGUOUS_MOVE},
+        {"4r1k1/8/8/8/3p4/8/2N1N3/4K3 w - - 0 1", "Nexd4", STR_ILLEGAL_MOVE},
+    };
+    for (const auto& c : cases) {
+        TestEngine t;
+        t.SetUp(c.fen);
+        SCOPED_TRACE(std::string(c.text) + " in " + c.fen);
+        const std::string before = t.Board();
+        EXPECT_EQ(EnterUserMove(t.e, c.text, ENTER_PLAY), 0);
+        ASSERT_EQ(t.display.string_messages.size(), 1u);
+        EXPECT_EQ(t.display.string_messages[0], std::make_pair(c.message, STR_CAPTION));
+        EXPECT_EQ(t.Board(), before);
+        EXPECT_EQ(t.e.game_count, 0);
+    }
+}
+
 TEST(EnterUserMove, RefusesOtherTextsSilently) {
     const std::pair<const char*, const char*> cases[] = {
-        {START, "e2-e4"},     {START, "Ng1f3"},    {START, "E2E4"},      {START, "nf3"},
-        {START, ""},          {START, "e2e4 "},    {START, "e2e5"},      {START, "Nf4"},
-        {CASTLING, "0-0"},    {CASTLING, "0-0-0"}, {PAWNS_MET, "exd5"},  {PAWNS_MET, "e4xd5"},
-        {PROMOTION, "e7e8"},  {PROMOTION, "e8"},   {PROMOTION, "e7e8Q"}, {PROMOTION, "ed8"},
-        {PROMOTION, "e7e8k"}, {START, "e7e5"},  // a Black move when White is to play
+        {START, "E2E4"},        {START, "nf3"},        {START, ""},         {START, "e2e4 "},
+        {START, "e2e5"},        {START, "Nf4"},        {PROMOTION, "e7e8"}, {PROMOTION, "e8"},
+        {PROMOTION, "e7e8Q"},   {PROMOTION, "e7e8Q+"}, {PROMOTION, "ed8"},  {PROMOTION, "e7e8k"},
+        {PROMOTION, "e8=K"},    {START, "exd5"},       {START, "e2-e5"},    {START, "e4e5e6e7e8"},
+        {START, "e2e4e2e4e2e"},  // longer than any move text
+        {START, "e7e5"},         // a Black move when White is to play
     };
     for (const auto& [fen, text] : cases) {
         TestEngine t;

@@ -348,15 +348,16 @@ struct MoveTextCase {
     End how;
     int want;
     const char* text;
-    int beeps;  // the edit refuses what passes its limit of seven
+    int beeps;  // the edit refuses what passes its limit of ten
 };
 
-TEST_F(DialogTest, EnterMoveKeepsSixCharactersOnOkAndNothingOtherwise) {
+TEST_F(DialogTest, EnterMoveKeepsTenCharactersOnOkAndNothingOtherwise) {
     const MoveTextCase cases[] = {
         {"e2e4", End::Enter, 1, "e2e4", 0},
         {"e7e8=Q", End::Ok, 1, "e7e8=Q", 0},
-        {"e2e4xyz", End::Ok, 1, "e2e4xy", 0},
-        {"e2e4xyzw", End::Ok, 1, "e2e4xy", 1},
+        {"exd8=Q+", End::Ok, 1, "exd8=Q+", 0},
+        {"Ng1-f3+abc", End::Ok, 1, "Ng1-f3+abc", 0},
+        {"Ng1-f3+abcd", End::Ok, 1, "Ng1-f3+abc", 1},
         {"", End::Ok, 1, "", 0},
         {"e2e4", End::Cancel, 0, "", 0},
         {"e2e4", End::Esc, 0, "", 0},
@@ -369,7 +370,7 @@ TEST_F(DialogTest, EnterMoveKeepsSixCharactersOnOkAndNothingOtherwise) {
             headless::Type(c.typed);
             Finish(c.how);
         });
-        char text[7] = "junk";
+        char text[brisane::MOVE_TEXT_MAX + 1] = "junk";
         EXPECT_EQ(brisane::AskMoveText(Instance(), owner, text), c.want);
         EXPECT_STREQ(text, c.text);
         EXPECT_EQ(headless::Beeps() - beeps, c.beeps);
@@ -385,7 +386,7 @@ TEST_F(DialogTest, EnterMoveGolden) {
             Finish(End::Ok);
         });
     });
-    char text[7];
+    char text[brisane::MOVE_TEXT_MAX + 1];
     EXPECT_EQ(brisane::AskMoveText(Instance(), owner, text), 1);
     EXPECT_STREQ(text, "Nf3");
     uitest::ExpectNoStepLeft();

@@ -8,6 +8,7 @@
 
 #include "mechanics/book.h"
 #include "mechanics/fen.h"
+#include "state/controls.h"
 #include "tests/support/board_text.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/board.h"
@@ -295,4 +296,55 @@ TEST_F(PlayTest, ForceModeStartsTheNextPeriodWhenItsMovesAreUsed) {
     EXPECT_EQ(engine->force_mode, 0);
     EXPECT_EQ(engine->moves_left[WHITE], 2);
     EXPECT_EQ(engine->moves_left[BLACK], 2);
+}
+
+// Typed with F2 as the program writes moves: "exf5" after 1. e4 f5 is played; a text that names
+// two moves says "Ambiguous move" and changes nothing.
+TEST_F(PlayTest, MovesTypedInAlgebraicNotation) {
+    Position("rnbqkbnr/ppppp1pp/8/5p2/4P3/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 2");
+    std::vector<Box> boxes;
+    auto type = [&boxes](const char* text, bool box = false) {
+        headless::Then([text] {
+            headless::Type(text);
+            headless::Key(VK_RETURN);
+        });
+        if (box) AnswerNextBox(&boxes);
+        headless::Key(VK_F2);
+        Drain();
+    };
+    type("exf5");
+    EXPECT_EQ(engine->piece_on[Sq("f5")], PAWN) << BoardText(*engine);
+    EXPECT_EQ(engine->side_on[Sq("f5")], WHITE);
+    EXPECT_EQ(engine->game_count, 2);
+
+    Position("4k3/8/8/8/3p4/1N3N2/8/4K3 w - - 0 1");
+    type("Nxd4", true);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Ambiguous move");
+    EXPECT_EQ(engine->game_count, 0);
+    type("Nbxd4");
+    EXPECT_EQ(engine->piece_on[Sq("d4")], KNIGHT) << BoardText(*engine);
+    EXPECT_EQ(engine->side_on[Sq("b3")], NEUTRAL);
+    uitest::ExpectNoStepLeft();
+}
+
+// The user plays Black: a pawn reaching the first row asks for its piece, and the piece chosen
+// stands there in Black's colour.
+TEST_F(PlayTest, BlackPromotesByClicksToThePieceChosen) {
+    SetComputerSide(*engine, WHITE);
+    Position("4k3/8/8/8/8/8/1p6/4K3 b - - 0 1");
+    std::string asked;
+    headless::Then([&asked] {
+        HWND d = GetActiveWindow();
+        asked = WindowText(d);
+        headless::ClickCenter(GetDlgItem(d, 102));  // Rook
+        headless::ClickCenter(GetDlgItem(d, IDOK));
+    });
+    ClickMove("b2", "b1");
+    Drain();
+    EXPECT_EQ(asked, "Promote Pawn");
+    EXPECT_EQ(engine->piece_on[Sq("b1")], ROOK) << BoardText(*engine);
+    EXPECT_EQ(engine->side_on[Sq("b1")], BLACK);
+    EXPECT_EQ(engine->game_record[1].move, MakeMove(Sq("b2"), Sq("b1")));
+    uitest::ExpectNoStepLeft();
 }
