@@ -1,6 +1,7 @@
 // Fuzz target: the FEN reader. An accepted FEN writes back, move counters included, to a FEN
 // that reads as the same position, and leaves the incremental state equal to a recomputation
 // from the board; a refused one leaves the engine's game exactly as it was.
+#include <cstring>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -45,8 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> in = Fields(fen), out = Fields(written);
     FUZZ_CHECK(out.size() == 6, "a written FEN has six fields");
     FUZZ_CHECK(in[1] == out[1], "the side to move writes back");
-    const std::string in_rights = in[2] == "-" ? "" : in[2],
-                      out_rights = out[2] == "-" ? "" : out[2];
+    // A right read by its rook's file (H, A, h, a) writes back as K, Q, k or q.
+    std::string in_rights = in[2] == "-" ? "" : in[2];
+    const std::string out_rights = out[2] == "-" ? "" : out[2];
+    for (char& c : in_rights) {
+        const char* file = std::strchr("HAha", c);
+        if (file) c = "KQkq"[file - "HAha"];
+    }
     FUZZ_CHECK(std::set<char>(in_rights.begin(), in_rights.end()) ==
                    std::set<char>(out_rights.begin(), out_rights.end()),
                "the castling rights write back");
