@@ -284,12 +284,11 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, Fetch how) {
             s.raw.pop_front();
             TranslateEvent(e);
         }
-        if (s.next_timer_due != INT64_MAX) {
-            const int64_t timer_now = TimerNow(now);
-            if (timer_now >= s.next_timer_due &&
-                TakeDueTimer(s, timer_now, filter, first, last, remove, msg))
-                return true;
-        }
+        // A timer due (the common idle look has none due: one comparison).
+        if (const int64_t timer_now = s.fake_time ? s.fake_now : now;
+            timer_now >= s.next_timer_due &&
+            TakeDueTimer(s, timer_now, filter, first, last, remove, msg))
+            return true;
         if (s.quit && !filter &&
             (first == 0 && last == 0 ? true : (WM_QUIT >= first && WM_QUIT <= last))) {
             *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(s.quit_code), 0, Now(), {0, 0}};

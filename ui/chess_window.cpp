@@ -70,6 +70,9 @@ void WindowDisplay::UpdateBoardDisplay(const Engine&, int from, int to, Redraw r
 }
 void WindowDisplay::ShowTurn(const Engine&) {
     brisane::ShowTurn();
+    // The engine shows the turn before it searches: a change of the game still waiting in the
+    // queue is taken now, so the search never pumps past a held message.
+    FlushGameChange(ui.main_window);
 }
 void WindowDisplay::ShowClock(const Engine&) {
     brisane::ShowClock();

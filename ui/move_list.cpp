@@ -269,6 +269,14 @@ void OnGameChanged(HWND hwnd) {
     Repaint();
 }
 
+void FlushGameChange(HWND hwnd) {
+    if (!ui.game_change_posted || !hwnd) return;
+    MSG m;
+    while (PeekMessage(&m, hwnd, MSG_GAME_CHANGED, MSG_GAME_CHANGED, PM_REMOVE)) {
+    }
+    OnGameChanged(hwnd);
+}
+
 std::vector<std::string> MoveListRows() {
     std::vector<std::string> out;
     for (const Row& r : RowsOf(ui.game_moves)) {

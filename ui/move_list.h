@@ -24,6 +24,9 @@ void CloseMovesWindow();
 // MSG_GAME_CHANGED: the list is rebuilt from the record, the window repainted, the status line
 // says how a finished game ended.
 void OnGameChanged(HWND hwnd);
+// Takes a MSG_GAME_CHANGED still waiting at once (the engine is about to search; its board and
+// record are the game's until then).
+void FlushGameChange(HWND hwnd);
 // The rows of the list as the window shows them ("1. e4 e5", "2. Nf3", the result row last).
 std::vector<std::string> MoveListRows();
 

@@ -151,9 +151,10 @@ class DeskTest : public UiTest {
                 pixels.push_back(fb.pixels[static_cast<size_t>(y) * fb.width + x]);
         return pixels;
     }
-    void ShowPng(const std::string& name) {
+    // With BRISANE_UI_SHOW set, the window's picture goes there for a person to look at.
+    void ShowPng(const std::string& name, HWND window = nullptr) {
         if (const char* dir = std::getenv("BRISANE_UI_SHOW"))
-            headless::WritePng(hwnd, std::string(dir) + "/" + name + ".png");
+            headless::WritePng(window ? window : hwnd, std::string(dir) + "/" + name + ".png");
     }
 
     PumpHookDisplay hooked;
@@ -587,6 +588,7 @@ TEST_F(DeskTest, ResignEndsTheGameAsTheUsersLoss) {
     const std::vector<std::string> rows = MoveListRows();
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back(), "0-1 White resigns");
+    ShowPng("moves_resigned", ui.moves_window);
     // Saved as PGN, the reason is the last comment before the result.
     const std::string path = (config_dir / "resigned.pgn").string();
     ASSERT_EQ(SavePgnGame(*engine, path.c_str()), 1);
