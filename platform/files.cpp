@@ -150,6 +150,19 @@ int CopyOut(const std::string& s, LPSTR out, int size) {
     return n;
 }
 
+// A file name against a pattern, or against several separated by ';' ("*.chs;*.pgn"): it is
+// listed when any of them fits, without regard to case.
+bool MatchesAnyPattern(const std::string& patterns, const std::string& name) {
+    size_t start = 0;
+    for (;;) {
+        const size_t end = patterns.find(';', start);
+        const std::string one = patterns.substr(start, end - start);
+        if (!one.empty() && ::fnmatch(one.c_str(), name.c_str(), FNM_CASEFOLD) == 0) return true;
+        if (end == std::string::npos) return false;
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 using namespace plat;
@@ -375,7 +388,7 @@ int DlgDirList(HWND dialog, LPSTR path_spec, int list_id, int static_id, UINT at
                         names.push_back(shown);
                     }
                 } else if (!(attributes & DDL_EXCLUSIVE) && S_ISREG(st.st_mode) &&
-                           ::fnmatch(match.c_str(), n.c_str(), FNM_CASEFOLD) == 0) {
+                           MatchesAnyPattern(match, n)) {
                     names.push_back(n);
                 }
             }

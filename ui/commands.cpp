@@ -87,10 +87,46 @@ void NewGame(HWND hwnd) {
 }
 
 // Files -------------------------------------------------------------------------------------------
+// The display while a loader reads a file: everything goes on to the window but the refusal,
+// which the window shows itself with the reason under the usual text.
+class LoaderDisplay : public Display {
+  public:
+    explicit LoaderDisplay(Display& shown) : shown_(shown) {}
+    void UpdateBoardDisplay(const Engine& e, int from, int to, Redraw redraw,
+                            uint16_t flags) override {
+        shown_.UpdateBoardDisplay(e, from, to, redraw, flags);
+    }
+    void ShowTurn(const Engine& e) override { shown_.ShowTurn(e); }
+    void ShowClock(const Engine& e) override { shown_.ShowClock(e); }
+    void CloseStatsWindow(const Engine& e) override { shown_.CloseStatsWindow(e); }
+    void ShowWarning(const Engine& e, const char* text) override { shown_.ShowWarning(e, text); }
+    void ShowStringMessage(const Engine& e, int text_id, int caption_id) override {
+        if (text_id == STR_LOAD_FAILED)
+            refused = true;
+        else
+            shown_.ShowStringMessage(e, text_id, caption_id);
+    }
+    int32_t Now() override { return shown_.Now(); }
+    Display& Shown() { return shown_; }
+    bool refused = false;
+
+  private:
+    Display& shown_;
+};
+
+// "Loading saved game failed", and under it what is wrong with the file.
+void ShowLoadRefusal(HWND hwnd, const std::string& reason) {
+    char text[80] = "";
+    LoadString(ui.app_instance, STR_LOAD_FAILED, text, sizeof text);
+    const std::string shown = reason.empty() ? text : std::string(text) + "\n" + reason;
+    ShowWarning(hwnd, shown.c_str());
+}
+
 void OpenGameFile(HWND hwnd) {
     char name[sizeof exchange.file_name] = "";
     OFSTRUCT info{};
-    if (!RunOpenFileDialog(ui.app_instance, hwnd, "*.chs", ".chs", 0, name, &info)) return;
+    // Saved games of both kinds are listed together: the program's own and PGN.
+    if (!RunOpenFileDialog(ui.app_instance, hwnd, "*.chs;*.pgn", ".chs", 0, name, &info)) return;
     OpenChosenGame(hwnd, name, &info);
 }
 
@@ -472,8 +508,14 @@ bool OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
     // Each loader decides whether the loaded game is over, whatever became of the old one; a
     // file that cannot be read leaves the old game as it was, its pending turn included.
     const bool leaving_loses = LeavingLosesGame();
-    const bool loaded = IsPgnName(info->szPathName) ? OpenPgnGame(e, info->szPathName) != 0
-                                                    : LoadGameFile(e, info->szPathName) != 0;
+    std::string reason;
+    LoaderDisplay loader(*e.display);
+    e.display = &loader;
+    const bool loaded = IsPgnName(info->szPathName)
+                            ? OpenPgnGame(e, info->szPathName, &reason) != 0
+                            : LoadGameFile(e, info->szPathName, &reason) != 0;
+    e.display = &loader.Shown();
+    if (loader.refused) ShowLoadRefusal(hwnd, reason);
     if (!loaded) return false;
     // The game left behind ends; the one opened is not rated.
     if (leaving_loses) RateFinishedGame(GameOutcome::PlayerLost);

@@ -94,11 +94,12 @@ int SavePgnGame(Engine& e, const char* path) {
     return 0;
 }
 
-int OpenPgnGame(Engine& e, const char* path) {
+int OpenPgnGame(Engine& e, const char* path, std::string* error) {
     std::vector<uint8_t> marks;
-    std::string error;
-    if (!LoadPgnGame(e, path, &marks, &error)) {
-        std::fprintf(stderr, "brisane: %s: %s\n", path, error.c_str());
+    std::string fault;
+    if (!LoadPgnGame(e, path, &marks, &fault)) {
+        std::fprintf(stderr, "brisane: %s: %s\n", path, fault.c_str());
+        if (error) *error = fault;
         return 0;
     }
     // The notes read with the moves make them the computer's again.

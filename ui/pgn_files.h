@@ -2,6 +2,8 @@
 // ".pgn" (any case) chooses PGN, every other name the saved-game format.
 #pragma once
 
+#include <string>
+
 #include "state/engine.h"
 
 namespace brisane {
@@ -17,8 +19,8 @@ int SavePgnGame(Engine& e, const char* path);
 
 // Replaces the game with the first game of the PGN file at path; the user plays the side to
 // move. 1 when loaded; "Loading saved game failed" otherwise, with the fault (move and line) on
-// standard error, and the game as it was.
-int OpenPgnGame(Engine& e, const char* path);
+// standard error and in *error (when given), and the game as it was.
+int OpenPgnGame(Engine& e, const char* path, std::string* error = nullptr);
 
 // A new record begins (a new game, a position set up, a game opened): the computer's moves noted
 // belong to the old one.

@@ -235,6 +235,13 @@ TEST_F(Files, DirectoryListsForTheFileDialogs) {
     EXPECT_FALSE(DlgDirSelect(d, tiny, 18, sizeof tiny));
     EXPECT_STREQ(tiny, "B.C");
 
+    // Several patterns separated by ';' list the files that fit any of them.
+    WriteFile(dir / "work" / "game.pgn", "");
+    std::strcpy(wanted, "*.chs;*.PGN");
+    ASSERT_TRUE(DlgDirList(d, wanted, 18, 17, 0));
+    EXPECT_EQ(items(18), (std::vector<std::string>{"a.chs", "B.CHS", "game.pgn"}));
+    EXPECT_STREQ(wanted, "*.chs;*.PGN");
+
     std::strcpy(wanted, "sub/*.chs");
     ASSERT_TRUE(DlgDirList(d, wanted, 18, 17, 0));
     EXPECT_EQ(items(18), (std::vector<std::string>{"deep.chs"}));

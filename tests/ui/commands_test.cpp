@@ -309,7 +309,7 @@ const std::vector<CommandCase> COMMANDS = {
         .Change({{"game_count", "0"}, {"board", START_BOARD}, {"depth", "29"}}),
     Cmd("OpenCancelled", CMD_OPEN)
         .Answer([] { FileDialog(End::Cancel); })
-        .Change({{"seen", "*.chs"}}),
+        .Change({{"seen", "*.chs;*.pgn"}}),
     Cmd("SaveCancelled", CMD_SAVE)
         .Answer([] { FileDialog(End::Cancel); })
         .Change({{"seen", "chess.chs"}}),

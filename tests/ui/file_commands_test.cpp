@@ -270,12 +270,14 @@ TEST_F(FileCommandTest, DamagedSavedGameLeavesTheGameAsItWas) {
     struct Case {
         const char* what;
         std::string text;
+        const char* reason;  // shown under the box's first line (how it begins)
     };
     const Case cases[] = {
-        {"words", "2 1 1\n0 0\nnot numbers\n"},
-        {"empty", ""},
-        {"cut short in the board", good.substr(0, good.size() / 3)},
-        {"a piece kind out of range on a1", WithLine(good, 5, "2305 0")},
+        {"words", "2 1 1\n0 0\nnot numbers\n", "the time control flag is not a number: \"not\""},
+        {"empty", "", "the file ends before the computer's side"},
+        {"cut short in the board", good.substr(0, good.size() / 3), "the file ends before "},
+        {"a piece kind out of range on a1", WithLine(good, 5, "2305 0"),
+         "square a1 holds an unknown piece kind 9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -286,7 +288,8 @@ TEST_F(FileCommandTest, DamagedSavedGameLeavesTheGameAsItWas) {
         AnswerNextBox(&boxes);
         Command(CMD_OPEN);
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "Loading saved game failed");
+        EXPECT_EQ(boxes[0].text.rfind(std::string("Loading saved game failed\n") + c.reason, 0), 0u)
+            << boxes[0].text;
         EXPECT_EQ(boxes[0].caption, "Chess");
         EXPECT_TRUE(GameImage(*engine) == before);
         EXPECT_EQ(engine->game_count, 4);

@@ -152,11 +152,47 @@ TEST_F(PgnFileTest, APgnThatCannotBeReadLeavesTheGameAsItWas) {
     Command(CMD_OPEN);
     const std::string note = ::testing::internal::GetCapturedStderr();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Loading saved game failed");
+    EXPECT_EQ(boxes[0].text,
+              "Loading saved game failed\nline 3: move 2. Ke3 is not a legal move in its position "
+              "(rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2)");
     EXPECT_NE(note.find("line 3: move 2. Ke3 is not a legal move"), std::string::npos) << note;
     EXPECT_EQ(BoardLetters(*engine), board);
     EXPECT_EQ(Record(*engine), record);
     EXPECT_FALSE(headless::InputExhausted());
+}
+
+// A file that holds no game says so under the box's first line.
+TEST_F(PgnFileTest, APgnWithoutAGameSaysSo) {
+    WriteFile(work_dir / "empty.pgn", "\n\n");
+    TypeNameAndOk("empty.pgn");
+    AnswerNextBox(&boxes);
+    ::testing::internal::CaptureStderr();
+    Command(CMD_OPEN);
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Loading saved game failed\nthe file holds no game");
+    EXPECT_EQ(engine->game_count, 0);
+}
+
+// Open lists the program's saved games and PGN files together, and says so in its pattern.
+TEST_F(PgnFileTest, OpenListsSavedGamesAndPgnTogether) {
+    for (const char* name : {"a.chs", "b.pgn", "c.lst", "D.PGN"}) WriteFile(work_dir / name, "");
+    std::string pattern;
+    std::vector<std::string> listed;
+    headless::Then([&] {
+        pattern = dialog_test::ItemText(Active(), 16);
+        const int n = static_cast<int>(SendDlgItemMessage(Active(), 18, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < n; ++i) {
+            char text[128];
+            SendDlgItemMessage(Active(), 18, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+            listed.push_back(text);
+        }
+        headless::ClickCenter(GetDlgItem(Active(), IDCANCEL));
+    });
+    Command(CMD_OPEN);
+    EXPECT_EQ(pattern, "*.chs;*.pgn");
+    EXPECT_EQ(listed, (std::vector<std::string>{"a.chs", "b.pgn", "D.PGN"}));
+    uitest::ExpectNoStepLeft();
 }
 
 }  // namespace
