@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "apps/uci_io.h"
+#include "apps/uci_options.h"
 #include "eval/evaluate.h"
 #include "eval/examine.h"
 #include "mechanics/attacks.h"
@@ -35,14 +36,6 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-// Parses a whole number; false when the text is not one.
-bool ParseInt(const std::string& text, long long& value) {
-    if (text.empty() || text.size() > 12) return false;
-    char* end = nullptr;
-    value = std::strtoll(text.c_str(), &end, 10);
-    return end != text.c_str() && *end == '\0';
-}
-
 // A whole number of go, with an optional sign: any length is read, and beyond ten to the
 // eighteenth it is held at that bound (the caller clamps it anyway). False when the text is no
 // number.
@@ -57,11 +50,6 @@ bool ParseGoNumber(const std::string& text, long long& value) {
     }
     if (text[0] == '-') value = -value;
     return true;
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 // The words from..to joined by the separator.
@@ -302,12 +290,8 @@ class UciEngine {
     void Info(const std::string& text) { Say(out_, "info string " + text); }
 
     void Identify(const Words&) {
-        out_ << "id name Brisane " BRISANE_VERSION
-                "\nid author the Brisane developers\n"
-                "option name Hash type check default true\n"
-                "option name OwnBook type check default true\n"
-                "option name Contempt type spin default 0 min -1000 max 1000\n"
-                "option name Random type check default false\n";
+        out_ << "id name Brisane " BRISANE_VERSION "\nid author the Brisane developers\n"
+             << UciOptionLines();
         Say(out_, "uciok");
     }
 
@@ -507,17 +491,14 @@ class UciEngine {
         if (!p.notes.empty()) Info("go: " + Join(p.notes.begin(), p.notes.end(), "; "));
         Engine& e = *e_;
         SetComputerSide(e, side_);
-        e.hash_enabled = hash_;
-        e.contempt = contempt_;
-        SetRandomPlay(e, random_);
-        e.max_search_depth = SearchDepthLimit(p);
-        e.search_depth = 0;
-        e.ponder_time = 0;
+        ApplyUciOptions(e, options_);
+        SetMaxSearchDepth(e, SearchDepthLimit(p));
+        ForgetThinking(e);
         // The GUI decides when a game is over; a mate found earlier ends nothing.
         e.game_over = false;
         // The book's lines start from the initial position and take every move.
-        const bool use_book =
-            own_book_ && game_.from_startpos && !record_cut_ && display_.root_moves.empty();
+        const bool use_book = options_[OPTION_OWN_BOOK] && game_.from_startpos && !record_cut_ &&
+                              display_.root_moves.empty();
         if (use_book && !e.book) LoadOpeningBook(e, book_path_.c_str());
         if (!use_book && e.book) FreeOpeningBook(e);
 
@@ -611,28 +592,8 @@ class UciEngine {
         const auto value_at = std::find(name_at + 1, args.end(), "value");
         const std::string name = Join(name_at + 1, value_at);
         const std::string value = value_at == args.end() ? "" : Join(value_at + 1, args.end());
-        const std::string key = Lower(name);
-        const std::string v = Lower(value);
-        if (key == "hash" || key == "ownbook" || key == "random") {
-            if (v != "true" && v != "false")
-                return Info("option " + name + " takes true or false, not '" + QuotedInput(value) +
-                            "'");
-            const bool on = v == "true";
-            if (key == "hash")
-                hash_ = on;
-            else if (key == "ownbook")
-                own_book_ = on;
-            else
-                random_ = on;
-        } else if (key == "contempt") {
-            long long c = 0;
-            if (!ParseInt(value, c) || c < -1000 || c > 1000)
-                return Info("option Contempt takes a whole number from -1000 to 1000, not '" +
-                            QuotedInput(value) + "'");
-            contempt_ = static_cast<int16_t>(c);
-        } else {
-            Info("unknown option '" + QuotedInput(name) + "'");
-        }
+        const std::string error = SetUciOption(options_, name, value);
+        if (!error.empty()) Info(error);
     }
 
     // The debugging commands -----------------------------------------------------------------
@@ -684,8 +645,7 @@ class UciEngine {
     FenCounters counters_;
     bool have_position_ = true;  // false after a refused position, until a valid one
     bool record_cut_ = false;    // the record's first entries were dropped (a long game)
-    bool hash_ = true, own_book_ = true, random_ = false;
-    int16_t contempt_ = 0;
+    UciOptionValues options_;    // the options the GUI set; they outlive every new game
 };
 
 }  // namespace
