@@ -584,8 +584,9 @@ class UciEngine {
 
     // Options --------------------------------------------------------------------------------
 
-    // setoption name <name> [value <value>]: the name is the words between "name" and "value"
-    // and the value the words after it, each joined by single blanks; names match in any case.
+    // setoption: the option's name is the words between "name" and "value" and its value the
+    // words after "value", each joined by single blanks; names match in any case (the options
+    // and their values: apps/uci_options.cpp).
     void SetOption(const Words& args) {
         const auto name_at = std::find(args.begin(), args.end(), "name");
         if (name_at == args.end()) return Info("setoption needs 'name'");
