@@ -155,6 +155,7 @@ constexpr int16_t QUEEN_KING_NEARNESS = 14;
 // A queen within this distance of the enemy king.
 constexpr int QUEEN_NEAR_KING_DISTANCE = 3;
 constexpr int16_t QUEEN_NEAR_KING_BONUS = 12;
+// Mobility, by the number of squares the bishop or rook reaches.
 constexpr std::array<int16_t, 14> BISHOP_MOBILITY = {-2, 0,  2,  4,  6,  8,  10,
                                                      12, 13, 14, 15, 16, 16, 16};
 constexpr std::array<int16_t, 15> ROOK_MOBILITY = {0,  2,  4,  6,  8,  10, 11, 12,
