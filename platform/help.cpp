@@ -118,8 +118,9 @@ LRESULT HELPWNDPROC(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
             RECT rc;
             GetClientRect(h, &rc);
             HWND list = CreateWindow(
-                "ListBox", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, rc.right, rc.bottom, h,
-                reinterpret_cast<HMENU>(static_cast<uintptr_t>(kListId)), nullptr, nullptr);
+                "ListBox", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_WANTKEYBOARDVKEY, 0, 0,
+                rc.right, rc.bottom, h, reinterpret_cast<HMENU>(static_cast<uintptr_t>(kListId)),
+                nullptr, nullptr);
             SendMessage(list, WM_SETFONT, reinterpret_cast<WPARAM>(g_font), FALSE);
             return 0;
         }
@@ -138,6 +139,11 @@ LRESULT HELPWNDPROC(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             SetFocus(GetDlgItem(h, kListId));
             return 0;
+        case WM_VKEYTOITEM:
+            // Esc closes the viewer, as its close box does; with no window manager there is none.
+            if (wParam != VK_ESCAPE) return -1;
+            DestroyWindow(h);
+            return -2;
         case WM_DESTROY:
             if (g_viewer == h) g_viewer = nullptr;
             return 0;

@@ -342,6 +342,10 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             OnMouseDown(h, msg, lp);
             return 0;
         case WM_KEYDOWN:
+            if ((w->style & LBS_WANTKEYBOARDVKEY) && GetParent(h) &&
+                SendMessage(GetParent(h), WM_VKEYTOITEM, wp, static_cast<LPARAM>(HandleWord(h))) ==
+                    -2)
+                return 0;
             OnKeyDown(h, wp);
             return 0;
         case WM_CHAR:

@@ -122,6 +122,9 @@ constexpr UINT WM_CTLCOLOR = 0x0019;
 constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_NEXTDLGCTL = 0x0028;
 constexpr UINT WM_SETFONT = 0x0030;
+// A list box with LBS_WANTKEYBOARDVKEY asks its parent about each key first: wParam the key,
+// lParam the list; the parent returns -2 when it has handled the key, -1 to leave it to the list.
+constexpr UINT WM_VKEYTOITEM = 0x002E;
 constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_GETDLGCODE = 0x0087;
 constexpr UINT WM_NCDESTROY = 0x0082;
@@ -267,6 +270,7 @@ constexpr DWORD LBS_NOTIFY = 0x0001;
 constexpr DWORD LBS_SORT = 0x0002;
 constexpr DWORD LBS_NOREDRAW = 0x0004;
 constexpr DWORD LBS_USETABSTOPS = 0x0080;
+constexpr DWORD LBS_WANTKEYBOARDVKEY = 0x0400;
 constexpr DWORD LBS_STANDARD = LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER;
 
 constexpr DWORD DS_MODALFRAME = 0x80;

@@ -135,4 +135,22 @@ TEST_F(Help, ATextLongerThanTheWindowScrolls) {
         << "End did not reach the last line";
 }
 
+// Esc closes the viewer (with no window manager it has no close box), and the window it was
+// opened from has the keyboard again; other keys still scroll.
+TEST_F(Help, EscClosesTheViewer) {
+    HWND list = Open("One line.\nTwo lines.\n");
+    ASSERT_NE(list, nullptr);
+    headless::Key(VK_DOWN);
+    Drain();
+    EXPECT_TRUE(IsWindow(viewer));
+    headless::Key(VK_ESCAPE);
+    Drain();
+    EXPECT_FALSE(IsWindow(viewer));
+    EXPECT_EQ(GetActiveWindow(), main);
+    // The viewer opens again afterwards.
+    EXPECT_TRUE(WinHelp(main, path.c_str(), HELP_INDEX, 0));
+    Drain();
+    EXPECT_NE(GetActiveWindow(), main);
+}
+
 }  // namespace
