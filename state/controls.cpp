@@ -7,6 +7,11 @@
 
 namespace brisane {
 
+// The front end ---------------------------------------------------------------------------------
+void SetDisplay(Engine& e, Display& display) {
+    e.display = &display;
+}
+
 // The sides -------------------------------------------------------------------------------------
 void SetComputerSide(Engine& e, Side side) {
     e.computer_side = side;

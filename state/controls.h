@@ -13,6 +13,23 @@ namespace brisane {
 // The search depth a user may set (the other options' defaults and ranges: state/options.h).
 constexpr int16_t DEPTH_MIN = 1, DEPTH_MAX = MAX_SEARCH_DEPTH;
 
+// The front end ---------------------------------------------------------------------------------
+// The engine shows itself through `display` from now on.
+void SetDisplay(Engine& e, Display& display);
+// While it lives the engine shows itself through another display (a silent trial, a loader that
+// keeps a message for its caller to show); the one it had comes back at the end.
+class DisplayScope {
+  public:
+    DisplayScope(Engine& e, Display& display) : e_(e), kept_(*e.display) { SetDisplay(e, display); }
+    ~DisplayScope() { SetDisplay(e_, kept_); }
+    DisplayScope(const DisplayScope&) = delete;
+    DisplayScope& operator=(const DisplayScope&) = delete;
+
+  private:
+    Engine& e_;
+    Display& kept_;
+};
+
 // The sides -------------------------------------------------------------------------------------
 // The computer plays `side` and the user the other colour: the two are always opposite.
 void SetComputerSide(Engine& e, Side side);

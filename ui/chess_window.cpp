@@ -392,7 +392,7 @@ HWND OpenGame(HINSTANCE instance, HINSTANCE previous, Engine& engine, Display& d
     // handlers must not run the next turn inside this one.
     HoldMessagesInModalLoops(MSG_FIRST_PRIVATE, MSG_LAST_PRIVATE);
     ui.app_instance = instance;
-    engine.display = &display;
+    SetDisplay(engine, display);
     ui.engine = &engine;
 
     HWND hwnd = CreateChessWindow(instance);

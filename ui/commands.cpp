@@ -107,7 +107,6 @@ class LoaderDisplay : public Display {
             shown_.ShowStringMessage(e, text_id, caption_id);
     }
     int32_t Now() override { return shown_.Now(); }
-    Display& Shown() { return shown_; }
     bool refused = false;
 
   private:
@@ -510,11 +509,12 @@ bool OpenChosenGame(HWND hwnd, const char* name, OFSTRUCT* info) {
     const bool leaving_loses = LeavingLosesGame();
     std::string reason;
     LoaderDisplay loader(*e.display);
-    e.display = &loader;
-    const bool loaded = IsPgnName(info->szPathName)
-                            ? OpenPgnGame(e, info->szPathName, &reason) != 0
-                            : LoadGameFile(e, info->szPathName, &reason) != 0;
-    e.display = &loader.Shown();
+    bool loaded;
+    {
+        const DisplayScope through_loader(e, loader);
+        loaded = IsPgnName(info->szPathName) ? OpenPgnGame(e, info->szPathName, &reason) != 0
+                                             : LoadGameFile(e, info->szPathName, &reason) != 0;
+    }
     if (loader.refused) ShowLoadRefusal(hwnd, reason);
     if (!loaded) return false;
     // The game left behind ends; the one opened is not rated.
