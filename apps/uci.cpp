@@ -26,6 +26,7 @@
 #include "search/search.h"
 #include "state/controls.h"
 #include "state/engine.h"
+#include "state/levels.h"
 #include "state/time_control.h"
 
 namespace brisane {
@@ -212,6 +213,22 @@ class UciDisplayWithMessages : public UciDisplay {
                 return Say(out, "info string message " + std::to_string(text_id));
         }
     }
+    // Several lines: each finished iteration shows its best root moves, each with its exact
+    // score; everything else is shown as with one line.
+    void ShowBestLine(const Engine& e, int score, const Move* line, DepthMarker marker) override {
+        const RootResults& done = e.root_done;
+        if (marker != DepthMarker::ITERATION_DONE || e.multi_pv < 2 ||
+            done.depth != e.search_depth || shown_depth == e.search_depth)
+            return UciDisplay::ShowBestLine(e, score, line, marker);
+        shown_depth = e.search_depth;
+        for (int k = 0; k < e.multi_pv && k < done.count; ++k) {
+            const RootMoveResult& r = done.moves[k];
+            Move moves[ROOT_LINE_MOVES + 2] = {};
+            std::copy(r.line.begin(), r.line.end(), moves + 1);
+            PrintInfo(e, r.score, moves, k + 1, !r.exact);
+        }
+    }
+    int shown_depth = 0;  // the last depth whose lines were shown in this search
 };
 
 // The interpreter ------------------------------------------------------------------------------
@@ -223,6 +240,7 @@ class UciEngine {
         display_.node_cap = limits.max_nodes;
         display_.clock_ms = limits.clock_ms;
         book_path_ = limits.book_path.empty() ? DefaultBookPath() : limits.book_path;
+        level_ = limits.level < 0 ? FullStrengthLevel() : limits.level;
         e_ = FreshEngine();
         if (e_) StartEngineModeCounts();
     }
@@ -493,6 +511,13 @@ class UciEngine {
         SetComputerSide(e, side_);
         ApplyUciOptions(e, options_);
         SetMaxSearchDepth(e, SearchDepthLimit(p));
+        // The strength limit plays at the rating asked for; the depth asked for caps it too.
+        if (options_[OPTION_LIMIT_STRENGTH])
+            SetLevelByRating(e, options_[OPTION_ELO]);
+        else
+            SetLevel(e, level_);
+        e.level_depth_cap = SearchDepthLimit(p);
+        display_.shown_depth = 0;
         ForgetThinking(e);
         // The GUI decides when a game is over; a mate found earlier ends nothing.
         e.game_over = false;
@@ -535,7 +560,8 @@ class UciEngine {
         Engine& e = *e_;
         // The clocks beside the engine's own time management; the hard limit in ms (0: none).
         int64_t hard = SetGuiTimeControl(e, side_, p.clock);
-        if (p.ponder) {
+        // Below full strength a ponder is searched as a normal go (it answers after ponderhit).
+        if (p.ponder && AtFullStrength(e)) {
             // Think without a limit until ponderhit, then move within the move's time.
             display_.ponderhit_limit_ms = hard;
             e.time_control_on = 0;
@@ -644,9 +670,10 @@ class UciEngine {
     GameSetUp game_;  // the game on the board: its start and the moves that stood
     Side side_ = WHITE;
     FenCounters counters_;
-    bool have_position_ = true;  // false after a refused position, until a valid one
-    bool record_cut_ = false;    // the record's first entries were dropped (a long game)
-    UciOptionValues options_;    // the options the GUI set; they outlive every new game
+    bool have_position_ = true;        // false after a refused position, until a valid one
+    bool record_cut_ = false;          // the record's first entries were dropped (a long game)
+    int level_ = FullStrengthLevel();  // played while the strength limit is off
+    UciOptionValues options_;          // the options the GUI set; they outlive every new game
 };
 
 }  // namespace
@@ -656,9 +683,9 @@ int RunUciSession(std::istream& in, std::ostream& out, const UciLimits& limits) 
     return UciEngine(reader, out, limits).Run();
 }
 
-int RunUci() {
+int RunUci(const UciLimits& limits) {
     LineReader reader;
-    return UciEngine(reader, std::cout, UciLimits{}).Run();
+    return UciEngine(reader, std::cout, limits).Run();
 }
 
 }  // namespace brisane

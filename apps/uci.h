@@ -20,6 +20,9 @@ struct UciLimits {
     // machine's steady clock. A test passes one that moves as it says, so that the clocks
     // given to go decide the search's length and chance does not.
     std::function<int64_t()> clock_ms;
+    // The level played while UCI_LimitStrength is off (state/levels.h; -1: full strength). The
+    // calibration plays each level by its number, measured or not.
+    int level = -1;
 };
 
 // Runs the UCI interpreter on a session of command lines, in-process: reads `in` to its end
@@ -31,6 +34,6 @@ struct UciLimits {
 int RunUciSession(std::istream& in, std::ostream& out, const UciLimits& limits);
 
 // The interpreter on standard input and output, as a GUI drives it.
-int RunUci();
+int RunUci(const UciLimits& limits = UciLimits{});
 
 }  // namespace brisane

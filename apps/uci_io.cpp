@@ -189,10 +189,13 @@ void UciDisplay::ShowSearchDepth(const Engine& e, DepthMarker marker) {
         Say(out, "info depth " + std::to_string(e.search_depth));
 }
 
-void UciDisplay::PrintInfo(const Engine& e, int score, const Move* line) {
+void UciDisplay::PrintInfo(const Engine& e, int score, const Move* line, int multipv,
+                           bool upper_bound) {
     const int64_t ms = ElapsedMs();
-    std::string text = "info depth " + std::to_string(e.search_depth) + " seldepth " +
-                       std::to_string(e.sel_depth) + " score ";
+    std::string text =
+        "info depth " + std::to_string(e.search_depth) + " seldepth " + std::to_string(e.sel_depth);
+    if (multipv > 0) text += " multipv " + std::to_string(multipv);
+    text += " score ";
     if (score > MATE_BOUND) {
         text += "mate " + std::to_string((MATE_SCORE - score + 1) / 2);
     } else if (score < -MATE_BOUND) {
@@ -200,6 +203,7 @@ void UciDisplay::PrintInfo(const Engine& e, int score, const Move* line) {
     } else {
         text += "cp " + std::to_string(score);
     }
+    if (upper_bound) text += " upperbound";
     // The engine's count wraps at 2^32 in a very long think; shown as the unsigned count.
     const uint64_t nodes = static_cast<uint32_t>(e.node_count);
     const uint64_t nps = ms > 0 ? nodes * 1000 / static_cast<uint64_t>(ms) : 0;

@@ -90,8 +90,10 @@ class UciDisplay : public Display {
     // Handles one line read while a search runs: stop, ponderhit, isready and quit at once,
     // anything else once the search has returned.
     void HandleDuringSearch(Engine& e, const std::string& line);
-    // Prints an "info ... pv" line for the given score and line.
-    void PrintInfo(const Engine& e, int score, const Move* line);
+    // Prints an "info ... pv" line for the given score and line; one of several lines says which
+    // (multipv k, 0: none) and whether its score is only an upper bound.
+    void PrintInfo(const Engine& e, int score, const Move* line, int multipv = 0,
+                   bool upper_bound = false);
 
   private:
     LineReader& reader_;

@@ -16,6 +16,7 @@
 #include "mechanics/fen.h"
 #include "mechanics/perft.h"
 #include "state/engine.h"
+#include "state/levels.h"
 
 namespace brisane {
 namespace {
@@ -30,6 +31,8 @@ void PrintUsage(FILE* out) {
         "       brisane-uci divide DEPTH [FEN]   the same, under each root move\n"
         "       brisane-uci bench [DEPTH]        search fixed positions; \"Nodes searched: N\"\n"
         "       brisane-uci pgn FILE             the FEN after each game of a PGN file\n"
+        "       brisane-uci --level N            speak UCI, playing at level N (0 the weakest,\n"
+        "                                        %d full strength) unless UCI_LimitStrength\n"
         "       brisane-uci --help               show this text\n"
         "       brisane-uci --version            show the program's version\n"
         "DEPTH is 1 to %d (bench: 1 to %d, default %d); FEN defaults to the initial position.\n"
@@ -39,7 +42,7 @@ void PrintUsage(FILE* out) {
         "  *.pgn        the games read by the pgn command\n"
         "environment: none is read; BRISANE_SCALE, BRISANE_BACKEND, BRISANE_CONFIG_DIR and\n"
         "  XDG_CONFIG_HOME belong to the game window, brisane (see brisane(6)).\n",
-        MAX_PERFT_DEPTH, MAX_SEARCH_DEPTH, BENCH_DEPTH);
+        FullStrengthLevel(), MAX_PERFT_DEPTH, MAX_SEARCH_DEPTH, BENCH_DEPTH);
 }
 
 int Usage() {
@@ -48,11 +51,25 @@ int Usage() {
 }
 
 // UCI mode with the book where it should be; a missing book is named by its full path.
-int RunUciMode() {
+int RunUciMode(const UciLimits& limits = UciLimits{}) {
     const std::string book = DefaultBookPath();
     if (access(book.c_str(), R_OK) != 0)
         std::fprintf(stderr, "brisane-uci: cannot find %s\n", book.c_str());
-    return RunUci();
+    return RunUci(limits);
+}
+
+// UCI mode at a level given by its number.
+int RunAtLevel(int argc, char** argv) {
+    char* end = nullptr;
+    const long level = argc == 3 ? std::strtol(argv[2], &end, 10) : -1;
+    if (argc != 3 || end == argv[2] || *end != '\0' || level < 0 || level > FullStrengthLevel()) {
+        std::fprintf(stderr, "brisane-uci: --level needs a level from 0 to %d\n",
+                     FullStrengthLevel());
+        return Usage();
+    }
+    UciLimits limits;
+    limits.level = static_cast<int>(level);
+    return RunUciMode(limits);
 }
 
 // Parses DEPTH and the optional FEN (the remaining arguments joined); sets up the engine.
@@ -135,6 +152,7 @@ int main(int argc, char** argv) {
     if (command == "perft") return RunPerft(argc, argv, false);
     if (command == "divide") return RunPerft(argc, argv, true);
     if (command == "bench") return RunBenchCommand(argc, argv);
+    if (command == "--level") return RunAtLevel(argc, argv);
     if (command == "pgn") return RunPgnCommand(argc == 3 ? argv[2] : nullptr, std::cout);
     if (command == "--help" || command == "-h" || command == "--version") {
         if (argc > 2) {

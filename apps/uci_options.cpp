@@ -6,6 +6,7 @@
 
 #include "mechanics/fen.h"
 #include "state/controls.h"
+#include "state/levels.h"
 #include "state/options.h"
 
 namespace brisane {
@@ -21,6 +22,9 @@ void ApplyContempt(Engine& e, int value) {
 }
 void ApplyRandom(Engine& e, int on) {
     SetRandomPlay(e, on != 0);
+}
+void ApplyMultiPv(Engine& e, int lines) {
+    e.multi_pv = static_cast<int16_t>(lines);
 }
 
 bool SameName(const std::string& a, const char* b) {
@@ -42,13 +46,18 @@ bool ParseWhole(const std::string& text, long long& value) {
 
 }  // namespace
 
-// The book is the interpreter's own: it reads OwnBook at every go.
+// The book is the interpreter's own: it reads OwnBook at every go, and the strength limit with the
+// rating asked for, which set the level.
 const std::array<UciOption, OPTION_COUNT> UCI_OPTIONS = {{
     {OPTION_HASH, "Hash", UciOptionType::CHECK, DEFAULT_HASH_TABLE, 0, 1, ApplyHash},
     {OPTION_OWN_BOOK, "OwnBook", UciOptionType::CHECK, 1, 0, 1, nullptr},
     {OPTION_CONTEMPT, "Contempt", UciOptionType::SPIN, DEFAULT_CONTEMPT, CONTEMPT_MIN, CONTEMPT_MAX,
      ApplyContempt},
     {OPTION_RANDOM, "Random", UciOptionType::CHECK, DEFAULT_RANDOM_PLAY, 0, 1, ApplyRandom},
+    {OPTION_LIMIT_STRENGTH, "UCI_LimitStrength", UciOptionType::CHECK, 0, 0, 1, nullptr},
+    {OPTION_ELO, "UCI_Elo", UciOptionType::SPIN, HighestRating(), LowestRating(), HighestRating(),
+     nullptr},
+    {OPTION_MULTI_PV, "MultiPV", UciOptionType::SPIN, 1, 1, MAX_MULTI_PV, ApplyMultiPv},
 }};
 
 UciOptionValues::UciOptionValues() {

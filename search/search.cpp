@@ -7,6 +7,7 @@
 
 #include "eval/evaluate.h"
 #include "mechanics/make.h"
+#include "search/levels.h"
 #include "search/move_picker.h"
 #include "state/history.h"
 #include "state/scores.h"
@@ -113,9 +114,18 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
 // Whatever scores the node before its moves are listed: a repetition, a king that can be taken,
 // a table hit, the ply limit, or a standing score above the window. Otherwise the evaluation is
 // in `score` and the depth extended, and the node goes on to its moves.
+template <bool LEVEL>
 [[gnu::always_inline]] inline std::optional<int16_t> ScoreBeforeMoves(
     Engine& e, Side side, PlyRecord* node, int ply, int& depth, int16_t& alpha, int16_t beta,
     Move* line, int16_t& repetitions, int16_t& score, int16_t& lone_king) {
+    // A level's node budget holds at every node: past it the search unwinds, each move keeping
+    // the score it had.
+    if constexpr (LEVEL) {
+        if (e.level_node_budget != 0 && e.node_count >= e.level_node_budget) {
+            e.stop_search = true;
+            return I16(-node[-1].move_score);
+        }
+    }
     // Count the node and the deepest ply reached.
     e.node_count = AddNodes(e.node_count, 1);
     if (ply > e.sel_depth) e.sel_depth = I16(ply);
@@ -158,11 +168,13 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
     return std::nullopt;
 }
 
+template <bool LEVEL>
 int16_t SearchNode(Engine& e, Side side, PlyRecord* node, int ply, int depth, int16_t alpha,
                    int16_t beta, Move* line, int16_t& repetitions);
 
 // Makes the move, searches it, scores a draw, takes it back; the entry's score and reply are
 // what the child found. The child's record gets what the child starts from.
+template <bool LEVEL>
 [[gnu::always_inline]] inline void SearchMove(Engine& e, Side side, PlyRecord* node, int ply,
                                               int depth, int16_t alpha, int16_t beta,
                                               TreeEntry& entry, Move* next_line,
@@ -177,8 +189,9 @@ int16_t SearchNode(Engine& e, Side side, PlyRecord* node, int ply, int depth, in
     node->move_score = entry.score;
     int16_t child_repetitions = 0;
     picker.MoveSearchStarts();
-    entry.score = I16(-SearchNode(e, opponent_of[side], child, ply + 1, depth > 0 ? depth - 1 : 0,
-                                  I16(-beta), I16(-alpha), next_line, child_repetitions));
+    entry.score =
+        I16(-SearchNode<LEVEL>(e, opponent_of[side], child, ply + 1, depth > 0 ? depth - 1 : 0,
+                               I16(-beta), I16(-alpha), next_line, child_repetitions));
     picker.MoveSearchEnds();
     // A mate is exact: it is never searched again.
     if (std::abs(entry.score) > MATE_BOUND) entry.flags |= FLAG_EXACT;
@@ -222,12 +235,16 @@ int16_t SearchNode(Engine& e, Side side, PlyRecord* node, int ply, int depth, in
 }
 
 // One node: its record is what its parent handed on.
+//
+// The full-strength search has none of the hooks of a level's search and of the exact root scores
+// (LEVEL), so that it runs as fast as it always has.
+template <bool LEVEL>
 int16_t SearchNode(Engine& e, Side side, PlyRecord* node, int ply, int depth, int16_t alpha,
                    int16_t beta, Move* line, int16_t& repetitions) {
     assert(PlyInArrays(ply) && node == &e.plies[ply]);
     // Before the moves: the node may be scored already, else its depth is extended.
     int16_t score = 0, lone_king = 0;
-    if (const std::optional<int16_t> early = ScoreBeforeMoves(
+    if (const std::optional<int16_t> early = ScoreBeforeMoves<LEVEL>(
             e, side, node, ply, depth, alpha, beta, line, repetitions, score, lone_king))
         return *early;
 
@@ -248,12 +265,19 @@ int16_t SearchNode(Engine& e, Side side, PlyRecord* node, int ply, int depth, in
     // The children's line: each child writes its line from ply + 1 on and ends it with a 0, and
     // the entry at ply + 1 is cleared before each child, so nothing is read unwritten.
     Move next_line[MAX_PLY + 2];
+    // A level's blind spots, near the root. A node's last move is seen when it has searched no
+    // other (so is a first pick found alone, which is its last until the rest is listed).
+    const bool blind = LEVEL && e.blind_percent != 0 && ply <= BLIND_SPOT_PLIES;
 
     // The move loop, until the list ends or a move refutes the line.
     for (int i = picker.Begin(); i < picker.End() && best <= beta; ++i) {
         // Keep the user interface alive: one message per move tried.
         if (!e.stop_search) e.display->PumpOneMessage(e);
         TreeEntry& entry = picker.Next(i);
+        if constexpr (LEVEL)
+            if (blind && !(i + 1 == picker.End() && best == -INFINITE_SCORE) &&
+                IsBlindSpot(e, side, entry))
+                continue;
         const Move mv = MakeMove(entry.from, entry.to);
         next_line[ply + 1] = 0;
         // No remaining capture can lift the score to alpha.
@@ -262,10 +286,13 @@ int16_t SearchNode(Engine& e, Side side, PlyRecord* node, int ply, int depth, in
         if (ply == 1) {
             if (e.stats_window_open) e.display->ShowSearchPosition(e, i, entry.from, entry.to);
             if (i > e.tree_start[1]) e.bonus_time = RootBonusTime(e, best, alpha, entry);
+            if constexpr (LEVEL) alpha = RootLowerEdge(e);
         }
         // A mate or a draw found in an earlier iteration keeps its score.
         if (!(entry.flags & FLAG_EXACT))
-            SearchMove(e, side, node, ply, depth, alpha, beta, entry, next_line, picker);
+            SearchMove<LEVEL>(e, side, node, ply, depth, alpha, beta, entry, next_line, picker);
+        if constexpr (LEVEL)
+            if (ply == 1 && !e.stop_search) RecordRootMove(e, entry, alpha, depth, next_line);
         if (entry.score > best && !e.stop_search)
             TakeNewBest(e, ply, depth, i, mv, entry, best, best_index, alpha, beta, line,
                         next_line);
@@ -283,7 +310,9 @@ int16_t SearchNode(Engine& e, Side side, PlyRecord* node, int ply, int depth, in
 
 int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,
                int16_t& repetitions) {
-    return SearchNode(e, side, &e.plies[ply], ply, depth, alpha, beta, line, repetitions);
+    if (e.exact_root_scores)
+        return SearchNode<true>(e, side, &e.plies[ply], ply, depth, alpha, beta, line, repetitions);
+    return SearchNode<false>(e, side, &e.plies[ply], ply, depth, alpha, beta, line, repetitions);
 }
 
 int16_t RepetitionCount(const Engine& e) {

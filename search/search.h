@@ -15,7 +15,8 @@ namespace brisane {
 constexpr int FIFTY_MOVE_PLIES = 100;
 
 // Scores the node at `ply` for `side` (negamax). `line` receives the node's best line from
-// line[ply] on, ended by 0; `repetitions` the node's repetition count.
+// line[ply] on, ended by 0; `repetitions` the node's repetition count. Below full strength
+// (and for exact root scores) the search has the levels' hooks (search/levels.h).
 int16_t Search(Engine& e, Side side, int ply, int depth, int16_t alpha, int16_t beta, Move* line,
                int16_t& repetitions);
 // Earlier positions since repetition_start with the current piece placement.

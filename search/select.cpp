@@ -12,9 +12,11 @@
 #include "mechanics/movegen.h"
 #include "mechanics/notation.h"
 #include "mechanics/pick_best.h"
+#include "search/levels.h"
 #include "search/move_picker.h"
 #include "search/search.h"
 #include "state/history.h"
+#include "state/levels.h"
 #include "state/scores.h"
 #include "state/time_control.h"
 
@@ -85,7 +87,7 @@ void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
         e.stop_search = true;
     }
     for (int i = e.tree_start[1]; i < e.tree_start[2]; ++i) PickBest(e, i, e.tree_start[2] - 1);
-    if (e.book) {
+    if (e.book && BookInReach(e)) {
         ChooseBookMove(e, e.hint_move);
         if (e.book) e.stop_search = true;  // the book move is in tree[0]
     }
@@ -101,6 +103,7 @@ void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
 // when it fails low or high; then the extra time, the stop rules and the next window.
 void SearchIteration(Engine& e, Side side) {
     // 1. One ply deeper, searched inside the aspiration window.
+    if (e.exact_root_scores) BeginExactRootIteration(e);
     e.search_depth += 1;
     e.display->ShowSearchDepth(e, DepthMarker::ITERATION_START);
     e.root_score = Search(e, side, 1, e.search_depth, e.root_alpha, e.root_beta, e.pv.data(),
@@ -122,9 +125,11 @@ void SearchIteration(Engine& e, Side side) {
     }
     // 4. The iteration's score; re-sort the root moves and show the best line.
     e.root_score = e.tree[0].score;
-    if (!e.stop_search)
+    if (!e.stop_search) {
         for (int i = e.tree_start[1] + 1; i < e.tree_start[2]; ++i)
             PickBest(e, i, e.tree_start[2] - 1);
+        if (e.exact_root_scores) CompleteRootIteration(e, side);
+    }
     e.display->ShowBestLine(e, e.root_score, e.pv.data(), DepthMarker::ITERATION_DONE);
     CopyPvToPrior(e);
     // 5. Extra time after the iteration. With a single root move there is no second
@@ -150,7 +155,7 @@ void SearchIteration(Engine& e, Side side) {
 void PlayChosenMove(Engine& e, Side side) {
     // 1. A legal move to play, and the reply it predicts as the hint.
     EnsureLegalChoice(e, side);
-    if (!e.book) e.hint_move = e.pv[2];
+    if (!e.book || !BookInReach(e)) e.hint_move = e.pv[2];
     UpdateClock(e, CLOCK_RESTART);
     // 2. Play the move.
     const TreeEntry best = e.tree[0];
@@ -191,6 +196,8 @@ void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
 
     // 2. The time budget of the move.
     ComputeTimeBudget(e, side, mode == MODE_PONDER);
+    // Below full strength the level's own limits hold for the whole move.
+    const LevelMove level_move(e);
     // 3. Examine and score the root position; show whose turn it is.
     e.bonus_time = 0;
     SurveyRootPosition(e);
@@ -204,6 +211,7 @@ void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
     const int16_t max_depth =
         e.max_search_depth < MAX_SEARCH_DEPTH ? e.max_search_depth : MAX_SEARCH_DEPTH;
     while (!e.stop_search && e.search_depth < max_depth) SearchIteration(e, side);
+    if (!AtFullStrength(e) && mode == MODE_MOVE) ChooseAmongRootMoves(e, side);
 
     // 6. A third repetition, or no search result at all: a draw.
     e.root_score = e.tree[0].score;
@@ -220,6 +228,11 @@ void ChooseComputerMove(Engine& e, Side side, SelectMode mode) {
 }
 
 void ThinkOnUsersTime(Engine& e) {
+    // Below full strength the computer does not think on the user's time.
+    if (!AtFullStrength(e)) {
+        e.ponder_time = 0;
+        return;
+    }
     e.move_start_time = e.display->Now();
     FormatMove(e, MoveFrom(e.hint_move), MoveTo(e.hint_move), 0);
     char text[8];

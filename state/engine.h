@@ -11,6 +11,7 @@
 #include "state/display.h"
 #include "state/eval_state.h"
 #include "state/history.h"
+#include "state/level_state.h"
 #include "state/mechanics_state.h"
 #include "state/options.h"
 #include "state/position.h"
@@ -175,7 +176,8 @@ struct Engine : Position,
                 ClockState,
                 EvalState,
                 NotationState,
-                BookState {
+                BookState,
+                LevelSearchState {
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;

@@ -33,4 +33,15 @@ void SetLevel(Engine& e, int index);
 int CurrentLevel(const Engine& e);
 bool AtFullStrength(const Engine& e);
 
+// Ratings between the levels (the engine mode's strength limit) ---------------------------------
+// The lowest and the highest measured rating below full strength (0 when none is measured).
+int LowestRating();
+int HighestRating();
+// Plays at a rating: the measured level at or below it, blended toward the next measured one in
+// proportion (its node budget by ratio, its preferences in step). A rating outside the measured
+// range plays at the nearest end of it.
+void SetLevelByRating(Engine& e, int rating);
+// The limits the engine plays with: its level's, blended as the rating asks.
+Level PlayedLevel(const Engine& e);
+
 }  // namespace brisane
