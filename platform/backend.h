@@ -78,6 +78,10 @@ class Backend {
     // focus, unless it has it already (nothing else hands the focus back when a host window
     // closes and no window manager runs).
     virtual void Activate(uint32_t surface) = 0;
+    // Restacks a shown surface above the others without the keyboard focus and without asking a
+    // window manager to activate it (an owned window put back above its owner just activated).
+    // A backend that cannot leaves the stacking to its host.
+    virtual void RaiseWithoutFocus(uint32_t surface) { (void)surface; }
     // Shows the framebuffer; only the area has changed since the last call (the whole
     // framebuffer must be shown when the host has lost what it showed).
     virtual void Present(uint32_t surface, const Framebuffer& fb, const PixelRect& area) = 0;

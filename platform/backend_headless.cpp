@@ -1,9 +1,11 @@
 // The headless backend: no display. Tests inject input and steps; framebuffers stay with the
 // windows and can be written as PNG files.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "platform/headless.h"
 #include "platform/internal.h"
@@ -20,27 +22,38 @@ class HeadlessBackend : public Backend {
     };
     uint32_t CreateSurface(const SurfaceInfo& info) override {
         hosts[next_] = Host{0, info.decorated, info.owner};
+        stack.push_back(next_);
         return next_++;
     }
     void DestroySurface(uint32_t s) override {
         hosts.erase(s);
+        std::erase(stack, s);
         if (focus == s) focus = 0;
     }
     void SetTitle(uint32_t, const std::string&) override {}
     void SetGeometry(uint32_t, int, int, int, int) override {}
     // The host plays an X display without a window manager: a window shown and raised gets
-    // the keyboard focus, and when the focused window goes the focus goes nowhere.
+    // the keyboard focus, and when the focused window goes the focus goes nowhere. A window
+    // mapped comes to the top of the stack; nothing restacks windows behind the program's back.
     void Show(uint32_t s, SurfaceShow how) override {
         auto it = hosts.find(s);
         if (it == hosts.end()) return;
+        const int was = it->second.state;
         it->second.state = how == SurfaceShow::Hide ? 0 : how == SurfaceShow::Minimize ? 2 : 1;
+        if (how == SurfaceShow::ShowAndRaise || (was == 0 && it->second.state == 1)) Raise(s);
         if (how == SurfaceShow::ShowAndRaise)
             focus = s;
         else if (it->second.state != 1 && focus == s)
             focus = 0;
     }
     void Activate(uint32_t s) override {
-        if (auto it = hosts.find(s); it != hosts.end() && it->second.state == 1) focus = s;
+        if (auto it = hosts.find(s); it != hosts.end() && it->second.state == 1) {
+            Raise(s);
+            focus = s;
+        }
+    }
+    void RaiseWithoutFocus(uint32_t s) override {
+        if (auto it = hosts.find(s); it != hosts.end() && it->second.state == 1) Raise(s);
     }
     void Present(uint32_t, const Framebuffer&, const PixelRect&) override { ++presents; }
     bool PollEvent(Event* ev) override {
@@ -84,11 +97,16 @@ class HeadlessBackend : public Backend {
     std::deque<Event> events;
     std::deque<std::function<void()>> steps;
     std::map<uint32_t, Host> hosts;
-    uint32_t focus = 0;  // the surface with the host's keyboard focus
+    std::vector<uint32_t> stack;  // the host's stacking order of surfaces, bottom first
+    uint32_t focus = 0;           // the surface with the host's keyboard focus
     int beeps = 0, presents = 0;
     bool exhausted = false;
 
   private:
+    void Raise(uint32_t s) {
+        std::erase(stack, s);
+        stack.push_back(s);
+    }
     uint32_t next_ = 1;
 };
 
@@ -283,6 +301,16 @@ HWND HostFocus() {
 
 void TakeHostFocus() {
     B().focus = 0;
+}
+
+bool HostAbove(HWND a, HWND b) {
+    const Window* wa = Win(a);
+    const Window* wb = Win(b);
+    if (!wa || !wb) return false;
+    const auto& stack = B().stack;
+    const auto ia = std::find(stack.begin(), stack.end(), wa->surface);
+    const auto ib = std::find(stack.begin(), stack.end(), wb->surface);
+    return ia != stack.end() && ib != stack.end() && ia > ib;
 }
 
 HWND HostOwner(HWND top) {

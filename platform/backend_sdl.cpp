@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/internal.h"
+#include "platform/raise_x11.h"
 
 namespace plat {
 
@@ -195,6 +196,17 @@ class SdlBackend : public Backend {
             return;
         SDL_RaiseWindow(w);
         SDL_SetWindowInputFocus(w);
+    }
+    // SDL_RaiseWindow would also ask a window manager to activate the window (which would hand
+    // the activation back and forth between owner and owned): on X11 the window is restacked
+    // alone. Elsewhere the host keeps owned windows above their owner itself.
+    void RaiseWithoutFocus(uint32_t s) override {
+        SDL_Window* w = Find(s);
+        if (!w || minimized_.count(s)) return;
+        const Uint32 flags = SDL_GetWindowFlags(w);
+        if (!(flags & SDL_WINDOW_SHOWN) || (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)))
+            return;
+        RaiseX11WindowAlone(w);
     }
     void Present(uint32_t s, const Framebuffer& fb, const PixelRect& area) override {
         SDL_Window* w = Find(s);

@@ -39,6 +39,8 @@ void RestoreFromHost(HWND top);
 int HostState(HWND top);
 bool HostFramed(HWND top);
 HWND HostOwner(HWND top);
+// Whether the host stacks top-level window a above b (both shown or not).
+bool HostAbove(HWND a, HWND b);
 // The window the host gives the keyboard to (null for none). The host is a display without a
 // window manager: a window shown and raised takes the focus, and it goes nowhere when the
 // focused window is hidden or destroyed. TakeHostFocus leaves the focus with none.

@@ -603,10 +603,21 @@ HWND GetFocus() {
     return S().focus;
 }
 
+namespace {
+bool ShownOnHost(const Window* w) {
+    return w && w->surface && w->visible && !w->minimized && !w->hidden_with_owner;
+}
+}  // namespace
+
 void plat::ActivateOnHost(HWND top) {
-    Window* w = Win(top);
-    if (w && w->surface && w->visible && !w->minimized && !w->hidden_with_owner && S().backend)
-        S().backend->Activate(w->surface);
+    if (!ShownOnHost(Win(top)) || !S().backend) return;
+    S().backend->Activate(Win(top)->surface);
+    // Raising the window put it above the windows it owns: they go back above it (owners are
+    // made before what they own, so creation order keeps an owned window's own owned ones
+    // above it), keeping the focus where it is.
+    for (HWND t : S().top_levels)
+        if (Window* o = Win(t); t != top && ShownOnHost(o) && IsOwnedBy(t, top))
+            S().backend->RaiseWithoutFocus(o->surface);
 }
 
 HWND SetActiveWindow(HWND h) {

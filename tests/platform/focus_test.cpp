@@ -133,4 +133,43 @@ TEST_F(Focus, AClickOnAnInactiveWindowActivatesItAndActs) {
     EXPECT_TRUE(IsWindowVisible(stats));
 }
 
+// An owned window always stands above its owner: activating the owner (a click, or the program)
+// puts the owner's shown owned windows back above it, their own owned ones above them, and the
+// keyboard stays with the owner. A click on the owned window brings it forward with the focus.
+TEST_F(Focus, OwnedWindowsStayAboveTheirOwnerWhenItIsActivated) {
+    const struct {
+        const char* name;
+        std::function<void(HWND)> activate;
+    } cases[] = {
+        {"a click on the owner", [](HWND main) { headless::Click(main, 70, 52); }},
+        {"the program activates the owner", [](HWND main) { SetActiveWindow(main); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND main = MakeWindow(100, 80);
+        HWND stats = CreateDialog(headless::Instance(), kModeless, main, PLAINPROC);
+        HWND moves = CreateDialog(headless::Instance(), kModeless, stats, PLAINPROC);
+        ASSERT_EQ(headless::HostFocus(), moves);
+        ASSERT_TRUE(headless::HostAbove(moves, main));
+        HWND hidden = CreateDialog(headless::Instance(), kModeless, main, PLAINPROC);
+        ShowWindow(hidden, SW_HIDE);
+        c.activate(main);
+        Drain();
+        EXPECT_EQ(GetActiveWindow(), main);
+        EXPECT_EQ(headless::HostFocus(), main);
+        EXPECT_TRUE(headless::HostAbove(stats, main));
+        EXPECT_TRUE(headless::HostAbove(moves, stats));
+        EXPECT_FALSE(headless::HostAbove(hidden, main)) << "a hidden window was restacked";
+
+        headless::Click(stats, 10, 10);
+        Drain();
+        EXPECT_EQ(GetActiveWindow(), stats);
+        EXPECT_EQ(headless::HostFocus(), stats);
+        EXPECT_TRUE(headless::HostAbove(stats, main));
+        EXPECT_TRUE(headless::HostAbove(moves, stats));
+        DestroyWindow(main);
+        Drain();
+    }
+}
+
 }  // namespace

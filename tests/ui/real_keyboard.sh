@@ -3,7 +3,8 @@
 # would, with the mouse pointer away from the window and the sound left to the machine (which has
 # no sound card here): F2, e4 typed, Enter; the computer answers; Alt+F, S opens the Save dialog
 # and Esc closes it; Options > Search Stats opens the statistics window, and then a click on h2
-# and one on h3 move the pawn (the first click both activates the board and selects h2). Last,
+# and one on h3 move the pawn (the first click both activates the board and selects h2, and the
+# statistics window stays above the main window). Last,
 # the window is closed as a window manager's close button does: exit code 0, and the program
 # has written nothing at all to stdout or stderr.
 # Usage: real_keyboard.sh PATH/TO/brisane PATH/TO/x11_close [WINDOW-MANAGER]
@@ -12,7 +13,7 @@ set -euo pipefail
 game=$(realpath "$1")
 closer=$(realpath "$2")
 wm=${3:-}
-for tool in xvfb-run xdotool xprop import convert ${wm}; do
+for tool in xvfb-run xdotool xprop import convert compare ${wm}; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh installs it)"; exit 1; }
 done
 work=$(mktemp -d)
@@ -104,6 +105,16 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     h2_selected() { shot h2; [ "$(pixel h2 $((h2x - 12)) $((h2y + 10)))" != "$h2_before" ]; }
     poll h2_selected || fail "the click on h2 (the statistics window active) did not select h2"
     echo "the first click on the board selected h2"
+    # The main window activated, the statistics window still stands above it: its area shows
+    # what it showed before the click (the main window underneath is painted otherwise).
+    eval "$(xdotool getwindowgeometry --shell "$stats" | sed "s/^/STATS_/")"
+    stats_area="${STATS_WIDTH}x${STATS_HEIGHT}+${STATS_X}+${STATS_Y}"
+    changed=$(compare -metric AE "$WORK/before_h2.png[$stats_area]" "$WORK/h2.png[$stats_area]" \
+        null: 2>&1 || true)
+    [ "${changed%% *}" -lt $((STATS_WIDTH * STATS_HEIGHT / 10)) ] ||
+        fail "the statistics window fell behind the main window ($changed of $((STATS_WIDTH * STATS_HEIGHT)) pixels of its area changed)"
+    echo "the statistics window stays above the main window"
+    cp "$WORK/h2.png" "${BRISANE_STATS_SHOT_OUT:-/dev/null}" 2>/dev/null || true
     h3x=$(square_x 7 2); h3y=$(square_y 7 2)
     click $h3x $h3y
     pawn_on_h3() { shot h3; [ "$(count_is h3 $((h3x - 10)) $((h3y - 10)) 20 20 FFFFFF)" -gt 100 ]; }
