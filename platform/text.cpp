@@ -349,7 +349,8 @@ DWORD GetTextExtent(HDC hdc, LPCSTR text, int length) {
     return static_cast<DWORD>(MAKELONG(TextWidth(f, DecodeText(text, length)), f.tm.tmHeight));
 }
 
-// Lines split at '\n' and, with DT_WORDBREAK, at blanks to fit the rectangle.
+// Lines split at '\n' and, with DT_WORDBREAK, at blanks to fit the rectangle (a word longer than
+// the line where it reaches the edge).
 int DrawText(HDC hdc, LPCSTR text, int length, RECT* rect, UINT fmt) {
     DC* dc = GetDCObj(hdc);
     if (!dc || !text || !rect) return 0;
@@ -374,7 +375,16 @@ int DrawText(HDC hdc, LPCSTR text, int length, RECT* rect, UINT fmt) {
         if ((fmt & DT_WORDBREAK) && !(fmt & DT_SINGLELINE) && width_of(cur) > maxw) {
             size_t cut = cur.size();
             while (cut > 0 && cur[cut - 1] != ' ') --cut;
-            if (cut == 0) continue;  // one long word stays on its line
+            if (cut == 0) {
+                // A word wider than the whole line (a FEN, a path) is broken where it reaches
+                // the edge, so that none of it is cut off.
+                if (cur.size() == 1) continue;
+                const uint32_t last = cur.back();
+                cur.pop_back();
+                lines.push_back(cur);
+                cur.assign(1, last);
+                continue;
+            }
             std::vector<uint32_t> rest(cur.begin() + cut, cur.end());
             cur.resize(cut - 1);
             lines.push_back(cur);

@@ -118,6 +118,29 @@ TEST_F(Gdi, BoardQuadsTileWithoutGapsOrOverlapAndFillMatchesRegions) {
     DeleteObject(board);
 }
 
+// A word longer than the line (a FEN in a message) is broken where it reaches the edge: all of
+// it is drawn inside the rectangle, on more than one line.
+TEST_F(Gdi, WordBreakBreaksAWordLongerThanTheLine) {
+    HWND h = MakeWindow(300, 200);
+    HDC dc = GetDC(h);
+    const char* word = "rnbqkbnr/pppp1ppp/8/4p3";
+    auto ink = [&](int top, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < 300; ++x) n += GetPixel(dc, x, y) != RGB(255, 255, 255);
+        return n;
+    };
+    RECT wide{0, 0, 300, 20};
+    DrawText(dc, word, -1, &wide, DT_WORDBREAK | DT_NOPREFIX);
+    const int whole = ink(0, 20);
+    ASSERT_GT(whole, 0);
+    RECT narrow{0, 40, 60, 200};
+    const int height = DrawText(dc, word, -1, &narrow, DT_WORDBREAK | DT_NOPREFIX);
+    EXPECT_GT(height, 16) << "the word stayed on one line";
+    EXPECT_EQ(ink(40, 200), whole) << "part of the word was cut off at the edge";
+    ReleaseDC(h, dc);
+}
+
 TEST_F(Gdi, PolygonOutlineWithTheBlackPenTouchesEveryVertex) {
     HWND h = MakeWindow(100, 100);
     HDC dc = GetDC(h);
