@@ -4,8 +4,9 @@
 
 #include <cstring>
 
-#include "mechanics/movegen.h"
 #include "mechanics/pick_best.h"
+#include "search/first_pick.h"
+#include "search/ordering.h"
 #include "state/engine.h"
 #include "state/history.h"
 
@@ -63,9 +64,9 @@ class MovePicker {
             e.tree_start[ply + 1] = I16(start + length);
             RememberPosition();
         } else if (depth > 0) {
-            GenerateAllMovesWithFirst(e, side, ply, first);
+            GenerateOrderedMoves(e, side, ply, first);
         } else {
-            GenerateCaptures(e, side, ply);
+            GenerateOrderedCaptures(e, side, ply);
         }
     }
 
@@ -112,8 +113,7 @@ class MovePicker {
         int16_t pieces[16];
         std::memcpy(pieces, e.piece_list[side_], sizeof pieces);
         std::memcpy(e.piece_list[side_], pieces_, sizeof pieces);
-        GenerateListWithoutFirstCandidate(e, side_, ply_,
-                                          HistoryAtWatchStart(e, side_, history_saved_));
+        GenerateOrderedMoves(e, side_, ply_, 0, HistoryAtWatchStart(e, side_, history_saved_));
         std::memcpy(e.piece_list[side_], pieces, sizeof pieces);
         PickBest(e, Begin(), End() - 1);
         assert(front.from == searched.from && front.to == searched.to &&

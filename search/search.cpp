@@ -103,7 +103,7 @@ void RecordNodeResult(Engine& e, Side side, int ply, int depth, int16_t best, in
     if (e.hash_enabled && StoresInTable(ply, e.search_depth) && repetitions == 0 && best == alpha)
         StoreInTTable(e, side, best, depth, alpha, beta, mv);
     if (depth <= 0) return;
-    RaiseHistory(e, side, chosen.from, chosen.to, depth);
+    RaiseWatchedHistory(e, side, chosen.from, chosen.to, depth);
     RecordKiller(e, ply, mv, best > beta);
     e.prior_pv[ply] = best > MATE_BOUND ? mv : 0;
 }

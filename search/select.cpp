@@ -14,6 +14,7 @@
 #include "mechanics/pick_best.h"
 #include "search/levels.h"
 #include "search/move_picker.h"
+#include "search/ordering.h"
 #include "search/search.h"
 #include "state/history.h"
 #include "state/levels.h"
@@ -76,7 +77,7 @@ void StartFreshSearch(Engine& e, Side side, SelectMode mode) {
     e.root_alpha = I16(e.root_score - 90);
     e.root_beta = I16(e.root_score + 90);
     e.root_repetitions = 0;
-    GenerateRootMoves(e, side);
+    GenerateOrderedRootMoves(e, side);
     e.display->ChooseRootMoves(e);
     // The root's record: its list at the start of the tree, nothing handed on from above.
     e.plies[1] = PlyRecord{};

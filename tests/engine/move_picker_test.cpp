@@ -100,9 +100,9 @@ std::vector<std::string> WrittenListOrder(const PickerCase& c) {
     e->tree_start[PLY] = LIST_START;
     const Move table_move = e->plies[PLY].table_move;
     if (c.depth > 0)
-        GenerateAllMovesWithFirst(*e, side, PLY, table_move != 0 ? table_move : e->prior_pv[PLY]);
+        GenerateOrderedMoves(*e, side, PLY, table_move != 0 ? table_move : e->prior_pv[PLY]);
     else
-        GenerateCaptures(*e, side, PLY);
+        GenerateOrderedCaptures(*e, side, PLY);
     std::vector<std::string> order;
     const int end = e->tree_start[PLY + 1];
     for (int i = LIST_START; i < end; ++i) {
@@ -130,7 +130,8 @@ std::vector<std::string> PickerOrder(const PickerCase& c) {
             MoveUndoInfo undo;
             int16_t gain = 0;
             ApplyMove(*e, side, entry, undo, gain);
-            RaiseHistory(*e, side, MoveFrom(c.raised_meanwhile), MoveTo(c.raised_meanwhile), 30);
+            RaiseWatchedHistory(*e, side, MoveFrom(c.raised_meanwhile), MoveTo(c.raised_meanwhile),
+                                30);
             RetractMove(*e, side, entry, undo);
             picker.MoveSearchEnds();
             entry.score = REFUTED;
@@ -157,7 +158,7 @@ TEST(MovePicker, HistoryRaisedUnderTheFirstPickIsKept) {
     MovePicker picker(*e, WHITE, e->plies[PLY], PLY, 1, -INFINITE_SCORE, 0);
     picker.Next(LIST_START);
     picker.MoveSearchStarts();
-    RaiseHistory(*e, WHITE, Sq("h2"), Sq("h3"), 4);
+    RaiseWatchedHistory(*e, WHITE, Sq("h2"), Sq("h3"), 4);
     picker.MoveSearchEnds();
     EXPECT_EQ(e->history[WHITE][HistoryIndex(Sq("h2"), Sq("h3"))], 8);
     EXPECT_EQ(e->history_max[WHITE][Sq("h2")], 8);

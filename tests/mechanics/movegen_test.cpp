@@ -1,5 +1,5 @@
-// Move generation: order, flags, ordering scores, castling conditions, the capture list and
-// the tree bound.
+// Move generation: order, flags, the search's ordering scores, castling conditions, the capture
+// list and the tree bound; the first pick found alone against the written list.
 #include "mechanics/movegen.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 
 #include "../support/board_text.h"
 #include "mechanics/pick_best.h"
+#include "search/first_pick.h"
+#include "search/ordering.h"
 
 namespace brisane {
 namespace {
@@ -21,9 +23,9 @@ using testing::VisitTree;
 std::vector<TreeEntry> Generate(Engine& e, Side side, int ply = 1, bool captures = false) {
     e.tree_start[ply] = 0;
     if (captures)
-        GenerateCaptures(e, side, ply);
+        GenerateOrderedCaptures(e, side, ply);
     else
-        GenerateAllMoves(e, side, ply);
+        GenerateOrderedMoves(e, side, ply, e.prior_pv[ply]);
     return {e.tree + e.tree_start[ply], e.tree + e.tree_start[ply + 1]};
 }
 
@@ -48,6 +50,16 @@ TEST(GenerateAllMoves, InitialPositionOrder) {
     EXPECT_EQ(moves[16].from, Sq("g1"));
     EXPECT_EQ(moves[18].from, Sq("b1"));
     for (const TreeEntry& t : moves) EXPECT_LT(t.score, 0);
+    // Unscored, the same moves in the same order, all alike.
+    e->tree_start[1] = 0;
+    GenerateAllMoves(*e, WHITE, 1);
+    ASSERT_EQ(e->tree_start[2], 20);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(e->tree[i].from, moves[i].from) << i;
+        EXPECT_EQ(e->tree[i].to, moves[i].to) << i;
+        EXPECT_EQ(e->tree[i].flags, moves[i].flags) << i;
+        EXPECT_EQ(e->tree[i].score, UNSCORED_MOVE) << i;
+    }
 }
 
 TEST(GenerateAllMoves, PromotionsInOrderWithScores) {
@@ -137,7 +149,7 @@ TEST(GenerateAllMoves, CandidateBonuses) {
             e->killer1[0] = c.k1_two_back;
         e->history[WHITE][Sq("e2") * 64 + Sq("e4")] = 7;
         e->tree_start[c.ply] = 0;
-        GenerateAllMovesWithFirst(*e, WHITE, c.ply, c.ttable != 0 ? c.ttable : c.prior);
+        GenerateOrderedMoves(*e, WHITE, c.ply, c.ttable != 0 ? c.ttable : c.prior);
         const std::vector<TreeEntry> moves(e->tree + e->tree_start[c.ply],
                                            e->tree + e->tree_start[c.ply + 1]);
         const TreeEntry* t = Find(moves, "e2", "e4");
@@ -281,7 +293,7 @@ TEST(FindFirstPick, SameAsTheWrittenListsFirstPickThroughoutPerftTrees) {
                 }
             // Killers and a last target square taken from the position's moves, or none.
             en.tree_start[at] = 1000;
-            GenerateAllMoves(en, side, at);
+            GenerateOrderedMoves(en, side, at, 0);
             const int n = en.tree_start[at + 1] - en.tree_start[at];
             const auto some_entry = [&]() -> const TreeEntry* {
                 if (n == 0 || next() % 3 == 0) return nullptr;
@@ -299,7 +311,7 @@ TEST(FindFirstPick, SameAsTheWrittenListsFirstPickThroughoutPerftTrees) {
             const int16_t last_to = en.last_move_to;
             if (const TreeEntry* t = some_entry()) en.last_move_to = t->to;
 
-            GenerateAllMoves(en, side, at);
+            GenerateOrderedMoves(en, side, at, 0);
             const int first = en.tree_start[at], end = en.tree_start[at + 1];
             TreeEntry pick{};
             int length = -1;
