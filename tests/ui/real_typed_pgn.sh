@@ -26,18 +26,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     cd "$WORK/games"
     patience=40
     source "$SCREEN_LIB"
-    wm_pid=""
-    pid=""
-    trap "[ -z \"\$pid\" ] || kill \$pid 2>/dev/null; [ -z \"\$wm_pid\" ] || kill \$wm_pid 2>/dev/null; true" EXIT
-    if [ -n "$WM" ]; then
-        "$WM" >"$WORK/wm.log" 2>&1 &
-        wm_pid=$!
-        wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-        poll wm_running || fail "the window manager $WM did not start"
-        echo "window manager: $WM, scale $scale"
-    else
-        echo "no window manager, scale $scale"
-    fi
+    start_window_manager
     BRISANE_SCALE=$scale BRISANE_CONFIG_DIR="$WORK/config" SDL_AUDIODRIVER=dummy \
         "$GAME" >"$WORK/log" 2>"$WORK/err" &
     pid=$!

@@ -1,6 +1,6 @@
 # Helpers of the real-window scripts, sourced inside their virtual display. They read WORK (the
 # scratch folder), scale (the window's scale), background (the window background's hex colour),
-# patience (seconds a check is retried), pid (the game's process, once started) and, after
+# patience (seconds a check is retried), WM (the window manager to start, or empty), pid (the game's process, once started) and, after
 # find_window, X, Y, WIDTH, HEIGHT of the window and, after find_top, top (the first screen row
 # of the client area).
 
@@ -19,6 +19,23 @@ poll() {
         [ -z "${pid:-}" ] || kill -0 "$pid" 2>/dev/null || fail "the game ended early"
         sleep 0.2
     done
+}
+
+# Starts the window manager WM when one is named and waits until it runs; the EXIT trap ends it
+# and the game (pid) however the script ends.
+start_window_manager() {
+    wm_pid=""
+    pid=""
+    trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null; true' EXIT
+    if [ -n "$WM" ]; then
+        "$WM" >"$WORK/wm.log" 2>&1 &
+        wm_pid=$!
+        wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+        poll wm_running || { cat "$WORK/wm.log"; fail "the window manager $WM did not start"; }
+        echo "window manager: $WM, scale $scale"
+    else
+        echo "no window manager, scale $scale"
+    fi
 }
 
 # The window "Chess" and its place on the screen.
