@@ -160,12 +160,7 @@ class Board {
             if (!promotes && promo != '\0') continue;
             const bool pawn_or_capture =
                 e.piece_on[entry.from] == PAWN || (entry.flags & FLAG_CAPTURE);
-            MoveUndoInfo undo;
-            ApplyMove(e, side_, entry, undo, e.last_move_gain);
-            GameRecordEntry& r = e.game_record[e.game_count];
-            r.score = r.depth = r.time = 0;
-            r.nodes = 0;
-            RestartRepetitionCount(e, entry);
+            PlayMove(e, side_, entry);
             counters_.Advance(side_, pawn_or_capture);
             side_ = opponent_of[side_];
             seen_[Placement()] += 1;

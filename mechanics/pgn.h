@@ -81,6 +81,9 @@ class PgnReader {
 };
 
 // Playing and writing ---------------------------------------------------------------------------
+// Plays a legal move into the record (no score, depth, time or nodes of its own); an irreversible
+// one starts a new repetition window.
+void PlayMove(Engine& e, Side side, const TreeEntry& entry);
 // The tags written at the head of a game.
 struct PgnTags {
     std::string event = "Casual game";

@@ -32,17 +32,6 @@ std::string SquareText(int square) {
     return {static_cast<char>('a' + square % 8), static_cast<char>('1' + square / 8)};
 }
 
-// Playing moves ---------------------------------------------------------------------------------
-// Plays a legal move into the record; an irreversible one starts a new repetition window.
-void PlayMove(Engine& e, Side side, const TreeEntry& entry) {
-    MoveUndoInfo undo;
-    ApplyMove(e, side, entry, undo, e.last_move_gain);
-    GameRecordEntry& r = e.game_record[e.game_count];
-    r.score = r.depth = r.time = 0;
-    r.nodes = 0;
-    RestartRepetitionCount(e, entry);
-}
-
 // Standard algebraic notation -------------------------------------------------------------------
 // The move without its check mark: the from-file, from-rank or both only when another piece of
 // the same kind could go to the same square.
@@ -118,6 +107,16 @@ std::string FenPosition(const std::string& fen) {
 }
 
 }  // namespace
+
+// Playing moves ---------------------------------------------------------------------------------
+void PlayMove(Engine& e, Side side, const TreeEntry& entry) {
+    MoveUndoInfo undo;
+    ApplyMove(e, side, entry, undo, e.last_move_gain);
+    GameRecordEntry& r = e.game_record[e.game_count];
+    r.score = r.depth = r.time = 0;
+    r.nodes = 0;
+    RestartRepetitionCount(e, entry);
+}
 
 // Playing a read game ---------------------------------------------------------------------------
 bool PlayPgnGame(Engine& e, const PgnGame& game, Side* side_to_move,

@@ -20,16 +20,10 @@ using brisane::testing::BoardText;
 using brisane::testing::Sq;
 using uitest::AnswerNextBox;
 using uitest::Box;
+using uitest::Centre;
 using uitest::WindowText;
 
-namespace {
-
-POINT Centre(int display_square) {
-    const std::array<POINT, 4> q = SquareQuad(display_square % 8, display_square / 8);
-    return POINT{(q[0].x + q[1].x + q[2].x + q[3].x) / 4, (q[0].y + q[2].y) / 2};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class PlayTest : public UiTest {
   protected:

@@ -18,6 +18,7 @@
 #include "platform/win.h"
 #include "state/engine.h"
 #include "tests/support/golden.h"
+#include "ui/board.h"
 #include "ui/chess_window.h"
 #include "ui/resources.h"
 #include "ui/ui_state.h"
@@ -48,6 +49,12 @@ inline void AnswerNextBox(std::vector<Box>* boxes, std::function<void()> check =
     });
 }
 constexpr const char* EXCLAMATION_ICON = "#32515";
+
+// The centre of a display square, where a click or a drag lands on it.
+inline POINT Centre(int display_square) {
+    const std::array<POINT, 4> q = brisane::SquareQuad(display_square % 8, display_square / 8);
+    return POINT{(q[0].x + q[1].x + q[2].x + q[3].x) / 4, (q[0].y + q[2].y) / 2};
+}
 
 // After a scripted dialog: every step queued for it ran (a step left over means the dialog never
 // opened, and what the step checks was never checked).
